@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what building and testing Marivo needs on Debian 12, skipping what is there.
+set -euo pipefail
+
+packages=(
+    g++ cmake ninja-build             # toolchain
+    qt6-base-dev libqt6svg6           # Qt 6 Widgets; the SVG plugin draws the icon
+    fonts-liberation2                 # metric-compatible Times New Roman and Arial
+    libgtest-dev libbenchmark-dev     # tests and benchmarks
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$p")
+    fi
+done
+
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    sudo=()
+    if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+fi

@@ -1,0 +1,68 @@
+#include "args.h"
+
+#include "common/utf8.h"
+
+#include <algorithm>
+
+namespace marivo::cli {
+
+ParsedArgs::ParsedArgs(const std::vector<std::string>& args, std::vector<OptionSpec> specs) {
+    specs.push_back({"lang", true});
+    specs.push_back({"sep", true});
+    specs.push_back({"json", false});
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg.rfind("--", 0) != 0 || arg.size() == 2)
+            throw UsageError("unexpected argument '" + arg + "'");
+        const std::size_t eq = arg.find('=');
+        const std::string name = arg.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
+        const auto spec = std::find_if(specs.begin(), specs.end(),
+                                       [&](const OptionSpec& s) { return s.name == name; });
+        if (spec == specs.end())
+            throw UsageError("unknown option '--" + name + "'");
+        if (!spec->takesValue) {
+            if (eq != std::string::npos)
+                throw UsageError("option '--" + name + "' takes no value");
+            flags_.insert(name);
+        } else if (eq != std::string::npos) {
+            values_[name] = arg.substr(eq + 1);
+        } else {
+            if (i + 1 >= args.size())
+                throw UsageError("option '--" + name + "' needs a value");
+            values_[name] = args[++i];
+        }
+    }
+}
+
+std::string ParsedArgs::Text(const std::string& name, const std::string& fallback) const {
+    const auto it = values_.find(name);
+    return it == values_.end() ? fallback : it->second;
+}
+
+bool ParsedArgs::Has(const std::string& name) const {
+    return values_.count(name) != 0 || flags_.count(name) != 0;
+}
+
+CommonOptions ParsedArgs::Common() const {
+    CommonOptions c;
+    const std::string lang = Text("lang", "de");
+    if (lang == "de")
+        c.twin = Twin::German;
+    else if (lang == "en")
+        c.twin = Twin::English;
+    else
+        throw UsageError("option '--lang' takes de or en, not '" + lang + "'");
+    if (Has("sep")) {
+        const std::string sep = Text("sep", "");
+        if (sep.empty() || utf8::Length(sep) != 1)
+            throw UsageError("option '--sep' takes exactly one character");
+        std::size_t pos = 0;
+        c.sep = utf8::Decode(sep, pos);
+    } else {
+        c.sep = SystemDecimalSeparator();
+    }
+    c.json = Flag("json");
+    return c;
+}
+
+} // namespace marivo::cli

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "common/numbers.h"
+#include "common/outcome.h"
+
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace marivo::cli {
+
+// A command line that does not fit the command; exit status 2.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct OptionSpec {
+    std::string name; // without the leading "--"
+    bool takesValue;
+};
+
+// The options every subcommand takes.
+struct CommonOptions {
+    Twin twin = Twin::German;
+    DecimalSeparator sep = U',';
+    bool json = false;
+};
+
+class ParsedArgs {
+public:
+    // Accepts "--name value", "--name=value" and "--flag"; a value may be empty or start
+    // with a minus sign. The options of CommonOptions are always known.
+    ParsedArgs(const std::vector<std::string>& args, std::vector<OptionSpec> specs);
+
+    // The option's text, or `fallback` where it was not given.
+    std::string Text(const std::string& name, const std::string& fallback) const;
+    bool Has(const std::string& name) const;
+    bool Flag(const std::string& name) const { return flags_.count(name) != 0; }
+
+    // --lang, --sep (default: the user's regional settings) and --json.
+    CommonOptions Common() const;
+
+private:
+    std::map<std::string, std::string> values_;
+    std::set<std::string> flags_;
+};
+
+// The decimal separator of the user's regional settings (LC_ALL, LC_NUMERIC, LANG).
+DecimalSeparator SystemDecimalSeparator();
+
+} // namespace marivo::cli

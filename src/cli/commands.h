@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace marivo::cli {
+
+// Each subcommand takes the arguments after its name and returns the exit status.
+int RunCorrection(const std::vector<std::string>& args);
+
+} // namespace marivo::cli

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace marivo {
+
+// The ways a calculation can end early. Each one reaches the user as an error box.
+enum class FailureKind { NumberError, FloatFault, NoSolution };
+
+enum class FaultKind { DivisionByZero, InvalidOperation, Overflow };
+
+// Base of every failure a calculation raises. The message is the German text the user sees
+// (without the full stop the error box adds), in every language of the program.
+class CalcFailure : public std::exception {
+public:
+    CalcFailure(FailureKind kind, std::string message) : kind_(kind), message_(std::move(message)) {}
+    FailureKind kind() const noexcept { return kind_; }
+    const std::string& message() const noexcept { return message_; }
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    FailureKind kind_;
+    std::string message_;
+};
+
+// A text that does not read as a number.
+class NumberError : public CalcFailure {
+public:
+    explicit NumberError(std::string_view text);
+};
+
+// Division by zero, an invalid operation or an overflow in extended arithmetic.
+class FloatFault : public CalcFailure {
+public:
+    explicit FloatFault(FaultKind fault);
+    FaultKind fault() const noexcept { return fault_; }
+
+private:
+    FaultKind fault_;
+};
+
+// An adjustment loop that cannot meet its limits.
+class NoSolution : public CalcFailure {
+public:
+    NoSolution();
+};
+
+const char* FailureKindName(FailureKind kind);
+
+// The error box's text: a full stop is appended when the last character's code lies above
+// the full stop's.
+std::string ErrorBoxText(std::string_view message);
+
+} // namespace marivo

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "real.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace marivo {
+
+// The decimal separator is one character of the user's regional settings, handed in
+// explicitly: nothing here reads a process-wide locale.
+using DecimalSeparator = char32_t;
+
+// Reads a number the way every entry field does; throws NumberError for anything else.
+// Linear in the text's length.
+Real ParseNumber(std::string_view text, DecimalSeparator sep);
+
+// x with P significant digits (2..18) and D decimals (0..18); exponent form where the
+// integer part needs more than P digits.
+std::string FormatFixed(Real x, int precision, int decimals, DecimalSeparator sep);
+
+// The one-decimal display of every result field.
+std::string FormatOneDecimal(Real x, DecimalSeparator sep);
+
+// x without its fraction, toward zero; no range limit.
+Real IntPart(Real x);
+
+// Nearest integer, ties to even; FloatFault (invalid operation) outside the 64-bit range.
+std::int64_t RoundToInteger(Real x);
+
+// Toward zero; FloatFault (invalid operation) outside the 64-bit range.
+std::int64_t TruncToInteger(Real x);
+
+// IntPart(x * 10 + 0.5) / 10, each step in checked extended arithmetic.
+Real RoundToTenth(Real x);
+
+std::string IntegerToText(std::int32_t n);
+
+} // namespace marivo

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "failure.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace marivo {
+
+// The two windows of each calculator.
+enum class Twin { German, English };
+
+// One text written into a control by a Calculate handler, in the order of writing.
+struct ControlWrite {
+    std::string control;
+    std::string text;
+};
+
+struct FailureInfo {
+    FailureKind kind;
+    std::string message; // without the error box's full stop
+};
+
+// What a window's Calculate does: the texts it writes, in order, and, where it stops early,
+// why. On a failure `shown` holds only what was written before the failing step and
+// `values` is empty.
+template <class Result> struct CalcOutcome {
+    std::vector<ControlWrite> shown;
+    std::optional<Result> values;
+    std::optional<FailureInfo> failure;
+
+    void Write(std::string control, std::string text) {
+        shown.push_back({std::move(control), std::move(text)});
+    }
+
+    // Runs `body`, recording a calculation failure instead of letting it escape.
+    template <class Body> CalcOutcome& Run(Body&& body) {
+        try {
+            body(*this);
+        } catch (const CalcFailure& f) {
+            values.reset();
+            failure = FailureInfo{f.kind(), f.message()};
+        }
+        return *this;
+    }
+};
+
+} // namespace marivo

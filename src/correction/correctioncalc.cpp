@@ -1,0 +1,29 @@
+#include "correctioncalc.h"
+
+namespace marivo {
+
+CorrectionTexts CorrectionDefaults(Twin twin) {
+    return {twin == Twin::German ? "21" : "20,8", "200", "32", "30",
+            GasCorrectionMode::ModeNitrox};
+}
+
+CalcOutcome<GasCorrectionResult> CalculateCorrection(const CorrectionTexts& texts, Twin,
+                                                     DecimalSeparator sep) {
+    CalcOutcome<GasCorrectionResult> out;
+    out.Run([&](auto& o) {
+        GasCorrectionInput in;
+        in.NitroxO2 = ParseNumber(texts.Edit1, sep);
+        in.FillPressure = StoreDouble(ParseNumber(texts.Edit2, sep));
+        in.MeasuredO2 = ParseNumber(texts.Edit3, sep);
+        in.DesiredO2 = ParseNumber(texts.Edit4, sep);
+        in.Mode = texts.mode;
+        const GasCorrectionResult r = ComputeGasCorrection(in);
+        o.Write("Edit5", FormatOneDecimal(r.Reduction, sep));
+        o.Write("Edit6", FormatOneDecimal(r.ResultingPressure, sep));
+        o.Write("Edit7", r.ToppingGas.str());
+        o.values = r;
+    });
+    return out;
+}
+
+} // namespace marivo

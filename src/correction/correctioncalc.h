@@ -1,0 +1,27 @@
+#pragma once
+
+#include "common/numbers.h"
+#include "common/outcome.h"
+#include "gascorrection.h"
+
+#include <string>
+
+namespace marivo {
+
+// The entry texts of a mix-correction window, as the user left them.
+struct CorrectionTexts {
+    std::string Edit1; // nitrox component, % O2
+    std::string Edit2; // fill pressure, bar
+    std::string Edit3; // measured, % O2
+    std::string Edit4; // desired, % O2
+    GasCorrectionMode mode = GasCorrectionMode::ModeNitrox;
+};
+
+// The texts a window of that twin starts with.
+CorrectionTexts CorrectionDefaults(Twin twin);
+
+// The Calculate button: reads the four texts, computes, writes Edit5, Edit6 and Edit7.
+CalcOutcome<GasCorrectionResult> CalculateCorrection(const CorrectionTexts& texts, Twin twin,
+                                                     DecimalSeparator sep);
+
+} // namespace marivo

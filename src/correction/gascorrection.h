@@ -1,0 +1,31 @@
+#pragma once
+
+#include "common/fixedstring.h"
+#include "common/real.h"
+
+namespace marivo {
+
+enum class GasCorrectionMode {
+    ModeNitrox, // mixed from a nitrox component and oxygen
+    ModeTrimix, // mixed from a nitrox component and helium
+};
+
+struct GasCorrectionInput {
+    Real NitroxO2;       // percent O2 of the nitrox component (21 = air)
+    double FillPressure; // bar, gauge
+    Real MeasuredO2;     // percent
+    Real DesiredO2;      // percent
+    GasCorrectionMode Mode = GasCorrectionMode::ModeNitrox;
+};
+
+struct GasCorrectionResult {
+    Real Reduction;         // bar to bleed off, never negative
+    Real ResultingPressure; // bar, gauge, after bleeding
+    FixedString<11> ToppingGas;
+};
+
+// How far to bleed a cylinder down and what to top it up with so that the desired oxygen
+// content results. Throws FloatFault.
+GasCorrectionResult ComputeGasCorrection(const GasCorrectionInput& in);
+
+} // namespace marivo

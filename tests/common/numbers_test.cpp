@@ -1,0 +1,195 @@
+#include "common/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+namespace marivo {
+namespace {
+
+struct ParseCase {
+    const char* text;
+    long double value;
+};
+
+class ParseNumberValid : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseNumberValid, ReadsValue) {
+    const auto& c = GetParam();
+    EXPECT_EQ(ParseNumber(c.text, U',').value(), c.value) << '"' << c.text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommaSeparator, ParseNumberValid,
+    testing::Values(ParseCase{"1,6", 1.6L}, ParseCase{" 20,8 ", 20.8L}, ParseCase{"+7", 7.0L},
+                    ParseCase{"-,5", -0.5L}, ParseCase{"5,", 5.0L}, ParseCase{",", 0.0L},
+                    ParseCase{"1e2", 100.0L}, ParseCase{"1,5E-1", 0.15L},
+                    ParseCase{"1e", 1.0L}, ParseCase{"1,5E+", 1.5L}, ParseCase{"   0,15", 0.15L},
+                    ParseCase{"0000000000000000000000000001,5", 1.5L},
+                    ParseCase{"0,0000000000000000000000000015", 1.5e-27L},
+                    ParseCase{"9223372036854775807", 9223372036854775807.0L},
+                    ParseCase{"1e-4999", 0.0L}));
+
+TEST(ParseNumber, NearestExtendedForUpToNineteenDigits) {
+    // 0.1 has no exact form; the nearest extended value is what 0.1L holds.
+    EXPECT_EQ(ParseNumber("0,1", U',').value(), 0.1L);
+    EXPECT_EQ(ParseNumber("123456789,0123456789", U',').value(), 123456789.0123456789L);
+    EXPECT_EQ(ParseNumber("1234567890123456789", U',').value(), 1234567890123456789.0L);
+}
+
+TEST(ParseNumber, RejectsWithTheWholeTextInTheMessage) {
+    const char* bad[] = {"1.6", "1 000", "12 bar", "", " ", "\t5", "1,6,", "e5", "--1", "1e4999",
+                         "1e5000", "+", "1,5x"};
+    for (const char* text : bad) {
+        try {
+            ParseNumber(text, U',');
+            ADD_FAILURE() << '"' << text << "\" read as a number";
+        } catch (const NumberError& e) {
+            EXPECT_EQ(e.message(), std::string("'") + text + "' ist kein gültiger Gleitkommawert");
+        }
+    }
+}
+
+TEST(ParseNumber, ExponentDigitsStopAtFiveHundred) {
+    // Digits are taken while the exponent read so far is below 500.
+    EXPECT_EQ(ParseNumber("1e-4999", U',').value(), 0.0L);
+    EXPECT_THROW(ParseNumber("1e-50000", U','), NumberError);
+    EXPECT_EQ(ParseNumber("0e4999", U',').value(), 0.0L);
+}
+
+TEST(ParseNumber, FollowsTheGivenSeparator) {
+    EXPECT_EQ(ParseNumber("1.6", U'.').value(), 1.6L);
+    EXPECT_THROW(ParseNumber("1,6", U'.'), NumberError);
+    EXPECT_EQ(ParseNumber("2\u066B5", U'\u066B').value(), 2.5L); // Arabic decimal separator
+}
+
+TEST(ParseNumber, SubnormalAndHugeValues) {
+    EXPECT_GT(ParseNumber("1e-4940", U',').value(), 0.0L);
+    EXPECT_EQ(ParseNumber("1,18e4932", U',').value(), 1.18e4932L);
+    EXPECT_THROW(ParseNumber("1,19e4932", U','), NumberError);
+}
+
+TEST(ParseNumber, MegabyteOfDigitsIsLinear) {
+    std::string digits(1 << 20, '7');
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW(ParseNumber(digits, U','), NumberError); // beyond the extended range
+    EXPECT_EQ(ParseNumber("0," + digits, U',').value(), 0.77777777777777777778L);
+    // Generous bound: only a quadratic reader would come near it.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+struct FormatCase {
+    long double x;
+    int precision;
+    int decimals;
+    const char* text;
+};
+
+class FormatFixedTable : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatFixedTable, Comma) {
+    const auto& c = GetParam();
+    EXPECT_EQ(FormatFixed(c.x, c.precision, c.decimals, U','), c.text);
+}
+
+TEST_P(FormatFixedTable, FullStop) {
+    const auto& c = GetParam();
+    std::string expected = c.text;
+    for (char& ch : expected)
+        if (ch == ',')
+            ch = '.';
+    EXPECT_EQ(FormatFixed(c.x, c.precision, c.decimals, U'.'), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FormatFixedTable,
+    testing::Values(FormatCase{1.234L, 3, 2, "1,23"}, FormatCase{0.5L, 3, 2, "0,50"},
+                    FormatCase{12.34L, 3, 2, "12,30"}, FormatCase{123.4L, 3, 2, "123,00"},
+                    FormatCase{1234.5L, 3, 2, "1,23E3"}, FormatCase{0.005L, 3, 2, "0,01"},
+                    FormatCase{123.4L, 4, 1, "123,4"}, FormatCase{12345.6L, 4, 1, "1,235E4"},
+                    FormatCase{45.6L, 3, 0, "46"}, FormatCase{999.6L, 3, 0, "1E3"},
+                    FormatCase{1000.0L, 3, 0, "1E3"}, FormatCase{12345.0L, 3, 0, "1,23E4"},
+                    FormatCase{1500.4L, 5, 0, "1500"}, FormatCase{123456.7L, 5, 0, "1,2346E5"},
+                    FormatCase{-0.4L, 5, 0, "0"}, FormatCase{-0.6L, 5, 0, "-1"},
+                    FormatCase{0.0L, 3, 2, "0,00"}, FormatCase{-1234.5L, 3, 2, "-1,23E3"},
+                    // Precision and decimals are bounded to 2..18 and 0..18.
+                    FormatCase{45.6L, 1, 0, "46"}, FormatCase{0.5L, 3, -4, "1"},
+                    FormatCase{0.001L, 3, 40, "0,001000000000000000"}));
+
+struct OneDecimalCase {
+    long double x;
+    const char* text;
+};
+
+class FormatOneDecimalTable : public testing::TestWithParam<OneDecimalCase> {};
+
+TEST_P(FormatOneDecimalTable, Comma) {
+    EXPECT_EQ(FormatOneDecimal(GetParam().x, U','), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FormatOneDecimalTable,
+    testing::Values(OneDecimalCase{2.25L, "2,3"}, OneDecimalCase{-2.25L, "-2,3"},
+                    OneDecimalCase{0.05L, "0,1"}, OneDecimalCase{-0.04L, "0,0"},
+                    OneDecimalCase{-0.05L, "-0,1"}, OneDecimalCase{0.96L, "1,0"},
+                    OneDecimalCase{1234.56L, "1234,6"}, OneDecimalCase{0.15L, "0,2"},
+                    OneDecimalCase{-0.0L, "0,0"}, OneDecimalCase{36.545454545454545L, "36,5"},
+                    OneDecimalCase{1e17L, "100000000000000000,0"},
+                    OneDecimalCase{1e18L, "1E18"}, OneDecimalCase{1e-30L, "0,0"}));
+
+TEST(FormatOneDecimal, ValueReadFromTextRoundsOnItsEighteenDigitForm) {
+    EXPECT_EQ(FormatOneDecimal(ParseNumber("0,15", U','), U','), "0,2");
+    EXPECT_EQ(FormatOneDecimal(ParseNumber("0,15", U'.' == U',' ? U'.' : U','), U'.'), "0.2");
+}
+
+TEST(Rounding, IntegerConversions) {
+    EXPECT_EQ(RoundToInteger(2.5L), 2);
+    EXPECT_EQ(RoundToInteger(3.5L), 4);
+    EXPECT_EQ(RoundToInteger(-2.5L), -2);
+    EXPECT_EQ(TruncToInteger(-2.7L), -2);
+    EXPECT_EQ(TruncToInteger(2.7L), 2);
+    EXPECT_EQ(IntPart(-2.7L).value(), -2.0L);
+    EXPECT_EQ(IntPart(1e30L).value(), 1e30L); // no range limit
+    EXPECT_EQ(RoundToInteger(-9223372036854775808.0L), INT64_MIN);
+    for (long double out : {9223372036854775808.0L, -9223372036854775809.0L, 1e30L}) {
+        try {
+            RoundToInteger(out);
+            ADD_FAILURE() << "no fault for " << static_cast<double>(out);
+        } catch (const FloatFault& f) {
+            EXPECT_EQ(f.fault(), FaultKind::InvalidOperation);
+            EXPECT_EQ(f.message(), "Ungültige Gleitkommaoperation");
+        }
+        EXPECT_THROW(TruncToInteger(out), FloatFault);
+    }
+}
+
+TEST(Rounding, RoundToTenth) {
+    EXPECT_EQ(FormatOneDecimal(RoundToTenth(0.25L), U','), "0,3");
+    EXPECT_EQ(FormatOneDecimal(RoundToTenth(0.24L), U','), "0,2");
+    EXPECT_EQ(FormatOneDecimal(RoundToTenth(-0.24L), U','), "-0,1");
+    EXPECT_EQ(FormatOneDecimal(RoundToTenth(-0.26L), U','), "-0,2");
+    EXPECT_EQ(RoundToTenth(0.25L).value(), 3.0L / 10);
+    EXPECT_THROW(RoundToTenth(1e4932L), FloatFault);
+}
+
+TEST(IntegerToText, Plain) {
+    EXPECT_EQ(IntegerToText(0), "0");
+    EXPECT_EQ(IntegerToText(-5), "-5");
+    EXPECT_EQ(IntegerToText(2147483647), "2147483647");
+    EXPECT_EQ(IntegerToText(INT32_MIN), "-2147483648");
+}
+
+TEST(ErrorBoxText, FullStopAfterCharactersAboveTheFullStop) {
+    EXPECT_EQ(ErrorBoxText("Gleitkommaüberlauf"), "Gleitkommaüberlauf.");
+    EXPECT_EQ(ErrorBoxText("'' ist kein gültiger Gleitkommawert"),
+              "'' ist kein gültiger Gleitkommawert.");
+    EXPECT_EQ(ErrorBoxText("Ende."), "Ende.");
+    EXPECT_EQ(ErrorBoxText("Ende!"), "Ende!"); // '!' lies below '.'
+    EXPECT_EQ(ErrorBoxText("Ende-"), "Ende-");
+    EXPECT_EQ(ErrorBoxText("Maß"), "Maß.");
+    EXPECT_EQ(ErrorBoxText(""), "");
+}
+
+} // namespace
+} // namespace marivo
