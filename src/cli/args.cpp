@@ -15,7 +15,8 @@ ParsedArgs::ParsedArgs(const std::vector<std::string>& args, std::vector<OptionS
         if (arg.rfind("--", 0) != 0 || arg.size() == 2)
             throw UsageError("unexpected argument '" + arg + "'");
         const std::size_t eq = arg.find('=');
-        const std::string name = arg.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
+        const std::string name =
+            arg.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
         const auto spec = std::find_if(specs.begin(), specs.end(),
                                        [&](const OptionSpec& s) { return s.name == name; });
         if (spec == specs.end())

@@ -32,7 +32,8 @@ int RunCorrection(const std::vector<std::string>& args) {
         [&](const CalcOutcome<GasCorrectionResult>& o) {
             return std::string(de ? "Ergebnis:\n" : "Result:\n") +
                    AlignedLines({
-                       {de ? "Druck reduzieren um" : "reduce pressure", Shown(o.shown, "Edit5"), "bar"},
+                       {de ? "Druck reduzieren um" : "reduce pressure", Shown(o.shown, "Edit5"),
+                        "bar"},
                        {de ? "ergibt Flaschendruck von" : "resulting tank pressure",
                         Shown(o.shown, "Edit6"), "bar"},
                        {de ? "Auffüllgas" : "topping gas", Shown(o.shown, "Edit7"), ""},

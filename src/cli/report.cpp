@@ -20,7 +20,9 @@ std::string HexDigits(std::uint64_t bits, int count) {
     return out;
 }
 
-std::string Exponent(long e) { return (e < 0 ? "p-" : "p+") + std::to_string(e < 0 ? -e : e); }
+std::string Exponent(long e) {
+    return (e < 0 ? "p-" : "p+") + std::to_string(e < 0 ? -e : e);
+}
 
 } // namespace
 
@@ -104,8 +106,7 @@ std::string AlignedLines(const std::vector<PlainLine>& lines) {
     }
     std::string out;
     for (const auto& l : lines) {
-        std::string line = l.caption +
-                           std::string(width - utf8::Length(l.caption) + 2, ' ') +
+        std::string line = l.caption + std::string(width - utf8::Length(l.caption) + 2, ' ') +
                            std::string(valueWidth - utf8::Length(l.value), ' ') + l.value;
         if (!l.unit.empty())
             line += " " + l.unit;

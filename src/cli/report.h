@@ -27,7 +27,9 @@ inline JsonField ExtendedField(std::string name, Real x) {
 inline JsonField DoubleField(std::string name, double x) {
     return {std::move(name), JsonString(HexDouble(x))};
 }
-inline JsonField BoolField(std::string name, bool b) { return {std::move(name), b ? "true" : "false"}; }
+inline JsonField BoolField(std::string name, bool b) {
+    return {std::move(name), b ? "true" : "false"};
+}
 inline JsonField TextField(std::string name, const std::string& s) {
     return {std::move(name), JsonString(s)};
 }

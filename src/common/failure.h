@@ -15,7 +15,8 @@ enum class FaultKind { DivisionByZero, InvalidOperation, Overflow };
 // (without the full stop the error box adds), in every language of the program.
 class CalcFailure : public std::exception {
 public:
-    CalcFailure(FailureKind kind, std::string message) : kind_(kind), message_(std::move(message)) {}
+    CalcFailure(FailureKind kind, std::string message)
+        : kind_(kind), message_(std::move(message)) {}
     FailureKind kind() const noexcept { return kind_; }
     const std::string& message() const noexcept { return message_; }
     const char* what() const noexcept override { return message_.c_str(); }

@@ -31,7 +31,6 @@ public:
     const std::string& str() const { return text_; }
     operator std::string_view() const { return text_; }
 
-
 private:
     void Append(std::string_view text) {
         const std::size_t room = N - length_;

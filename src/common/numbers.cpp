@@ -15,11 +15,13 @@ namespace {
 // Texts of up to 19 digits without an exponent are therefore read exactly and rounded once.
 constexpr std::size_t kKeptDigits = 40;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Decimal digits and exponent of the text being read: value = digits x 10^exponent.
 struct DecimalText {
-    std::string digits; // significant digits, no leading zeros
+    std::string digits;  // significant digits, no leading zeros
     bool sticky = false; // a non-zero digit was dropped beyond kKeptDigits
     long long exponent = 0;
 
@@ -202,9 +204,13 @@ std::string FormatFixed(Real x, int precision, int decimals, DecimalSeparator se
     return out;
 }
 
-std::string FormatOneDecimal(Real x, DecimalSeparator sep) { return FormatFixed(x, 18, 1, sep); }
+std::string FormatOneDecimal(Real x, DecimalSeparator sep) {
+    return FormatFixed(x, 18, 1, sep);
+}
 
-Real IntPart(Real x) { return std::trunc(x.value()); }
+Real IntPart(Real x) {
+    return std::trunc(x.value());
+}
 
 namespace {
 // 2^63 is exact in the extended format; the signed 64-bit range is [-2^63, 2^63).
@@ -217,12 +223,20 @@ std::int64_t ToInt64(long double integral) {
 }
 } // namespace
 
-std::int64_t RoundToInteger(Real x) { return ToInt64(std::nearbyint(x.value())); }
+std::int64_t RoundToInteger(Real x) {
+    return ToInt64(std::nearbyint(x.value()));
+}
 
-std::int64_t TruncToInteger(Real x) { return ToInt64(std::trunc(x.value())); }
+std::int64_t TruncToInteger(Real x) {
+    return ToInt64(std::trunc(x.value()));
+}
 
-Real RoundToTenth(Real x) { return IntPart(x * 10 + 0.5L) / 10; }
+Real RoundToTenth(Real x) {
+    return IntPart(x * 10 + 0.5L) / 10;
+}
 
-std::string IntegerToText(std::int32_t n) { return std::to_string(n); }
+std::string IntegerToText(std::int32_t n) {
+    return std::to_string(n);
+}
 
 } // namespace marivo

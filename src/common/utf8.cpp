@@ -5,7 +5,10 @@ namespace marivo::utf8 {
 char32_t Decode(std::string_view text, std::size_t& pos) {
     const auto lead = static_cast<unsigned char>(text[pos++]);
     int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    char32_t cp = extra == 3 ? lead & 0x07u : extra == 2 ? lead & 0x0Fu : extra == 1 ? lead & 0x1Fu : lead;
+    char32_t cp = extra == 3   ? lead & 0x07u
+                  : extra == 2 ? lead & 0x0Fu
+                  : extra == 1 ? lead & 0x1Fu
+                               : lead;
     for (; extra > 0 && pos < text.size() && IsContinuation(static_cast<unsigned char>(text[pos]));
          --extra)
         cp = (cp << 6) | (static_cast<unsigned char>(text[pos++]) & 0x3Fu);

@@ -7,7 +7,9 @@
 // Texts travel as UTF-8; character counts and character codes are those of code points.
 namespace marivo::utf8 {
 
-inline bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+inline bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 // Byte length of the first `chars` characters of `text` (all of it when shorter).
 inline std::size_t PrefixBytes(std::string_view text, std::size_t chars) {

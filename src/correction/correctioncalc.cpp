@@ -3,8 +3,7 @@
 namespace marivo {
 
 CorrectionTexts CorrectionDefaults(Twin twin) {
-    return {twin == Twin::German ? "21" : "20,8", "200", "32", "30",
-            GasCorrectionMode::ModeNitrox};
+    return {twin == Twin::German ? "21" : "20,8", "200", "32", "30", GasCorrectionMode::ModeNitrox};
 }
 
 CalcOutcome<GasCorrectionResult> CalculateCorrection(const CorrectionTexts& texts, Twin,

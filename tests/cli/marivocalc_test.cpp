@@ -42,7 +42,7 @@ TEST(MarivoCalc, PlainCorrectionInBothLanguages) {
 
 TEST(MarivoCalc, JsonWithExactValues) {
     const CalcRun r = Calc("correction --json --mode trimix --nitrox-o2 32 --measured-o2 18 "
-                       "--desired-o2 20");
+                           "--desired-o2 20");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "{\"shown\": {\"Edit5\": \"28,7\", \"Edit6\": \"171,3\", \"Edit7\": "
                      "\"Nitrox32\"}, \"values\": {\"Reduction\": \"0xe.5b6db6db6db6db5p+1\", "
@@ -73,12 +73,11 @@ TEST(MarivoCalc, UsageErrorsNameTheOption) {
         const char* args;
         const char* named;
     };
-    for (const Case& c : {Case{"correction --bogus 1", "--bogus"},
-                          Case{"correction --mode heliox", "--mode"},
-                          Case{"correction --lang fr", "--lang"},
-                          Case{"correction --sep ab", "--sep"},
-                          Case{"correction --desired-o2", "--desired-o2"}, Case{"bogus", "bogus"},
-                          Case{"", "usage"}}) {
+    for (const Case& c :
+         {Case{"correction --bogus 1", "--bogus"}, Case{"correction --mode heliox", "--mode"},
+          Case{"correction --lang fr", "--lang"}, Case{"correction --sep ab", "--sep"},
+          Case{"correction --desired-o2", "--desired-o2"}, Case{"bogus", "bogus"},
+          Case{"", "usage"}}) {
         const CalcRun r = Calc(c.args);
         EXPECT_EQ(r.status, 2) << c.args;
         EXPECT_NE(r.out.find(c.named), std::string::npos) << r.out;

@@ -20,16 +20,17 @@ TEST_P(ParseNumberValid, ReadsValue) {
     EXPECT_EQ(ParseNumber(c.text, U',').value(), c.value) << '"' << c.text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CommaSeparator, ParseNumberValid,
-    testing::Values(ParseCase{"1,6", 1.6L}, ParseCase{" 20,8 ", 20.8L}, ParseCase{"+7", 7.0L},
-                    ParseCase{"-,5", -0.5L}, ParseCase{"5,", 5.0L}, ParseCase{",", 0.0L},
-                    ParseCase{"1e2", 100.0L}, ParseCase{"1,5E-1", 0.15L},
-                    ParseCase{"1e", 1.0L}, ParseCase{"1,5E+", 1.5L}, ParseCase{"   0,15", 0.15L},
-                    ParseCase{"0000000000000000000000000001,5", 1.5L},
-                    ParseCase{"0,0000000000000000000000000015", 1.5e-27L},
-                    ParseCase{"9223372036854775807", 9223372036854775807.0L},
-                    ParseCase{"1e-4999", 0.0L}));
+INSTANTIATE_TEST_SUITE_P(CommaSeparator, ParseNumberValid,
+                         testing::Values(ParseCase{"1,6", 1.6L}, ParseCase{" 20,8 ", 20.8L},
+                                         ParseCase{"+7", 7.0L}, ParseCase{"-,5", -0.5L},
+                                         ParseCase{"5,", 5.0L}, ParseCase{",", 0.0L},
+                                         ParseCase{"1e2", 100.0L}, ParseCase{"1,5E-1", 0.15L},
+                                         ParseCase{"1e", 1.0L}, ParseCase{"1,5E+", 1.5L},
+                                         ParseCase{"   0,15", 0.15L},
+                                         ParseCase{"0000000000000000000000000001,5", 1.5L},
+                                         ParseCase{"0,0000000000000000000000000015", 1.5e-27L},
+                                         ParseCase{"9223372036854775807", 9223372036854775807.0L},
+                                         ParseCase{"1e-4999", 0.0L}));
 
 TEST(ParseNumber, NearestExtendedForUpToNineteenDigits) {
     // 0.1 has no exact form; the nearest extended value is what 0.1L holds.
@@ -39,8 +40,8 @@ TEST(ParseNumber, NearestExtendedForUpToNineteenDigits) {
 }
 
 TEST(ParseNumber, RejectsWithTheWholeTextInTheMessage) {
-    const char* bad[] = {"1.6", "1 000", "12 bar", "", " ", "\t5", "1,6,", "e5", "--1", "1e4999",
-                         "1e5000", "+", "1,5x"};
+    const char* bad[] = {"1.6", "1 000", "12 bar", "",       " ", "\t5", "1,6,",
+                         "e5",  "--1",   "1e4999", "1e5000", "+", "1,5x"};
     for (const char* text : bad) {
         try {
             ParseNumber(text, U',');
@@ -135,8 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                     OneDecimalCase{-0.05L, "-0,1"}, OneDecimalCase{0.96L, "1,0"},
                     OneDecimalCase{1234.56L, "1234,6"}, OneDecimalCase{0.15L, "0,2"},
                     OneDecimalCase{-0.0L, "0,0"}, OneDecimalCase{36.545454545454545L, "36,5"},
-                    OneDecimalCase{1e17L, "100000000000000000,0"},
-                    OneDecimalCase{1e18L, "1E18"}, OneDecimalCase{1e-30L, "0,0"}));
+                    OneDecimalCase{1e17L, "100000000000000000,0"}, OneDecimalCase{1e18L, "1E18"},
+                    OneDecimalCase{1e-30L, "0,0"}));
 
 TEST(FormatOneDecimal, ValueReadFromTextRoundsOnItsEighteenDigitForm) {
     EXPECT_EQ(FormatOneDecimal(ParseNumber("0,15", U','), U','), "0,2");

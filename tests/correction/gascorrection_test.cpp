@@ -42,8 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         Example{"AirRaisesTrimix", T, 21, 200, 18, 20, "134.000", "66.000", "Luft"},
         Example{"Nitrox32RaisesTrimix", T, 32, 200, 18, 20, "28.714", "171.286", "Nitrox32"},
         Example{"DesiredAirCase2", T, 32, 200, 19, 21, "30.923", "169.077", "Luft"},
-        Example{"NegativeReportedAsMagnitude", N, 36, 200, 32, 30, "100.500", "99.500",
-                "Nitrox36"},
+        Example{"NegativeReportedAsMagnitude", N, 36, 200, 32, 30, "100.500", "99.500", "Nitrox36"},
         Example{"NothingToCorrect", N, 21, 200, 30, 30, "0.000", "200.000", ""},
         Example{"DesiredAirCase1", N, 32, 200, 25, 21, "114.857", "85.143", "Luft"},
         Example{"ZeroFillPressure", N, 21, 0, 32, 30, "0.182", "-0.182", "Luft"},
@@ -55,11 +54,18 @@ TEST(ComputeGasCorrection, NitroxNames) {
         long double nitroxO2;
         const char* name;
     };
-    const Case cases[] = {{20.5L, "Nitrox20"},  {21.5L, "Nitrox22"},      {20.51L, "Luft"},
-                          {21.49L, "Luft"},     {123456, "Nitrox12345"},  {-5, "Nitrox-5"},
-                          {100, "Nitrox100"},   {32, "Nitrox32"},         {0, "Nitrox0"},
+    const Case cases[] = {{20.5L, "Nitrox20"},
+                          {21.5L, "Nitrox22"},
+                          {20.51L, "Luft"},
+                          {21.49L, "Luft"},
+                          {123456, "Nitrox12345"},
+                          {-5, "Nitrox-5"},
+                          {100, "Nitrox100"},
+                          {32, "Nitrox32"},
+                          {0, "Nitrox0"},
                           // Beyond 32 bits: the 64-bit value, cut to 11 characters.
-                          {5e9L, "Nitrox50000"}, {-3e9L, "Nitrox-3000"}};
+                          {5e9L, "Nitrox50000"},
+                          {-3e9L, "Nitrox-3000"}};
     for (const auto& c : cases) {
         // Measured above desired in NITROX: the nitrox component lowers the content.
         const auto r = ComputeGasCorrection({c.nitroxO2, 200, 37.77L, 30, N});

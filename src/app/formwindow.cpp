@@ -1,0 +1,131 @@
+#include "formwindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <limits>
+
+namespace marivo::ui {
+
+namespace {
+
+template <class W> W* Place(W* widget, const char* name, QRect geometry) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+} // namespace
+
+FormWindow::FormWindow(Twin twin, const QString& caption, QSize designSize, QPoint designPos)
+    : QWidget(nullptr, Qt::Window), twin_(twin) {
+    setWindowTitle(caption);
+    setFont(BaseFont());
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    setGeometry(QRect(designPos, designSize));
+}
+
+QLabel* FormWindow::Label(const char* name, QRect geometry, const QFont& font, QWidget* parent) {
+    auto* label = Label(name, geometry, parent);
+    label->setFont(font);
+    return label;
+}
+
+QLabel* FormWindow::Label(const char* name, QRect geometry, QWidget* parent) {
+    auto* label = Place(new QLabel(parent ? parent : this), name, geometry);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLineEdit* FormWindow::Edit(const char* name, QRect geometry, const QFont& font, QWidget* parent) {
+    auto* edit = Edit(name, geometry, parent);
+    edit->setFont(font);
+    return edit;
+}
+
+QLineEdit* FormWindow::Edit(const char* name, QRect geometry, QWidget* parent) {
+    auto* edit = Place(new QLineEdit(parent ? parent : this), name, geometry);
+    edit->setMaxLength(std::numeric_limits<int>::max()); // no length limit
+    return edit;
+}
+
+QComboBox* FormWindow::Combo(const char* name, QRect geometry, const QStringList& items,
+                             QWidget* parent) {
+    auto* box = Place(new QComboBox(parent ? parent : this), name, geometry);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert); // the list only offers values
+    box->addItems(items);
+    box->setDuplicatesEnabled(true);
+    return box;
+}
+
+QPushButton* FormWindow::Button(const char* name, QRect geometry, QWidget* parent) {
+    return Place(new QPushButton(parent ? parent : this), name, geometry);
+}
+
+QRadioButton* FormWindow::Radio(const char* name, QRect geometry, QWidget* parent) {
+    return Place(new QRadioButton(parent ? parent : this), name, geometry);
+}
+
+QCheckBox* FormWindow::Check(const char* name, QRect geometry, QWidget* parent) {
+    return Place(new QCheckBox(parent ? parent : this), name, geometry);
+}
+
+QFrame* FormWindow::Bevel(const char* name, QRect geometry, QWidget* parent) {
+    auto* frame = Place(new QFrame(parent ? parent : this), name, geometry);
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    return frame;
+}
+
+QFrame* FormWindow::Panel(const char* name, QRect geometry, QWidget* parent) {
+    auto* frame = Place(new QFrame(parent ? parent : this), name, geometry);
+    frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    return frame;
+}
+
+void FormWindow::ApplyWrites(const std::vector<ControlWrite>& shown) {
+    for (const auto& w : shown) {
+        const QString name = QString::fromStdString(w.control);
+        const QString text = QString::fromStdString(w.text);
+        QWidget* control = findChild<QWidget*>(name);
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            edit->setText(text);
+        else if (auto* label = qobject_cast<QLabel*>(control))
+            SetLabelText(label, text);
+        else if (auto* box = qobject_cast<QComboBox*>(control))
+            box->setEditText(text);
+        else
+            qFatal("no control named %s", qPrintable(name));
+    }
+}
+
+void FormWindow::ThrowIfFailed(const std::optional<FailureInfo>& failure) {
+    if (failure)
+        throw CalcFailure(failure->kind, failure->message);
+}
+
+void FormWindow::Maximise() {
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void SetLabelText(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->adjustSize();
+}
+
+QString ReadComboText(QComboBox* box) {
+    // Selecting all of the edit text and taking the selection is the whole current text.
+    return box->currentText();
+}
+
+QString Text(const QLineEdit* edit) {
+    return edit->text();
+}
+
+} // namespace marivo::ui

@@ -1,0 +1,38 @@
+#include "marivoapplication.h"
+#include "program.h"
+
+#include <QIcon>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Qt aborts when it finds no display; say what is wrong and what to do instead.
+bool DisplayAvailable() {
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!DisplayAvailable()) {
+        std::fputs("marivo: no graphical display found (DISPLAY and WAYLAND_DISPLAY are unset); "
+                   "start Marivo from a desktop session, or over ssh -X.\n",
+                   stderr);
+        return 1;
+    }
+    marivo::ui::MarivoApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("marivo"));
+    app.setWindowIcon(QIcon(QStringLiteral(":/marivo/marivo.svg")));
+    marivo::ui::Program program;
+    return app.exec();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "common/failure.h"
+#include "common/numbers.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+namespace marivo::ui {
+
+// A window whose handler runs each time the user moves to it from another of the program's
+// windows.
+class Activatable {
+public:
+    virtual ~Activatable() = default;
+    virtual void FormActivate() = 0;
+};
+
+// The application object: holds the decimal separator, reports failing handlers in the error
+// box, and turns Qt's activation events into FormActivate calls.
+class MarivoApplication : public QApplication {
+    Q_OBJECT
+
+public:
+    // Shows one failure to the user; the default is the modal error box.
+    using FailureReporter = std::function<void(const QString& title, const QString& text)>;
+
+    MarivoApplication(int& argc, char** argv);
+
+    static MarivoApplication* instance() { return static_cast<MarivoApplication*>(qApp); }
+
+    DecimalSeparator decimalSeparator() const { return separator_; }
+    void setDecimalSeparator(DecimalSeparator sep) { separator_ = sep; }
+
+    // The program file's name without folder, cut before its first full stop, every character
+    // after the first in lower case.
+    static QString ApplicationTitle(const QString& programPath);
+    QString applicationTitle() const { return title_; }
+
+    void setFailureReporter(FailureReporter reporter) { reporter_ = std::move(reporter); }
+    void ReportFailure(const CalcFailure& failure);
+
+    // The program window that was active last (never a message box).
+    QWidget* lastActiveWindow() const { return lastActive_; }
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    void TrackActivation(QWidget* window);
+    static DecimalSeparator SystemSeparator();
+
+    DecimalSeparator separator_;
+    QString title_;
+    FailureReporter reporter_;
+    QPointer<QWidget> lastActive_;
+};
+
+// Runs one event handler; a calculation failure ends it and is reported, as the message loop
+// does for every handler.
+template <class Handler> auto Guarded(Handler handler) {
+    return [handler](auto&&...) {
+        try {
+            handler();
+        } catch (const CalcFailure& f) {
+            MarivoApplication::instance()->ReportFailure(f);
+        }
+    };
+}
+
+} // namespace marivo::ui

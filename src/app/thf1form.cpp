@@ -1,0 +1,223 @@
+#include "thf1form.h"
+
+#include "fonts.h"
+#include "formwindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QMenuBar>
+#include <QRadioButton>
+
+namespace marivo::ui {
+
+namespace {
+
+// Texts of the about block.
+const QString kDescriptionDe = QStringLiteral("Programm zur Berechnung von Atemgasgemischen");
+const QString kDescriptionEnChosen =
+    QStringLiteral("program for mixgas calculations in technical diving");
+const QString kDescriptionEnActivated =
+    QStringLiteral("software for mixgas calculations in technical diving");
+const QString kAuthorDe = QStringLiteral("Autor:");
+const QString kAuthorEn = QStringLiteral("Author:");
+const QString kTitle = QStringLiteral("© 2026");
+const QString kName = QStringLiteral("Marivo contributors");
+const QString kContactDe = QStringLiteral("Kontakt: über den Issue-Tracker des Marivo-Projekts");
+const QString kContactEn = QStringLiteral("Contact: through the Marivo project's issue tracker");
+const QString kNoticeDe =
+    QStringLiteral("Marivo ist freie Software und wird ohne jede Gewährleistung weitergegeben. "
+                   "Jeder Plan muss geprüft werden, bevor er für einen Tauchgang verwendet wird.");
+const QString kNoticeEn =
+    QStringLiteral("Marivo is free software and comes without any warranty. "
+                   "Every plan must be checked before it is used for a dive.");
+
+QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const QFont& font,
+                  const QColor& color) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    return label;
+}
+
+QFrame* MakeBevel(QWidget* parent, const char* name, QRect geometry) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setGeometry(geometry);
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    return frame;
+}
+
+QAction* MakeAction(QObject* parent, const char* name, const QString& caption,
+                    const QKeySequence& shortcut) {
+    auto* action = new QAction(caption, parent);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
+    // Reachable from every window of the program, as the menu of the main window.
+    action->setShortcutContext(Qt::ApplicationShortcut);
+    return action;
+}
+
+} // namespace
+
+Thf1_f::Thf1_f() {
+    setObjectName(QStringLiteral("hf1_f"));
+    setWindowTitle(QStringLiteral("MARIVO"));
+    setFont(BaseFont());
+    setGeometry(174, 75, 712, 508);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setBackgroundRole(QPalette::Button);
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+
+    const QColor black(Qt::black);
+    Label1 = MakeLabel(client, "Label1", {243, 24, 287, 54},
+                       DesignFont(Face::TimesNewRoman, 48, Bold | Italic), QColor(0, 0, 128));
+    Label2 = MakeLabel(client, "Label2", {320, 424, 5, 24},
+                       DesignFont(Face::TimesNewRoman, 21, Bold | Underline), black);
+    Label3 = MakeLabel(client, "Label3", {324, 464, 5, 22},
+                       DesignFont(Face::TimesNewRoman, 19, Bold), black);
+    Label4 = MakeLabel(client, "Label4", {108, 496, 5, 22},
+                       DesignFont(Face::TimesNewRoman, 19, Bold), black);
+    Label5 = MakeLabel(client, "Label5", {192, 224, 3, 15},
+                       DesignFont(Face::TimesNewRoman, 13, Bold), QColor(128, 0, 0));
+    Label6 = MakeLabel(client, "Label6", {144, 80, 5, 24},
+                       DesignFont(Face::TimesNewRoman, 21, Bold), black);
+    Bevel1 = MakeBevel(client, "Bevel1", {56, 408, 681, 121});
+    Bevel2 = MakeBevel(client, "Bevel2", {80, 112, 593, 89});
+    Image1 = new QLabel(client);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(360, 160, 33, 33);
+    Image1->setPixmap(QIcon(QStringLiteral(":/marivo/marivo.svg")).pixmap(32, 32));
+    Label7 = MakeLabel(client, "Label7", {264, 128, 223, 22},
+                       DesignFont(Face::TimesNewRoman, 19, Bold), black);
+    Label8 = MakeLabel(client, "Label8", {240, 464, 46, 19},
+                       DesignFont(Face::TimesNewRoman, 16, Bold), black);
+    RadioGroup1 = new QGroupBox(QStringLiteral("Sprache / language :"), client);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1->setGeometry(160, 344, 481, 49);
+    RadioButton1 = new QRadioButton(QStringLiteral("Deutsch / German"), client);
+    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    RadioButton1->setGeometry(224, 368, 145, 17);
+    RadioButton2 = new QRadioButton(QStringLiteral("Englisch / English"), client);
+    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    RadioButton2->setGeometry(424, 368, 145, 17);
+    RadioButton1->setChecked(true);
+
+    Label1->setText(QStringLiteral("Marivo"));
+    Label7->setText(QStringLiteral("Version 1.2        27.08.1997"));
+    Label8->setText(QStringLiteral("Label8"));
+    for (QLabel* label : {Label1, Label7, Label8})
+        label->adjustSize();
+
+    Gaswahl1 = MakeAction(this, "Gaswahl1", QStringLiteral("Gaswahl"), Qt::CTRL | Qt::Key_G);
+    blenda2 = MakeAction(this, "blenda2", QStringLiteral("BLENDA"), Qt::CTRL | Qt::Key_M);
+    Mixkorrektur1 =
+        MakeAction(this, "Mixkorrektur1", QStringLiteral("Mixkorrektur"), Qt::CTRL | Qt::Key_K);
+    Beenden1 =
+        MakeAction(this, "Beenden1", QStringLiteral("beenden / close"), Qt::CTRL | Qt::Key_B);
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    for (QAction* action : menuActions())
+        bar->addAction(action);
+
+    connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RadioButton1Click();
+    });
+    connect(RadioButton2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RadioButton2Click();
+    });
+    connect(Gaswahl1, &QAction::triggered, this, Guarded([this] { Gaswahl1Click(); }));
+    connect(blenda2, &QAction::triggered, this, Guarded([this] { blenda2Click(); }));
+    connect(Mixkorrektur1, &QAction::triggered, this, Guarded([this] { Mixkorrektur1Click(); }));
+    connect(Beenden1, &QAction::triggered, this, Guarded([this] { Beenden1Click(); }));
+}
+
+QList<QAction*> Thf1_f::menuActions() const {
+    return {Gaswahl1, blenda2, Mixkorrektur1, Beenden1};
+}
+
+void Thf1_f::FormActivate() {
+    if (RadioButton1->isChecked()) {
+        languageCode_ = 'd';
+        SetLabelText(Label6, kDescriptionDe);
+        SetLabelText(Label2, kAuthorDe);
+        SetLabelText(Label8, kTitle);
+        SetLabelText(Label3, kName);
+        SetLabelText(Label4, kContactDe);
+        SetLabelText(Label5, kNoticeDe);
+    }
+    if (RadioButton2->isChecked()) {
+        languageCode_ = 'e';
+        SetLabelText(Label6, kDescriptionEnActivated);
+        SetLabelText(Label2, kAuthorEn);
+        SetLabelText(Label3, kName);
+        SetLabelText(Label4, kContactEn);
+    }
+}
+
+void Thf1_f::RadioButton1Click() {
+    languageCode_ = 'd';
+    SetLabelText(Label6, kDescriptionDe);
+    SetLabelText(Label2, kAuthorDe);
+    SetLabelText(Label3, kName);
+    SetLabelText(Label4, kContactDe);
+    SetLabelText(Label5, kNoticeDe);
+}
+
+void Thf1_f::RadioButton2Click() {
+    languageCode_ = 'e';
+    SetLabelText(Label6, kDescriptionEnChosen);
+    SetLabelText(Label2, kAuthorEn);
+    SetLabelText(Label3, kName);
+    SetLabelText(Label4, kContactEn);
+    SetLabelText(Label5, kNoticeEn);
+}
+
+void Thf1_f::ShowCalculator(QWidget* german, QWidget* english) {
+    if (languageCode_ == 'd' && german)
+        ShowWindow(german);
+    if (languageCode_ == 'e' && english)
+        ShowWindow(english);
+}
+
+void Thf1_f::Gaswahl1Click() {
+    ShowCalculator(windows_.gw1_f, windows_.gw1e_f);
+}
+void Thf1_f::blenda2Click() {
+    ShowCalculator(windows_.fp1_f, windows_.fp1e_f);
+}
+void Thf1_f::Mixkorrektur1Click() {
+    ShowCalculator(windows_.kr1_f, windows_.kr1e_f);
+}
+void Thf1_f::Beenden1Click() {
+    close();
+}
+
+void Thf1_f::closeEvent(QCloseEvent* event) {
+    // Whichever way the main window closes, the program ends.
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void ShowWindow(QWidget* window) {
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace marivo::ui

@@ -1,0 +1,171 @@
+#include "tkr1form.h"
+
+#include "correctioncalc.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace marivo::ui {
+
+namespace {
+
+struct Texts {
+    const char* Label2;
+    const char* Label3;
+    const char* Label4;
+    const char* Label5;
+    const char* Label6;
+    const char* Label7;
+    const char* Label8;
+    const char* Label9;
+    const char* Label10;
+    const char* RadioButton1;
+    const char* RadioButton2;
+};
+
+const Texts kGerman = {
+    "Gemischkorrekturen an Mischgasfüllungen",
+    "%O2  in der Nitrox Mischkomponente (21%:Luft)",
+    "bar     Fülldruck des Druckbehälters",
+    "%     gemessener O2 Anteil",
+    "%     gewünschter O2 Anteil",
+    "Druck reduzieren um",
+    "ergibt Flaschendruck von",
+    "Auffüllgas",
+    "Ergebnis:",
+    "NITROX  (gemischt aus: Nitrox, O2)",
+    "TRIMIX  (gemischt aus: Nitrox, He)",
+};
+
+const Texts kEnglish = {
+    "corrections on mixed gas tank fillings",
+    "%O2  in the Nitrox Mix component (20,8%: Air)",
+    "bar     tank pressure",
+    "%     measured O2 percentage",
+    "%     desired O2 percentage",
+    "reduce pressure",
+    "resulting tank pressure",
+    "topping gas",
+    "Result:",
+    "NITROX  (mixed out of: Nitrox, O2)",
+    "TRIMIX  (mixed out of: Nitrox, He)",
+};
+
+QString Q(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+QFont ResultFont() {
+    return DesignFont(Face::TimesNewRoman, 21, Bold);
+}
+
+void SetColor(QWidget* w, const QColor& color) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, color);
+    w->setPalette(p);
+}
+
+} // namespace
+
+Tkr1Form::Tkr1Form(Twin twin)
+    : FormWindow(twin, QStringLiteral("gasfit"), {580, 497},
+                 twin == Twin::German ? QPoint(173, 197) : QPoint(122, 72)) {
+    const bool de = twin == Twin::German;
+    setObjectName(de ? QStringLiteral("kr1_f") : QStringLiteral("kr1e_f"));
+
+    Label1 = Label("Label1", {296, 8, 135, 54}, DesignFont(Face::TimesNewRoman, 48, Bold | Italic));
+    SetColor(Label1, QColor(0, 0, 128));
+    Label2 = Label("Label2", {de ? 160 : 216, 80, 69, 28},
+                   DesignFont(Face::TimesNewRoman, 24, Bold | Italic));
+    Label3 = Label("Label3", {200, 200, 185, 17});
+    Label4 = Label("Label4", {136, 248, 153, 25});
+    Label5 = Label("Label5", {136, 296, 121, 25});
+    Label6 = Label("Label6", {424, 296, 44, 16});
+    Label7 = Label("Label7", {64, 400, 62, 24}, ResultFont());
+    Label8 = Label("Label8", {64, 440, 62, 24}, ResultFont());
+    Label9 = Label("Label9", {64, 480, 62, 24}, ResultFont());
+    Label10 =
+        Label("Label10", {104, 360, 74, 26}, DesignFont(Face::TimesNewRoman, 24, Bold | Underline));
+    SetColor(Label10, QColor(128, 0, 0));
+    Label11 = Label("Label11", {464, 440, 21, 16});
+    Label13 = Label("Label13", {464, 400, 21, 16});
+    Bevel1 = Bevel("Bevel1", {48, 352, 457, 169});
+    Panel1 = Panel("Panel1", {80, 136, 673, 49});
+    RadioButton1 = Radio("RadioButton1", {16, 16, 329, 17}, Panel1);
+    RadioButton2 = Radio("RadioButton2", {352, 16, 316, 17}, Panel1);
+    Edit1 = Edit("Edit1", de ? QRect(168, 200, 25, 24) : QRect(152, 200, 41, 24));
+    Edit2 = Edit("Edit2", {72, 240, 57, 32}, ResultFont());
+    Edit3 = Edit("Edit3", {72, 288, 57, 32}, ResultFont());
+    Edit4 = Edit("Edit4", {360, 288, 57, 32}, ResultFont());
+    Edit5 = Edit("Edit5", {376, 392, 81, 32}, ResultFont());
+    Edit6 = Edit("Edit6", {376, 432, 81, 32}, ResultFont());
+    Edit7 = Edit("Edit7", {376, 472, 113, 32}, ResultFont());
+    Button1 = Button("Button1", {544, 400, 201, 113});
+    Button2 = Button("Button2", {544, 352, 201, 33});
+
+    // Design texts: placeholders until the first activation replaces them.
+    for (QLabel* l :
+         {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10})
+        SetLabelText(l, l->objectName());
+    RadioButton1->setText(QStringLiteral("RadioButton1"));
+    RadioButton2->setText(QStringLiteral("RadioButton2"));
+    SetLabelText(Label11, QStringLiteral("bar"));
+    SetLabelText(Label13, QStringLiteral("bar"));
+    RadioButton1->setChecked(true);
+    Button1->setText(de ? QStringLiteral("Berechnen") : QStringLiteral("calculate"));
+    Button2->setText(de ? QStringLiteral("Abbruch") : QStringLiteral("close"));
+
+    const CorrectionTexts defaults = CorrectionDefaults(twin);
+    Edit1->setText(Q(defaults.Edit1.c_str()));
+    Edit2->setText(Q(defaults.Edit2.c_str()));
+    Edit3->setText(Q(defaults.Edit3.c_str()));
+    Edit4->setText(Q(defaults.Edit4.c_str()));
+
+    setTabOrder(RadioButton1, RadioButton2);
+    QWidget* order[] = {RadioButton2, Edit1, Edit2, Edit3,   Edit4,
+                        Edit5,        Edit6, Edit7, Button1, Button2};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+
+    connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
+    connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
+}
+
+void Tkr1Form::FormActivate() {
+    const Texts& t = twin() == Twin::German ? kGerman : kEnglish;
+    SetLabelText(Label1, QStringLiteral("GASFIT"));
+    SetLabelText(Label2, Q(t.Label2));
+    SetLabelText(Label3, Q(t.Label3));
+    SetLabelText(Label4, Q(t.Label4));
+    SetLabelText(Label5, Q(t.Label5));
+    SetLabelText(Label6, Q(t.Label6));
+    SetLabelText(Label7, Q(t.Label7));
+    SetLabelText(Label8, Q(t.Label8));
+    SetLabelText(Label9, Q(t.Label9));
+    SetLabelText(Label10, Q(t.Label10));
+    RadioButton1->setText(Q(t.RadioButton1));
+    RadioButton2->setText(Q(t.RadioButton2));
+    Maximise();
+}
+
+void Tkr1Form::Button1Click() {
+    CorrectionTexts texts;
+    texts.Edit1 = Edit1->text().toStdString();
+    texts.Edit2 = Edit2->text().toStdString();
+    texts.Edit3 = Edit3->text().toStdString();
+    texts.Edit4 = Edit4->text().toStdString();
+    texts.mode =
+        RadioButton1->isChecked() ? GasCorrectionMode::ModeNitrox : GasCorrectionMode::ModeTrimix;
+    const auto out = CalculateCorrection(texts, twin(), separator());
+    ApplyWrites(out.shown);
+    ThrowIfFailed(out.failure);
+}
+
+void Tkr1Form::Button2Click() {
+    close();
+}
+
+} // namespace marivo::ui

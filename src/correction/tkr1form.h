@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/formwindow.h"
+
+namespace marivo::ui {
+
+// The mix-correction window, one design for both languages.
+class Tkr1Form : public FormWindow {
+    Q_OBJECT
+
+public:
+    explicit Tkr1Form(Twin twin);
+
+    void FormActivate() override;
+
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9,
+        *Label10, *Label11, *Label13;
+    QFrame *Bevel1, *Panel1;
+    QRadioButton *RadioButton1, *RadioButton2;
+    QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7;
+    QPushButton *Button1, *Button2;
+
+private:
+    void Button1Click();
+    void Button2Click();
+};
+
+class Tkr1_f : public Tkr1Form {
+    Q_OBJECT
+public:
+    Tkr1_f() : Tkr1Form(Twin::German) {}
+};
+
+class Tkr1e_f : public Tkr1Form {
+    Q_OBJECT
+public:
+    Tkr1e_f() : Tkr1Form(Twin::English) {}
+};
+
+} // namespace marivo::ui

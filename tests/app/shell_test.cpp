@@ -1,0 +1,271 @@
+#include "windowtest.h"
+
+#include "app/pendingforms.h"
+#include "app/thf1form.h"
+#include "correction/tkr1form.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+using namespace marivo::ui;
+using namespace marivo::ui::test;
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startUpState();
+    void applicationTitle_data();
+    void applicationTitle();
+    void languageTable();
+    void clickingTheSelectedLanguageRunsNothing();
+    void menuRoutesByLanguage();
+    void shortcutsFromCalculatorWindows();
+    void activationOncePerMoveAndNotAfterErrorBox();
+    void errorBoxTexts();
+    void closeAndReopenKeepsEverything();
+    void closingMainWindowEndsProgram();
+};
+
+void ShellTest::startUpState() {
+    ProgramFixture f;
+    Thf1_f* main = f.program->hf1_f;
+    QVERIFY(main->isVisible());
+    QVERIFY(main->isMaximized());
+    QCOMPARE(main->windowTitle(), QStringLiteral("MARIVO"));
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    ProgramFixture::Settle();
+    QCOMPARE(main->LanguageCode(), 'd');
+    QCOMPARE(main->Label2->text(), QStringLiteral("Autor:"));
+    QCOMPARE(main->Label6->text(), QStringLiteral("Programm zur Berechnung von Atemgasgemischen"));
+    QCOMPARE(main->Label8->text(), QStringLiteral("© 2026"));
+    QCOMPARE(main->Label1->text(), QStringLiteral("Marivo"));
+    QCOMPARE(main->Label7->text(), QStringLiteral("Version 1.2        27.08.1997"));
+    QVERIFY(main->RadioButton1->isChecked());
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{f.program->gw1_f, f.program->fp1_f, f.program->kr1_f,
+                                         f.program->fp1e_f, f.program->gw1e_f, f.program->kr1e_f})
+        QVERIFY(!w->isVisible());
+    QStringList captions;
+    for (QAction* a : main->menuActions())
+        captions << a->text() + " " + a->shortcut().toString();
+    QCOMPARE(captions, (QStringList{"Gaswahl Ctrl+G", "BLENDA Ctrl+M", "Mixkorrektur Ctrl+K",
+                                    "beenden / close Ctrl+B"}));
+    main->Gaswahl1->trigger();
+    QVERIFY(f.program->gw1_f->isVisible());
+    QCOMPARE(f.program->gw1_f->windowTitle(), QStringLiteral("GASWAHL"));
+}
+
+void ShellTest::applicationTitle_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("plain") << "/usr/bin/marivo"
+                           << "marivo";
+    QTest::newRow("upper case") << "C:\\Programme\\MARIVO.EXE"
+                                << "Marivo";
+    QTest::newRow("two dots") << "/opt/Gas.Calc.bin"
+                              << "Gas";
+    QTest::newRow("one letter") << "/x/M"
+                                << "M";
+}
+
+void ShellTest::applicationTitle() {
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    QString p = path;
+    p.replace('\\', '/');
+    QCOMPARE(MarivoApplication::ApplicationTitle(p), title);
+}
+
+void ShellTest::languageTable() {
+    ProgramFixture f;
+    Thf1_f* main = f.program->hf1_f;
+    QVERIFY(ProgramFixture::Activate(main));
+    const QString title = main->Label8->text();
+
+    main->RadioButton2->click();
+    QCOMPARE(main->LanguageCode(), 'e');
+    QCOMPARE(main->Label6->text(),
+             QStringLiteral("program for mixgas calculations in technical diving"));
+    QCOMPARE(main->Label2->text(), QStringLiteral("Author:"));
+    const QString englishNotice = main->Label5->text();
+    QVERIFY(englishNotice.contains("warranty"));
+
+    // Open a calculator and come back: the description reads "software" now.
+    main->Mixkorrektur1->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(f.program->kr1e_f));
+    ProgramFixture::Settle();
+    QVERIFY(ProgramFixture::Activate(main));
+    QCOMPARE(main->Label6->text(),
+             QStringLiteral("software for mixgas calculations in technical diving"));
+    QCOMPARE(main->Label5->text(), englishNotice);
+    QCOMPARE(main->Label8->text(), title);
+
+    main->RadioButton1->click();
+    QCOMPARE(main->LanguageCode(), 'd');
+    QCOMPARE(main->Label6->text(), QStringLiteral("Programm zur Berechnung von Atemgasgemischen"));
+    QVERIFY(main->Label5->text().contains("Gewährleistung"));
+    QCOMPARE(main->Label8->text(), title);
+}
+
+void ShellTest::clickingTheSelectedLanguageRunsNothing() {
+    ProgramFixture f;
+    Thf1_f* main = f.program->hf1_f;
+    QVERIFY(ProgramFixture::Activate(main));
+    main->Label6->setText("untouched");
+    main->RadioButton1->click();
+    QCOMPARE(main->Label6->text(), QStringLiteral("untouched"));
+}
+
+void ShellTest::menuRoutesByLanguage() {
+    ProgramFixture f;
+    Thf1_f* main = f.program->hf1_f;
+    QVERIFY(ProgramFixture::Activate(main));
+    main->Mixkorrektur1->trigger();
+    QVERIFY(f.program->kr1_f->isVisible());
+    QVERIFY(!f.program->kr1e_f->isVisible());
+    f.program->kr1_f->Edit3->setText("28");
+
+    QVERIFY(ProgramFixture::Activate(main));
+    main->RadioButton2->click();
+    main->Mixkorrektur1->trigger();
+    main->blenda2->trigger();
+    QVERIFY(f.program->kr1e_f->isVisible());
+    QVERIFY(f.program->fp1e_f->isVisible());
+    QVERIFY(!f.program->fp1_f->isVisible());
+    QVERIFY(f.program->kr1_f->isVisible()); // both twins open, each with its own entries
+    QCOMPARE(f.program->kr1_f->Edit3->text(), QStringLiteral("28"));
+    QCOMPARE(f.program->kr1e_f->Edit3->text(), QStringLiteral("32"));
+    QCOMPARE(f.program->kr1e_f->Edit1->text(), QStringLiteral("20,8"));
+}
+
+void ShellTest::shortcutsFromCalculatorWindows() {
+    ProgramFixture f;
+    QVERIFY(ProgramFixture::Activate(f.program->hf1_f));
+    f.program->hf1_f->Mixkorrektur1->trigger();
+    Tkr1Form* kr = f.program->kr1_f;
+    QVERIFY(QTest::qWaitForWindowActive(kr));
+    ProgramFixture::Settle();
+    // A shortcut of the main menu typed into a field of a calculator.
+    kr->Edit3->setFocus();
+    QTest::keyClick(kr->Edit3, Qt::Key_G, Qt::ControlModifier);
+    QVERIFY(f.program->gw1_f->isVisible());
+    QCOMPARE(kr->Edit3->text(), QStringLiteral("32"));
+
+    // Still reachable with the main window minimised.
+    f.program->hf1_f->showMinimized();
+    QVERIFY(ProgramFixture::Activate(kr));
+    QTest::keyClick(kr->Edit3, Qt::Key_M, Qt::ControlModifier);
+    QVERIFY(f.program->fp1_f->isVisible());
+}
+
+void ShellTest::activationOncePerMoveAndNotAfterErrorBox() {
+    ProgramFixture f;
+    Thf1_f* main = f.program->hf1_f;
+    Tkr1Form* kr = f.program->kr1_f;
+    QVERIFY(ProgramFixture::Activate(main));
+    main->Mixkorrektur1->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(kr));
+    ProgramFixture::Settle();
+    QCOMPARE(kr->Label1->text(), QStringLiteral("GASFIT"));
+    QVERIFY(kr->isMaximized());
+
+    // Restored by the user, then back from the main window: texts and state set again.
+    kr->showNormal();
+    kr->Label1->setText("marker");
+    QVERIFY(ProgramFixture::Activate(main));
+    QVERIFY(ProgramFixture::Activate(kr));
+    QCOMPARE(kr->Label1->text(), QStringLiteral("GASFIT"));
+    QVERIFY(kr->isMaximized());
+
+    // Coming back to the same window (another application, an error box) runs nothing.
+    kr->Label1->setText("marker");
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(kr, &deactivate);
+    QCoreApplication::sendEvent(kr, &activate);
+    kr->Edit3->setText("x");
+    kr->Button1->click();
+    QCOMPARE(f.boxes.size(), 1);
+    ProgramFixture::Settle();
+    QCOMPARE(kr->Label1->text(), QStringLiteral("marker"));
+    QVERIFY(kr->isActiveWindow());
+}
+
+void ShellTest::errorBoxTexts() {
+    ProgramFixture f;
+    Tkr1Form* kr = f.program->kr1_f;
+    kr->Button1->click();
+    QCOMPARE(kr->Edit5->text(), QStringLiteral("36,5"));
+    QCOMPARE(kr->Edit6->text(), QStringLiteral("163,5"));
+    QCOMPARE(kr->Edit7->text(), QStringLiteral("Luft"));
+
+    kr->Edit2->setText(" 1.6");
+    kr->Button1->click();
+    kr->Edit2->setText("200");
+    kr->Edit3->setText("21");
+    kr->Edit4->setText("20");
+    kr->Button1->click();
+    QCOMPARE(f.boxes, (QStringList{"shell_tests|' 1.6' ist kein gültiger Gleitkommawert.",
+                                   "shell_tests|Gleitkommadivision durch Null."}));
+    QCOMPARE(kr->Edit5->text(), QStringLiteral("36,5")); // results kept
+    QCOMPARE(kr->Edit7->text(), QStringLiteral("Luft"));
+
+    kr->Edit3->setText("30");
+    kr->Edit4->setText("30");
+    kr->Button1->click();
+    QCOMPARE(kr->Edit5->text(), QStringLiteral("0,0"));
+    QCOMPARE(kr->Edit6->text(), QStringLiteral("200,0"));
+    QCOMPARE(kr->Edit7->text(), QString());
+}
+
+void ShellTest::closeAndReopenKeepsEverything() {
+    ProgramFixture f;
+    Thf1_f* main = f.program->hf1_f;
+    Tkr1Form* kr = f.program->kr1e_f;
+    QVERIFY(ProgramFixture::Activate(main));
+    main->RadioButton2->click();
+    main->Mixkorrektur1->trigger();
+    kr->Edit1->setText("32");
+    kr->RadioButton2->click();
+    kr->Edit3->setText("18");
+    kr->Edit4->setText("20");
+    kr->Button1->click();
+    QCOMPARE(kr->Edit7->text(), QStringLiteral("Nitrox32"));
+    kr->Button2->click();
+    QVERIFY(!kr->isVisible());
+    main->Mixkorrektur1->trigger();
+    QVERIFY(kr->isVisible());
+    QCOMPARE(kr->Edit1->text(), QStringLiteral("32"));
+    QVERIFY(kr->RadioButton2->isChecked());
+    QCOMPARE(kr->Edit5->text(), QStringLiteral("28,7"));
+    QCOMPARE(kr->Edit7->text(), QStringLiteral("Nitrox32"));
+}
+
+void ShellTest::closingMainWindowEndsProgram() {
+    ProgramFixture f;
+    bool quitting = false;
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] { quitting = true; });
+    QVERIFY(ProgramFixture::Activate(f.program->hf1_f));
+    f.program->hf1_f->Mixkorrektur1->trigger();
+    Tkr1Form* kr = f.program->kr1_f;
+    QVERIFY(QTest::qWaitForWindowActive(kr));
+    // Ctrl+B in a calculator window closes the main window, which ends the program.
+    QTimer::singleShot(0, [kr] { QTest::keyClick(kr->Edit1, Qt::Key_B, Qt::ControlModifier); });
+    QTimer::singleShot(2000, [] { QCoreApplication::exit(1); }); // guard against a hang
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!f.program->hf1_f->isVisible());
+    QVERIFY(quitting);
+}
+
+int main(int argc, char** argv) {
+    MarivoApplication app(argc, argv);
+    QuietOffscreenWarnings();
+    ShellTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "shell_test.moc"
