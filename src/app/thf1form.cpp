@@ -28,12 +28,10 @@ const QString kTitle = QStringLiteral("© 2026");
 const QString kName = QStringLiteral("Marivo contributors");
 const QString kContactDe = QStringLiteral("Kontakt: über den Issue-Tracker des Marivo-Projekts");
 const QString kContactEn = QStringLiteral("Contact: through the Marivo project's issue tracker");
-const QString kNoticeDe =
-    QStringLiteral("Marivo ist freie Software und wird ohne jede Gewährleistung weitergegeben. "
-                   "Jeder Plan muss geprüft werden, bevor er für einen Tauchgang verwendet wird.");
-const QString kNoticeEn =
-    QStringLiteral("Marivo is free software and comes without any warranty. "
-                   "Every plan must be checked before it is used for a dive.");
+const QString kNoticeDe = QStringLiteral(
+    "Marivo ist freie Software ohne Gewährleistung: jeden Plan vor dem Tauchgang prüfen!");
+const QString kNoticeEn = QStringLiteral(
+    "Marivo is free software without warranty: check every plan before you dive it!");
 
 QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const QFont& font,
                   const QColor& color) {

@@ -1,0 +1,105 @@
+// Renders Marivo's windows to PNG files, as a user sees them after typical steps.
+//   marivo-screenshots OUTPUT_DIR
+// Runs on the offscreen platform unless told otherwise, so it needs no display.
+#include "app/marivoapplication.h"
+#include "app/program.h"
+#include "app/thf1form.h"
+#include "correction/tkr1form.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <cstdio>
+#include <functional>
+
+using namespace marivo::ui;
+
+namespace {
+
+void Settle() {
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+void Activate(QWidget* window) {
+    window->show();
+    window->activateWindow();
+    QTest::qWaitForWindowActive(window);
+    Settle();
+}
+
+// Saves the window at a size that holds all of its controls.
+bool Save(QWidget* window, const QString& path) {
+    window->showNormal();
+    Settle();
+    QRect used;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (w->isVisibleTo(window) && !w->isWindow())
+            used |= QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+    window->resize(used.right() + 24, used.bottom() + 24);
+    Settle();
+    const bool ok = window->grab().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+struct Shot {
+    const char* file;
+    std::function<QWidget*(Program&)> prepare; // returns the window to render
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    MarivoApplication app(argc, argv);
+    if (argc < 2) {
+        std::fputs("usage: marivo-screenshots OUTPUT_DIR\n", stderr);
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    QDir().mkpath(out.path());
+    app.setDecimalSeparator(U','); // German regional settings, as in the design's defaults
+
+    const Shot shots[] = {
+        {"main-de.png",
+         [](Program& p) {
+             Activate(p.hf1_f);
+             return p.hf1_f;
+         }},
+        {"main-en.png",
+         [](Program& p) {
+             Activate(p.hf1_f);
+             p.hf1_f->RadioButton2->click();
+             return p.hf1_f;
+         }},
+        {"correction-de.png",
+         [](Program& p) {
+             Activate(p.hf1_f);
+             p.hf1_f->Mixkorrektur1->trigger();
+             Activate(p.kr1_f);
+             p.kr1_f->Button1->click();
+             return p.kr1_f;
+         }},
+        {"correction-en.png",
+         [](Program& p) {
+             Activate(p.hf1_f);
+             p.hf1_f->RadioButton2->click();
+             p.hf1_f->Mixkorrektur1->trigger();
+             Activate(p.kr1e_f);
+             p.kr1e_f->Button1->click();
+             return p.kr1e_f;
+         }},
+    };
+
+    bool ok = true;
+    for (const Shot& shot : shots) {
+        Program program; // a fresh program for every picture
+        Settle();
+        ok = Save(shot.prepare(program), out.filePath(QString::fromLatin1(shot.file))) && ok;
+    }
+    return ok ? 0 : 1;
+}
