@@ -1,31 +1,13 @@
+#include "calcrun.h"
 #include "cli/report.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 namespace marivo::cli {
 namespace {
-
-struct CalcRun {
-    int status;
-    std::string out;
-};
-
-// Runs the tool with `args` (already shell-quoted), stdout captured, stderr merged in.
-CalcRun Calc(const std::string& args, const std::string& env = "LC_ALL=de_DE.UTF-8") {
-    const std::string cmd = "env " + env + " " MARIVO_CALC " " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    std::string out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        out.append(buf, n);
-    const int status = pclose(p);
-    return {WEXITSTATUS(status), out};
-}
 
 TEST(MarivoCalc, PlainCorrectionInBothLanguages) {
     EXPECT_EQ(Calc("correction").out, "Ergebnis:\n"
@@ -42,7 +24,7 @@ TEST(MarivoCalc, PlainCorrectionInBothLanguages) {
 
 TEST(MarivoCalc, JsonWithExactValues) {
     const CalcRun r = Calc("correction --json --mode trimix --nitrox-o2 32 --measured-o2 18 "
-                       "--desired-o2 20");
+                           "--desired-o2 20");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "{\"shown\": {\"Edit5\": \"28,7\", \"Edit6\": \"171,3\", \"Edit7\": "
                      "\"Nitrox32\"}, \"values\": {\"Reduction\": \"0xe.5b6db6db6db6db5p+1\", "
@@ -73,12 +55,11 @@ TEST(MarivoCalc, UsageErrorsNameTheOption) {
         const char* args;
         const char* named;
     };
-    for (const Case& c : {Case{"correction --bogus 1", "--bogus"},
-                          Case{"correction --mode heliox", "--mode"},
-                          Case{"correction --lang fr", "--lang"},
-                          Case{"correction --sep ab", "--sep"},
-                          Case{"correction --desired-o2", "--desired-o2"}, Case{"bogus", "bogus"},
-                          Case{"", "usage"}}) {
+    for (const Case& c :
+         {Case{"correction --bogus 1", "--bogus"}, Case{"correction --mode heliox", "--mode"},
+          Case{"correction --lang fr", "--lang"}, Case{"correction --sep ab", "--sep"},
+          Case{"correction --desired-o2", "--desired-o2"}, Case{"bogus", "bogus"},
+          Case{"", "usage"}}) {
         const CalcRun r = Calc(c.args);
         EXPECT_EQ(r.status, 2) << c.args;
         EXPECT_NE(r.out.find(c.named), std::string::npos) << r.out;
