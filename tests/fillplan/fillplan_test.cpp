@@ -81,14 +81,17 @@ INSTANTIATE_TEST_SUITE_P(
                 {"-13.8", "0.0", "113.8", "86.2", "86.2", "200.0", "-138", "0", "1138"}}),
     [](const auto& p) { return std::string(p.param.name); });
 
-// Every step in the written order, each rounded in 80 bits: the last bit shows a reordering.
-TEST(ComputeFillPlan, ExactValuesOfTheRealGasTrimix) {
-    const FillPlanResult r = ComputeFillPlan(Input({21, 35, 44}, {21, 79, 0}, 200, 1, 20.8L, true));
-    EXPECT_EQ(r.O2Add, 0xb.dd56292ab7e801p+1L);
-    EXPECT_EQ(r.HeliumAdd, 0xc.0e2fec4ba51b6bdp+3L);
-    EXPECT_EQ(r.NitroxAdd, 0xa.da95fad40a57eb4p+3L);
-    EXPECT_EQ(r.HeliumFillTo, 0xf.2585769653156c1p+3L);
-    EXPECT_EQ(r.NitroxFillTo, 0xd.000db8b52eb6abap+4L);
+// Every step in the written order, each rounded in 80 bits: for these entries a reordered
+// step shows in the last bit.
+TEST(ComputeFillPlan, ExactValuesInTheWrittenOrder) {
+    const FillPlanResult r =
+        ComputeFillPlan(Input({32, 17.9L, 50.1L}, {21, 79, 0}, 237.4L, 41.1L, 25.5L, true));
+    EXPECT_EQ(r.O2Add, 0x8.072f89d0b639ab2p+3L);
+    EXPECT_EQ(r.HeliumAdd, 0x8.6918ce3e0efbe6p+4L);
+    EXPECT_EQ(r.NitroxAdd, 0xc.a31582c889ffdc7p+0L);
+    EXPECT_EQ(r.O2FillTo, 0xd.2a62bd03e96cde5p+3L);
+    EXPECT_EQ(r.HeliumFillTo, 0xe.fe4a2cc003b2552p+4L);
+    EXPECT_EQ(r.NitroxFillTo, 0xf.c87b84ec8c5252fp+4L);
 }
 
 TEST(HeliumRealGasAmount, CorrectedRise) {
