@@ -7,5 +7,6 @@ namespace marivo::cli {
 
 // Each subcommand takes the arguments after its name and returns the exit status.
 int RunCorrection(const std::vector<std::string>& args);
+int RunFillPlan(const std::vector<std::string>& args);
 
 } // namespace marivo::cli

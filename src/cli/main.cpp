@@ -20,6 +20,11 @@ const Command kCommands[] = {
     {"correction", marivo::cli::RunCorrection,
      "correction [--nitrox-o2 T] [--fill-pressure T] [--measured-o2 T] [--desired-o2 T]\n"
      "                        [--mode nitrox|trimix]"},
+    {"fillplan", marivo::cli::RunFillPlan,
+     "fillplan [--target-o2 T] [--target-n2 T] [--target-he T] [--nitrox-o2 T]\n"
+     "                      [--residual-o2 T] [--residual-n2 T] [--residual-he T]\n"
+     "                      [--fill-pressure T] [--residual-pressure T] [--volume T]\n"
+     "                      [--heliair] [--real-gas]"},
 };
 
 void PrintUsage(std::FILE* to) {

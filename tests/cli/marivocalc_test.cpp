@@ -1,31 +1,13 @@
+#include "calcrun.h"
 #include "cli/report.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 namespace marivo::cli {
 namespace {
-
-struct CalcRun {
-    int status;
-    std::string out;
-};
-
-// Runs the tool with `args` (already shell-quoted), stdout captured, stderr merged in.
-CalcRun Calc(const std::string& args, const std::string& env = "LC_ALL=de_DE.UTF-8") {
-    const std::string cmd = "env " + env + " " MARIVO_CALC " " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    std::string out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        out.append(buf, n);
-    const int status = pclose(p);
-    return {WEXITSTATUS(status), out};
-}
 
 TEST(MarivoCalc, PlainCorrectionInBothLanguages) {
     EXPECT_EQ(Calc("correction").out, "Ergebnis:\n"

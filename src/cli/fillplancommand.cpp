@@ -1,0 +1,149 @@
+#include "commands.h"
+#include "report.h"
+
+#include "common/utf8.h"
+#include "fillplan/fillplancalc.h"
+#include "fillplan/fillplantexts.h"
+
+#include <algorithm>
+
+namespace marivo::cli {
+
+namespace {
+
+using Outcome = CalcOutcome<FillPlanCalculation>;
+
+const char* SourceName(HeliairSource s) {
+    switch (s) {
+    case HeliairSource::FromO2:
+        return "FromO2";
+    case HeliairSource::FromN2:
+        return "FromN2";
+    case HeliairSource::FromHe:
+        return "FromHe";
+    case HeliairSource::None:
+        break;
+    }
+    return "None";
+}
+
+std::string PadLeft(const std::string& s, std::size_t width) {
+    const std::size_t n = utf8::Length(s);
+    return std::string(width > n ? width - n : 0, ' ') + s;
+}
+
+std::string TrimRight(std::string s) {
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
+    return s;
+}
+
+// The message line, the target row where a Heliair completion rewrote it, then the schedule
+// with its amounts and litres lines, each row in the window's order: oxygen, helium, nitrox.
+std::string Plain(const Outcome& o, const FillPlanTexts& texts, Twin twin) {
+    const FillPlanWindowTexts& t = FillPlanTextsOf(twin);
+    const auto field = [&](const char* control, const std::string& before) {
+        const auto it = std::find_if(o.shown.rbegin(), o.shown.rend(),
+                                     [&](const ControlWrite& w) { return w.control == control; });
+        return it == o.shown.rend() ? before : it->text;
+    };
+
+    std::string out;
+    const std::string message = Shown(o.shown, "Label33");
+    if (!message.empty())
+        out += message + "\n";
+    if (texts.mode == FillMode::Heliair)
+        out += std::string(t.Label3) + "  " + field("Edit1", texts.Edit1) + " %O2  " +
+               field("Edit2", texts.Edit2) + " %N2  " + field("Edit3", texts.Edit3) + " %He\n";
+    if (Shown(o.shown, "Edit8").empty())
+        return out;
+
+    if (!out.empty())
+        out += "\n";
+    out += TrimRight(t.Label31) + "\n";
+    out += AlignedLines({
+        {t.Label20, Shown(o.shown, "Edit7"), kFillPlanBar},
+        {t.Label22, Shown(o.shown, "Edit9"), kFillPlanBar},
+        {std::string(t.Label21) + " " + Shown(o.shown, "Edit11") + " " + t.Label24,
+         Shown(o.shown, "Edit8"), kFillPlanBar},
+    });
+
+    const std::string amounts[] = {Shown(o.shown, "Edit12"), Shown(o.shown, "Edit14"),
+                                   Shown(o.shown, "Edit13")};
+    const std::string litres[] = {Shown(o.shown, "Label28"), Shown(o.shown, "Label30"),
+                                  Shown(o.shown, "Label29")};
+    std::size_t width = 0;
+    for (const auto& a : amounts)
+        width = std::max(width, utf8::Length(a));
+    out += "\n" + TrimRight(t.Label32) + "\n";
+    for (int i = 0; i < 3; ++i)
+        out += PadLeft(amounts[i], width) + " " + kFillPlanBar + "  " + litres[i] + "\n";
+    return out;
+}
+
+std::vector<JsonField> Values(const FillPlanCalculation& c) {
+    const FillPlanResult& r = c.Plan;
+    std::vector<JsonField> v{BoolField("TargetOk", r.TargetOk),
+                             BoolField("ResidualOk", r.ResidualOk),
+                             ExtendedField("O2Add", r.O2Add),
+                             ExtendedField("HeliumAdd", r.HeliumAdd),
+                             ExtendedField("NitroxAdd", r.NitroxAdd),
+                             ExtendedField("O2FillTo", r.O2FillTo),
+                             ExtendedField("HeliumFillTo", r.HeliumFillTo),
+                             ExtendedField("NitroxFillTo", r.NitroxFillTo),
+                             ExtendedField("O2Litres", r.O2Litres),
+                             ExtendedField("HeliumLitres", r.HeliumLitres),
+                             ExtendedField("NitroxLitres", r.NitroxLitres),
+                             BoolField("NitroxIsAir", r.NitroxIsAir),
+                             ExtendedField("NitroxO2", r.NitroxO2)};
+    if (c.Heliair) {
+        v.push_back(ExtendedField("TargetO2", c.Heliair->TargetO2));
+        v.push_back(ExtendedField("TargetN2", c.Heliair->TargetN2));
+        v.push_back(ExtendedField("TargetHe", c.Heliair->TargetHe));
+        v.push_back(TextField("HeliairSource", SourceName(c.Heliair->Source)));
+    }
+    return v;
+}
+
+} // namespace
+
+int RunFillPlan(const std::vector<std::string>& args) {
+    const ParsedArgs parsed(args, {{"target-o2", true},
+                                   {"target-n2", true},
+                                   {"target-he", true},
+                                   {"nitrox-o2", true},
+                                   {"residual-o2", true},
+                                   {"residual-n2", true},
+                                   {"residual-he", true},
+                                   {"fill-pressure", true},
+                                   {"residual-pressure", true},
+                                   {"volume", true},
+                                   {"heliair", false},
+                                   {"real-gas", false}});
+    const CommonOptions opts = parsed.Common();
+    FillPlanTexts texts = FillPlanDefaults(opts.twin);
+    if (parsed.Flag("heliair")) {
+        // Selecting the Heliair mode empties the target fields.
+        texts.mode = FillMode::Heliair;
+        texts.Edit1.clear();
+        texts.Edit2.clear();
+        texts.Edit3.clear();
+    }
+    texts.Edit1 = parsed.Text("target-o2", texts.Edit1);
+    texts.Edit2 = parsed.Text("target-n2", texts.Edit2);
+    texts.Edit3 = parsed.Text("target-he", texts.Edit3);
+    texts.Edit10 = parsed.Text("nitrox-o2", texts.Edit10);
+    texts.Edit4 = parsed.Text("residual-o2", texts.Edit4);
+    texts.Edit5 = parsed.Text("residual-n2", texts.Edit5);
+    texts.Edit6 = parsed.Text("residual-he", texts.Edit6);
+    texts.ComboBox1 = parsed.Text("fill-pressure", texts.ComboBox1);
+    texts.ComboBox4 = parsed.Text("residual-pressure", texts.ComboBox4);
+    texts.ComboBox3 = parsed.Text("volume", texts.ComboBox3);
+    texts.CheckBox1 = parsed.Flag("real-gas");
+
+    const auto out = CalculateFillPlan(texts, opts.twin, opts.sep);
+    return Report(
+        opts, out, [&](const Outcome& o) { return Plain(o, texts, opts.twin); }, Values);
+}
+
+} // namespace marivo::cli

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "common/outcome.h"
+
+#include <vector>
+
+namespace marivo {
+
+// Every fixed text of a fill-plan window in one twin. The composition messages are German in
+// both twins.
+struct FillPlanWindowTexts {
+    // Set by every activation.
+    const char* label1;  // title
+    const char* Label2;  // subtitle
+    const char* Label3;  // target row
+    const char* Label7;  // fill pressure
+    const char* Label9;  // nitrox component
+    const char* Label10; // volume
+    const char* Label11; // volume unit
+    const char* Label12; // residual row
+    const char* Label16; // residual pressure
+    const char* Label20; // oxygen row
+    const char* Label22; // helium row
+    const char* Label21; // nitrox row, before Edit11
+    const char* Label24; // nitrox row, after Edit11
+    const char* Label31; // schedule title
+    const char* Label32; // pressures and volumes title
+    const char* Button1;
+    const char* Button2;
+    const char* RadioButton1;
+    const char* RadioButton2;
+    const char* CheckBox1;
+
+    // Written by the handlers.
+    const char* HeliairHint; // Label34
+    const char* O2LitresPrefix;
+    const char* AirLitresPrefix;
+    const char* NitroxLitresPrefix;
+    const char* HeliumLitresPrefix;
+    const char* LitresSuffix;
+    const char* TargetMessage; // Label33
+    const char* ResidualMessage;
+};
+
+inline constexpr const char* kFillPlanCaption = "BLENDA";
+inline constexpr const char* kFillPlanBar = "bar";
+
+// Edit11's text before the first Calculate; every other result field starts empty.
+inline constexpr const char* kFillPlanEdit11Initial = "20,8";
+
+const FillPlanWindowTexts& FillPlanTextsOf(Twin twin);
+
+// What an activation writes, in order: every text above that activation sets, the unit
+// labels included. Nothing else changes.
+std::vector<ControlWrite> FillPlanActivationWrites(Twin twin);
+
+} // namespace marivo
