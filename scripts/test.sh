@@ -1,7 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test through CTest.
+# Installs what is missing, builds, and runs every test through CTest: once in the release
+# build and once under AddressSanitizer and UndefinedBehaviorSanitizer.
+#   scripts/test.sh          both builds
+#   scripts/test.sh --quick  the release build only
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
 QT_QPA_PLATFORM=offscreen ctest --preset release -j "$(nproc)"
+if [ "${1:-}" != "--quick" ]; then
+    cmake --preset asan >/dev/null
+    cmake --build --preset asan -j "$(nproc)"
+    QT_QPA_PLATFORM=offscreen ctest --preset asan -j "$(nproc)"
+fi
