@@ -2,11 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <string>
 
 namespace marivo {
 namespace {
+
+// Readable test names from a case's text: "1,5E-1" becomes "1c5Em1".
+std::string NameOf(std::string_view text, std::size_t index) {
+    std::string name;
+    for (char c : text) {
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            name += c;
+        else if (c == ',')
+            name += 'c';
+        else if (c == '-')
+            name += 'm';
+        else if (c == '+')
+            name += 'p';
+        else if (c == ' ')
+            name += '_';
+    }
+    return name.substr(0, 24) + "_" + std::to_string(index);
+}
 
 struct ParseCase {
     const char* text;
@@ -30,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(CommaSeparator, ParseNumberValid,
                                          ParseCase{"0000000000000000000000000001,5", 1.5L},
                                          ParseCase{"0,0000000000000000000000000015", 1.5e-27L},
                                          ParseCase{"9223372036854775807", 9223372036854775807.0L},
-                                         ParseCase{"1e-4999", 0.0L}));
+                                         ParseCase{"1e-4999", 0.0L}),
+    [](const auto& p) { return NameOf(p.param.text, p.index); });
 
 TEST(ParseNumber, NearestExtendedForUpToNineteenDigits) {
     // 0.1 has no exact form; the nearest extended value is what 0.1L holds.
@@ -116,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{0.0L, 3, 2, "0,00"}, FormatCase{-1234.5L, 3, 2, "-1,23E3"},
                     // Precision and decimals are bounded to 2..18 and 0..18.
                     FormatCase{45.6L, 1, 0, "46"}, FormatCase{0.5L, 3, -4, "1"},
-                    FormatCase{0.001L, 3, 40, "0,001000000000000000"}));
+                    FormatCase{0.001L, 3, 40, "0,001000000000000000"}),
+    [](const auto& p) { return NameOf(p.param.text, p.index); });
 
 struct OneDecimalCase {
     long double x;
