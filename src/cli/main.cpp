@@ -17,6 +17,10 @@ struct Command {
 };
 
 const Command kCommands[] = {
+    {"bestmix", marivo::cli::RunBestMix,
+     "bestmix [--max-depth T] [--bottom-time T] [--po2-max T] [--max-n2-depth T]\n"
+     "                      [--max-cns T] [--po2-min T] [--min-depth T] [--air-pressure T]\n"
+     "                      [--heliair]"},
     {"correction", marivo::cli::RunCorrection,
      "correction [--nitrox-o2 T] [--fill-pressure T] [--measured-o2 T] [--desired-o2 T]\n"
      "                        [--mode nitrox|trimix]"},

@@ -208,10 +208,6 @@ std::string FormatOneDecimal(Real x, DecimalSeparator sep) {
     return FormatFixed(x, 18, 1, sep);
 }
 
-Real IntPart(Real x) {
-    return std::trunc(x.value());
-}
-
 namespace {
 // 2^63 is exact in the extended format; the signed 64-bit range is [-2^63, 2^63).
 constexpr long double kTwoPow63 = 9223372036854775808.0L;
@@ -231,12 +227,7 @@ std::int64_t TruncToInteger(Real x) {
     return ToInt64(std::trunc(x.value()));
 }
 
-Real RoundToTenth(Real x) {
-    return IntPart(x * 10 + 0.5L) / 10;
-}
 
-std::string IntegerToText(std::int32_t n) {
-    return std::to_string(n);
-}
+std::string IntegerToText(std::int32_t n) { return std::to_string(n); }
 
 } // namespace marivo

@@ -2,6 +2,7 @@
 
 #include "real.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,8 +24,11 @@ std::string FormatFixed(Real x, int precision, int decimals, DecimalSeparator se
 // The one-decimal display of every result field.
 std::string FormatOneDecimal(Real x, DecimalSeparator sep);
 
-// x without its fraction, toward zero; no range limit.
-Real IntPart(Real x);
+// x without its fraction, toward zero; no range limit. Inline, as RoundToTenth: the best-mix
+// loops call both up to millions of times a calculation.
+inline Real IntPart(Real x) {
+    return std::trunc(x.value());
+}
 
 // Nearest integer, ties to even; FloatFault (invalid operation) outside the 64-bit range.
 std::int64_t RoundToInteger(Real x);
@@ -33,7 +37,9 @@ std::int64_t RoundToInteger(Real x);
 std::int64_t TruncToInteger(Real x);
 
 // IntPart(x * 10 + 0.5) / 10, each step in checked extended arithmetic.
-Real RoundToTenth(Real x);
+inline Real RoundToTenth(Real x) {
+    return IntPart(x * 10 + 0.5L) / 10;
+}
 
 std::string IntegerToText(std::int32_t n);
 

@@ -50,6 +50,57 @@ TEST(MarivoCalc, Failures) {
                      "\"message\": \"Gleitkommadivision durch Null.\"}}\n");
 }
 
+TEST(MarivoCalc, PlainBestMixAsTheWindowShowsIt) {
+    EXPECT_EQ(Calc("bestmix").out, "Das empfohlene Gemisch enthält:\n"
+                                   "26,5 % O2   65,8 % N2   7,7 % He\n"
+                                   "max. (N2+O2)-Tiefe = 45m;\n"
+                                   "Folgende Werte haben sich geändert:\n"
+                                   "pO2max=1,59bar;   pO2min=0,26bar;\n");
+    // Nothing changed: no report lines.
+    const CalcRun r = Calc("bestmix --lang en --max-depth 40 --po2-max 1,0 --bottom-time 75 "
+                           "--max-cns 25 --po2-min 0,2");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "The recommended mix consists of:\n"
+                     "20,0 % O2   79,0 % N2   1,0 % He\n"
+                     "max. (N2+O2)-depth = 40m;\n");
+}
+
+TEST(MarivoCalc, BestMixJsonHoldsEveryFieldAndThePasses) {
+    const CalcRun r = Calc("bestmix --json --lang en --heliair");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "{\"shown\": {\"AenderL\": \"The following values have changed:\", "
+                     "\"Aendert1L\": \"pO2max=1,05bar;   maxN2depth=40,1m;   max.CNS=11%;   "
+                     "pO2min=0,18bar;   \", \"endO2_Edit\": \"17,5\", \"endN2_Edit\": \"65,9\", "
+                     "\"endHe_Edit\": \"16,6\", \"Label16\": \"max. (N2+O2)-depth = 40m;   \"}, "
+                     "\"values\": {\"o2Percent\": \"0x8.c4b17e4b17e4aacp+1\", "
+                     "\"n2Percent\": \"0x8.3dddddddddddddep+3\", "
+                     "\"hePercent\": \"0x8.4ccccccccccccccp+1\", "
+                     "\"pO2max\": \"0x8.6ae7d566cf41ebap-3\", \"pO2maxChanged\": true, "
+                     "\"maxN2Depth\": \"0xa.04dc5abbf309b8ap+2\", \"maxN2DepthChanged\": true, "
+                     "\"maxCns\": \"0xb.5d1745d1745d175p+0\", \"maxCnsChanged\": true, "
+                     "\"minDepth\": \"0x0p+0\", \"minDepthChanged\": false, "
+                     "\"pO2min\": \"0xb.39351c891457e4dp-6\", \"pO2minChanged\": true, "
+                     "\"n2o2Depth\": \"0xa.053f7ced916870ap+2\", "
+                     "\"passes\": {\"main\": 3, \"heliAir\": 894}}, \"error\": null}\n");
+}
+
+TEST(MarivoCalc, BestMixFailures) {
+    CalcRun r = Calc("bestmix --max-cns=-1");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "Keine Lösung gefunden: die Grenzwerte lassen sich nicht einhalten.\n");
+
+    r = Calc("bestmix --json --max-depth -10");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "{\"shown\": {\"AenderL\": \"\", \"Aendert1L\": \"\"}, \"values\": {}, "
+                     "\"error\": {\"kind\": \"FloatFault\", "
+                     "\"message\": \"Gleitkommadivision durch Null.\"}}\n");
+
+    r = Calc("bestmix --json --sep . --lang en");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "{\"shown\": {}, \"values\": {}, \"error\": {\"kind\": \"NumberError\", "
+                     "\"message\": \"'1,6' ist kein gültiger Gleitkommawert.\"}}\n");
+}
+
 TEST(MarivoCalc, UsageErrorsNameTheOption) {
     struct Case {
         const char* args;
@@ -58,8 +109,9 @@ TEST(MarivoCalc, UsageErrorsNameTheOption) {
     for (const Case& c :
          {Case{"correction --bogus 1", "--bogus"}, Case{"correction --mode heliox", "--mode"},
           Case{"correction --lang fr", "--lang"}, Case{"correction --sep ab", "--sep"},
-          Case{"correction --desired-o2", "--desired-o2"}, Case{"bogus", "bogus"},
-          Case{"", "usage"}}) {
+          Case{"correction --desired-o2", "--desired-o2"}, Case{"bestmix --heliair=1", "--heliair"},
+          Case{"bestmix --max-depth", "--max-depth"}, Case{"bestmix --mode trimix", "--mode"},
+          Case{"bogus", "bogus"}, Case{"", "usage"}}) {
         const CalcRun r = Calc(c.args);
         EXPECT_EQ(r.status, 2) << c.args;
         EXPECT_NE(r.out.find(c.named), std::string::npos) << r.out;

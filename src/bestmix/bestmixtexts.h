@@ -1,0 +1,116 @@
+#pragma once
+
+#include "common/outcome.h"
+
+#include <array>
+#include <string_view>
+
+namespace marivo {
+
+struct BestMixPosition {
+    int left;
+    int top;
+};
+
+// The fixed texts of a gas-choice window and the two places where the twins' layouts differ.
+// Number texts (defaults, list items) are the same in both twins: see bestmixcalc.h.
+struct BestMixWindowTexts {
+    std::string_view caption;
+    std::string_view Untertitel;
+    BestMixPosition UntertitelAt;
+    std::string_view Label15; // subtitle
+    std::string_view Label1;  // open-circuit note
+    std::string_view Label2;  // max depth
+    std::string_view Label3;  // max pO2
+    std::string_view Label4;  // max N2 depth
+    std::string_view Label5;  // max CNS
+    std::string_view Grundzeit;
+    std::string_view Label6;  // min pO2
+    std::string_view Label7;  // min depth
+    std::string_view Label8;  // air pressure
+    std::string_view Label9;  // HeliAir caption
+    std::string_view Label10; // HeliAir explanation
+    std::string_view HeliAIrChB;
+    BestMixPosition Bevel2At;
+    std::string_view Label11; // result heading
+    std::string_view Button1;
+    std::string_view Berech_Button;
+    std::string_view m;
+    std::string_view min;
+    std::string_view Label12;
+    std::string_view Label13;
+    std::string_view Label14;
+
+    // Written by Calculate.
+    std::string_view reportHeading;                // AenderL
+    std::array<std::string_view, 5> piecePrefixes; // Aendert1L, in report order
+    std::string_view depthLine;                    // Label16, before the depth
+};
+
+inline constexpr BestMixWindowTexts kBestMixGermanTexts{
+    .caption = "GASWAHL",
+    .Untertitel = "Berechnung des optimalen Gasgemisches beim Mischgastauchen ",
+    .UntertitelAt = {96, 8},
+    .Label15 = "'best mix' für Nitrox, Trimix, HeliAir",
+    .Label1 = "( Offenes System )",
+    .Label2 = "max. Tiefe",
+    .Label3 = "max. pO2",
+    .Label4 = "max. N2 Tiefe",
+    .Label5 = "max. CNS tox.",
+    .Grundzeit = "Grundzeit",
+    .Label6 = "min. pO2",
+    .Label7 = "min. Tiefe",
+    .Label8 = "Luftdruck",
+    .Label9 = "Trimix: Beschränkung auf HeliAir",
+    .Label10 = "( Trimix mischbar aus Helium und Luft )",
+    .HeliAIrChB = "nur HeliAir",
+    .Bevel2At = {576, 176},
+    .Label11 = "Das empfohlene Gemisch enthält:",
+    .Button1 = "Abbruch",
+    .Berech_Button = "Berechnen",
+    .m = "m",
+    .min = "min",
+    .Label12 = "% O2",
+    .Label13 = "% N2",
+    .Label14 = "% He",
+    .reportHeading = "Folgende Werte haben sich geändert:",
+    .piecePrefixes = {"pO2max=", "maxN2Tiefe=", "max.CNS=", "min Tiefe=", "pO2min="},
+    .depthLine = "max. (N2+O2)-Tiefe = ",
+};
+
+inline constexpr BestMixWindowTexts kBestMixEnglishTexts{
+    .caption = "GASWAHL",
+    .Untertitel = "Optimum Mix calculation for mixed gas diving",
+    .UntertitelAt = {144, 8},
+    .Label15 = "'best mix' for Nitrox, Trimix, HeliAir",
+    .Label1 = "( open circuit)",
+    .Label2 = "max. depth",
+    .Label3 = "max. pO2",
+    .Label4 = "max. N2 depth",
+    .Label5 = "max. CNS tox.",
+    .Grundzeit = "bottom time",
+    .Label6 = "min. pO2",
+    .Label7 = "min. depth",
+    .Label8 = "air pressure",
+    .Label9 = "Trimix: limited to HeliAir",
+    .Label10 = "( Trimix made of Helium and Air )",
+    .HeliAIrChB = "only HeliAir",
+    .Bevel2At = {560, 168},
+    .Label11 = "The recommended mix consists of:",
+    .Button1 = "close",
+    .Berech_Button = "Calculate Mix",
+    .m = "m",
+    .min = "min",
+    .Label12 = "% O2",
+    .Label13 = "% N2",
+    .Label14 = "% He",
+    .reportHeading = "The following values have changed:",
+    .piecePrefixes = {"pO2max=", "maxN2depth=", "max.CNS=", "min depth=", "pO2min="},
+    .depthLine = "max. (N2+O2)-depth = ",
+};
+
+constexpr const BestMixWindowTexts& BestMixWindowTextsOf(Twin twin) {
+    return twin == Twin::German ? kBestMixGermanTexts : kBestMixEnglishTexts;
+}
+
+} // namespace marivo

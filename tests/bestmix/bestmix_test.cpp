@@ -1,0 +1,275 @@
+#include "bestmix/bestmix.h"
+
+#include "common/numbers.h"
+#include "literalbestmix.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace marivo {
+namespace {
+
+// maxDepth / bottomTime / pO2max / maxN2Depth / maxCns / pO2min / minDepth / airPressure.
+BestMixInput Input(long double maxDepth, long double bottomTime, long double pO2max,
+                   long double maxN2Depth, long double maxCns, long double pO2min,
+                   long double minDepth, long double airPressure, bool heliAir = false) {
+    return {maxDepth, bottomTime, pO2max,      maxN2Depth, maxCns,
+            pO2min,   minDepth,   airPressure, heliAir};
+}
+
+const BestMixInput kDefaults = Input(50, 30, 1.6L, 40, 50, 0.16L, 0, 1);
+
+BestMixInput With(BestMixInput in, Real BestMixInput::*field, long double value) {
+    in.*field = value;
+    return in;
+}
+
+BestMixInput HeliAir(BestMixInput in) {
+    in.heliAirOnly = true;
+    return in;
+}
+
+struct Field {
+    Real value;
+    const bool* changed; // null where the result has no change mark
+};
+
+// Checks "name=value" tokens against the result: "=" to six decimals, "==" exactly; a final
+// "*" on a limit means marked changed, none means not marked. "passes=main/heliAir".
+void ExpectFields(const BestMixResult& r, const std::string& expected) {
+    const std::map<std::string, Field> fields = {
+        {"o2", {r.o2Percent, nullptr}},
+        {"n2", {r.n2Percent, nullptr}},
+        {"he", {r.hePercent, nullptr}},
+        {"pO2max", {r.pO2max, &r.pO2maxChanged}},
+        {"maxN2Depth", {r.maxN2Depth, &r.maxN2DepthChanged}},
+        {"maxCns", {r.maxCns, &r.maxCnsChanged}},
+        {"minDepth", {r.minDepth, &r.minDepthChanged}},
+        {"pO2min", {r.pO2min, &r.pO2minChanged}},
+        {"n2o2Depth", {r.n2o2Depth, nullptr}},
+    };
+    std::istringstream tokens(expected);
+    std::string token;
+    while (tokens >> token) {
+        const std::size_t eq = token.find('=');
+        const std::string name = token.substr(0, eq);
+        const bool exact = token[eq + 1] == '=';
+        std::string value = token.substr(eq + (exact ? 2 : 1));
+        if (name == "passes") {
+            EXPECT_EQ(std::to_string(r.passes.main) + "/" + std::to_string(r.passes.heliAir),
+                      value);
+            continue;
+        }
+        const bool changed = value.back() == '*';
+        if (changed)
+            value.pop_back();
+        const auto it = fields.find(name);
+        ASSERT_NE(it, fields.end()) << name;
+        const Field& f = it->second;
+        if (exact) {
+            EXPECT_EQ(f.value, ParseNumber(value, U'.')) << name << " " << value;
+        } else {
+            std::string six = value;
+            const std::size_t point = six.find('.');
+            six += point == std::string::npos ? ".000000"
+                                              : std::string(6 - (six.size() - point - 1), '0');
+            EXPECT_EQ(FormatFixed(f.value, 18, 6, U'.'), six) << name;
+        }
+        if (f.changed) {
+            EXPECT_EQ(*f.changed, changed) << name;
+        }
+    }
+}
+
+struct Example {
+    const char* name;
+    BestMixInput in;
+    const char* expected;
+};
+
+void PrintTo(const Example& e, std::ostream* os) {
+    *os << e.name;
+}
+
+class Examples : public testing::TestWithParam<Example> {};
+
+TEST_P(Examples, HoldToTheDigitsGiven) {
+    ExpectFields(ComputeBestMix(GetParam().in), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BestMix, Examples,
+    testing::Values(
+        Example{"Defaults", kDefaults,
+                "o2=26.466667 n2=65.833333 he=7.7 pO2max=1.588* maxN2Depth==40 maxCns==50 "
+                "minDepth==0 pO2min=0.264667* n2o2Depth=45.38 passes=3/0"},
+        Example{"DefaultsHeliAir", HeliAir(kDefaults),
+                "o2=17.536667 n2=65.933333 he=16.6 pO2max=1.0522* maxN2Depth=40.075949* "
+                "maxCns=11.363636* minDepth==0 pO2min=0.175367* n2o2Depth=40.082 "
+                "passes=3/894"},
+        Example{"CnsFitsAtOnce", With(kDefaults, &BestMixInput::pO2max, 1.4L),
+                "o2=23.333333 n2=65.833333 he=10.9 pO2max==1.4 maxN2Depth==40 maxCns==20* "
+                "pO2min=0.233333* passes=1/0"},
+        Example{"NitroxAfterLoweringN2", Input(30, 30, 1.4L, 30, 50, 0.16L, 0, 1),
+                "o2=35 n2=65 he==0 pO2max==1.4 maxN2Depth=22.911392* maxCns==20* pO2min=0.35* "
+                "n2o2Depth=30 passes=141/0"},
+        Example{"NitroxIgnoresHeliAir", Input(30, 30, 1.4L, 30, 50, 0.16L, 0, 1, true),
+                "o2=35 n2=65 he==0 passes=141/0"},
+        Example{"MinimumDepthFromOneBar", Input(80, 20, 1.3L, 30, 80, 0.16L, 5, 1),
+                "o2=14.444444 n2=35.111111 he=50.5 pO2max==1.3 maxN2Depth==30 "
+                "maxCns=11.111111* minDepth=1.076923* pO2min==0.16 n2o2Depth=34.6 "
+                "passes=1/0"},
+        Example{"MinimumDepthAt1013", Input(80, 20, 1.3L, 30, 80, 0.16L, 5, 1.013L),
+                "maxN2Depth=30* minDepth=1.092923* pO2min=0.161875*"},
+        Example{"MinimumDepthAt0975", Input(80, 20, 1.3L, 30, 80, 0.16L, 5, 0.975L),
+                "minDepth=1.046154* pO2min=0.156379*"},
+        Example{"ZeroCnsBelowTheTable", With(kDefaults, &BestMixInput::maxCns, 0),
+                "o2=9.766667 he=24.4 pO2max=0.586* maxCns==0 minDepth=6.382253* "
+                "pO2min==0.16 passes=170/0"},
+        Example{"ZeroBottomTime", With(kDefaults, &BestMixInput::bottomTime, 0),
+                "o2=26.666667 pO2max==1.6 maxCns==0* passes=1/0"},
+        Example{"HeliAirRoundsToNoHelium", Input(56.7L, 30, 1.4L, 56.6L, 50, 0.16L, 0, 1, true),
+                "n2=78.981559 he==0 passes=1/1"},
+        // The overshooting N2 step turns fine and the loop ends in a HeliAir mix.
+        Example{"HeliAirOvershoot", Input(50, 30, 1.1L, 45, 50, 0.16L, 0, 1, true),
+                "o2=18.333333 n2=68.936667 he=12.8 passes=1/37"},
+        // pO2max above the ambient pressure: pure oxygen at most.
+        Example{"OxygenShareCappedAt100", Input(5, 30, 1.6L, 40, 50, 0.16L, 0, 1),
+                "o2==100 n2=0.033333 he==0 pO2max==1.5* maxCns==25* passes=2634/0"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// The air shares implied by O2 and by N2, as the HeliAir loop rounds them.
+bool AirRatio(const BestMixResult& r) {
+    return IntPart(r.o2Percent * 10 / 0.21L + 0.5L) == IntPart(r.n2Percent * 10 / 0.79L + 0.5L);
+}
+
+TEST(ComputeBestMix, EveryRealisticHeliAirInputEndsInAHeliAirMix) {
+    // Without a finer N2 step, about one in twenty of these swings between two shares for good.
+    const long double pO2maxes[] = {1.6L, 1.5L, 1.4L, 1.3L, 1.2L, 1.1L, 1.0L};
+    const long double n2Depths[] = {30, 35, 40, 45, 50, 55, 60};
+    const long double pressures[] = {1.0L, 1.013L, 0.975L};
+    int heliAir = 0;
+    for (int depth = 10; depth <= 120; ++depth)
+        for (long double pO2max : pO2maxes)
+            for (long double n2Depth : n2Depths)
+                for (long double air : pressures) {
+                    const auto in = Input(depth, 30, pO2max, n2Depth, 50, 0.16L, 0, air, true);
+                    const BestMixResult r = ComputeBestMix(in);
+                    if (r.hePercent == 0)
+                        continue;
+                    ++heliAir;
+                    ASSERT_TRUE(AirRatio(r)) << depth << " m " << static_cast<double>(pO2max);
+                    ASSERT_LT(r.passes.heliAir, 2000);
+                }
+    EXPECT_GT(heliAir, 10000);
+}
+
+TEST(ComputeBestMix, EachLoopGivesUpAfterAMillionPasses) {
+    // Surface dive with N2 far above 100 %: one pass per 0.1 point of N2.
+    BestMixInput in = Input(0, 0, 0.2L, 12658.34L, 100, 0.16L, 0, 1);
+    EXPECT_EQ(ComputeBestMix(in).passes.main, kBestMixPassCap);
+    in.maxN2Depth = 12658.35L;
+    EXPECT_THROW(ComputeBestMix(in), NoSolution);
+
+    // No load is below a negative maximum.
+    EXPECT_THROW(ComputeBestMix(With(kDefaults, &BestMixInput::maxCns, -1)), NoSolution);
+
+    // An O2 share of about -166667 % has far to climb.
+    in = With(kDefaults, &BestMixInput::pO2max, -10000);
+    EXPECT_EQ(ComputeBestMix(in).passes.main, 1);
+    EXPECT_THROW(ComputeBestMix(HeliAir(in)), NoSolution);
+}
+
+TEST(ComputeBestMix, NoSolutionMessage) {
+    try {
+        ComputeBestMix(With(kDefaults, &BestMixInput::maxCns, -0.5L));
+        ADD_FAILURE() << "no failure";
+    } catch (const NoSolution& e) {
+        EXPECT_EQ(e.kind(), FailureKind::NoSolution);
+        EXPECT_EQ(e.message(), "Keine Lösung gefunden: die Grenzwerte lassen sich nicht einhalten");
+    }
+}
+
+TEST(ComputeBestMix, Faults) {
+    struct Case {
+        const char* name;
+        BestMixInput in;
+        FaultKind fault;
+    };
+    const Case cases[] = {
+        {"zero ambient pressure", With(kDefaults, &BestMixInput::maxDepth, -10),
+         FaultKind::DivisionByZero},
+        {"zero O2 share", With(kDefaults, &BestMixInput::pO2max, 0), FaultKind::DivisionByZero},
+        {"zero O2 share and pO2min",
+         With(With(kDefaults, &BestMixInput::pO2max, 0), &BestMixInput::pO2min, 0),
+         FaultKind::InvalidOperation},
+        {"N2 share beyond range", With(kDefaults, &BestMixInput::maxN2Depth, 1e4932L),
+         FaultKind::Overflow},
+        {"load beyond range", With(kDefaults, &BestMixInput::bottomTime, LDBL_MAX),
+         FaultKind::Overflow},
+    };
+    for (const Case& c : cases) {
+        try {
+            ComputeBestMix(c.in);
+            ADD_FAILURE() << c.name << ": no fault";
+        } catch (const FloatFault& f) {
+            EXPECT_EQ(f.fault(), c.fault) << c.name;
+        }
+    }
+}
+
+// What a computation ends with, bit for bit.
+std::string Outcome(BestMixResult (*compute)(const BestMixInput&), const BestMixInput& in) {
+    try {
+        const BestMixResult r = compute(in);
+        std::ostringstream s;
+        s << std::hexfloat;
+        for (Real x : {r.o2Percent, r.n2Percent, r.hePercent, r.pO2max, r.maxN2Depth, r.maxCns,
+                       r.minDepth, r.pO2min, r.n2o2Depth})
+            s << x.value() << ' ';
+        s << r.pO2maxChanged << r.maxN2DepthChanged << r.maxCnsChanged << r.minDepthChanged
+          << r.pO2minChanged << ' ' << r.passes.main << '/' << r.passes.heliAir;
+        return s.str();
+    } catch (const FloatFault& f) {
+        return "fault " + std::to_string(static_cast<int>(f.fault()));
+    } catch (const NoSolution&) {
+        return "no solution";
+    }
+}
+
+TEST(ComputeBestMix, SameBitsAsEveryStepEvaluatedEveryPass) {
+    const long double depths[] = {0, 5, 12.5L, 30, 50, 56.7L, 80, 150};
+    const long double times[] = {0, 9, 30, 120, -5};
+    const long double pO2maxes[] = {0, 0.2L, 0.61L, 1.1L, 1.4L, 1.6L, 2.3L};
+    const long double n2Depths[] = {0, 30, 45, 56.6L, 100, -20};
+    const long double cnsLimits[] = {0, 11, 50, 100};
+    const long double pO2mins[] = {0, 0.16L, 0.21L};
+    const long double minDepths[] = {0, 5, 10};
+    const long double pressures[] = {1.0L, 1.013L, 0.975L, 0};
+    std::mt19937 gen(20240531);
+    const auto pick = [&gen](const auto& values) {
+        return values[std::uniform_int_distribution<std::size_t>(0, std::size(values) - 1)(gen)];
+    };
+    for (int i = 0; i < 2000; ++i) {
+        const BestMixInput in =
+            Input(pick(depths), pick(times), pick(pO2maxes), pick(n2Depths), pick(cnsLimits),
+                  pick(pO2mins), pick(minDepths), pick(pressures), i % 2 == 0);
+        ASSERT_EQ(Outcome(ComputeBestMix, in), Outcome(testing_oracle::LiteralBestMix, in))
+            << static_cast<double>(in.maxDepth.value()) << " / "
+            << static_cast<double>(in.bottomTime.value()) << " / "
+            << static_cast<double>(in.pO2max.value()) << " / "
+            << static_cast<double>(in.maxN2Depth.value()) << " / "
+            << static_cast<double>(in.maxCns.value()) << " / "
+            << static_cast<double>(in.pO2min.value()) << " / "
+            << static_cast<double>(in.minDepth.value()) << " / "
+            << static_cast<double>(in.airPressure.value()) << (in.heliAirOnly ? " HeliAir" : "");
+    }
+}
+
+} // namespace
+} // namespace marivo
