@@ -23,7 +23,7 @@ const Command kCommands[] = {
      "                      [--heliair]"},
     {"correction", marivo::cli::RunCorrection,
      "correction [--nitrox-o2 T] [--fill-pressure T] [--measured-o2 T] [--desired-o2 T]\n"
-     "                        [--mode nitrox|trimix]"},
+     "                         [--mode nitrox|trimix]"},
     {"fillplan", marivo::cli::RunFillPlan,
      "fillplan [--target-o2 T] [--target-n2 T] [--target-he T] [--nitrox-o2 T]\n"
      "                      [--residual-o2 T] [--residual-n2 T] [--residual-he T]\n"
