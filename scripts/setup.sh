@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what building and testing Marivo needs on Debian 12, skipping what is there.
+#   setup.sh [--package]   with --package also what building and checking the .deb needs
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,14 @@ packages=(
     fonts-liberation2                 # metric-compatible Times New Roman and Arial
     libgtest-dev libbenchmark-dev     # tests and benchmarks
 )
+if [ "${1:-}" = --package ]; then
+    packages+=(
+        dpkg-dev file                 # dpkg-shlibdeps computes the dependencies; CPack finds
+                                      # the binaries with file
+        desktop-file-utils appstream  # validators of the desktop entry and the metainfo
+        groff-base                    # formats the man pages to check them
+    )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

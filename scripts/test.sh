@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test through CTest: once in the release
-# build and once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# build (the Debian package built and checked too) and once under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 #   scripts/test.sh          both builds
 #   scripts/test.sh --quick  the release build only
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-scripts/build.sh
+scripts/setup.sh --package
+scripts/build.sh -DMARIVO_PACKAGE_TEST=ON
 QT_QPA_PLATFORM=offscreen ctest --preset release -j "$(nproc)"
 if [ "${1:-}" != "--quick" ]; then
     cmake --preset asan >/dev/null

@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
     }
     marivo::ui::MarivoApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("marivo"));
+    // Lets Wayland compositors and docks match the windows to the installed desktop entry.
+    app.setDesktopFileName(QStringLiteral(MARIVO_APP_ID));
     app.setWindowIcon(QIcon(QStringLiteral(":/marivo/marivo.svg")));
     marivo::ui::Program program;
     return app.exec();
