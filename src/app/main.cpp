@@ -3,6 +3,10 @@
 
 #include <QIcon>
 
+#ifdef MARIVO_STARTUP_PROBE
+#include "startupprobe.h"
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -36,5 +40,8 @@ int main(int argc, char** argv) {
     app.setDesktopFileName(QStringLiteral(MARIVO_APP_ID));
     app.setWindowIcon(QIcon(QStringLiteral(":/marivo/marivo.svg")));
     marivo::ui::Program program;
+#ifdef MARIVO_STARTUP_PROBE
+    marivo::bench::ExitOnFirstPaint();
+#endif
     return app.exec();
 }
