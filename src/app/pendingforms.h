@@ -25,15 +25,5 @@ class Tgw1e_f : public PendingForm {
 public:
     Tgw1e_f() : PendingForm(Twin::English, QStringLiteral("GASWAHL"), QStringLiteral("gw1e_f")) {}
 };
-class Tfp1_f : public PendingForm {
-    Q_OBJECT
-public:
-    Tfp1_f() : PendingForm(Twin::German, QStringLiteral("BLENDA"), QStringLiteral("fp1_f")) {}
-};
-class Tfp1e_f : public PendingForm {
-    Q_OBJECT
-public:
-    Tfp1e_f() : PendingForm(Twin::English, QStringLiteral("BLENDA"), QStringLiteral("fp1e_f")) {}
-};
 
 } // namespace marivo::ui

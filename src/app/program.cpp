@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "correction/tkr1form.h"
+#include "fillplan/tfp1form.h"
 #include "pendingforms.h"
 #include "thf1form.h"
 

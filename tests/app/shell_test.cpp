@@ -3,6 +3,7 @@
 #include "app/pendingforms.h"
 #include "app/thf1form.h"
 #include "correction/tkr1form.h"
+#include "fillplan/tfp1form.h"
 
 #include <QAction>
 #include <QLabel>

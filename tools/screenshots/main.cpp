@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "app/thf1form.h"
 #include "correction/tkr1form.h"
+#include "fillplan/tfp1form.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -92,6 +93,23 @@ int main(int argc, char** argv) {
              Activate(p.kr1e_f);
              p.kr1e_f->Button1->click();
              return p.kr1e_f;
+         }},
+        {"fillplan-de.png",
+         [](Program& p) {
+             Activate(p.hf1_f);
+             p.hf1_f->blenda2->trigger();
+             Activate(p.fp1_f);
+             p.fp1_f->Button2->click();
+             return p.fp1_f;
+         }},
+        {"fillplan-en.png",
+         [](Program& p) {
+             Activate(p.hf1_f);
+             p.hf1_f->RadioButton2->click();
+             p.hf1_f->blenda2->trigger();
+             Activate(p.fp1e_f);
+             p.fp1e_f->Button2->click();
+             return p.fp1e_f;
          }},
     };
 

@@ -1,0 +1,258 @@
+#include "tfp1form.h"
+
+#include "fillplancalc.h"
+#include "fillplantexts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace marivo::ui {
+
+namespace {
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QStringList Items(const std::vector<std::string>& items) {
+    QStringList list;
+    for (const std::string& item : items)
+        list << Q(item);
+    return list;
+}
+
+void SetColor(QWidget* w, const QColor& color) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, color);
+    w->setPalette(p);
+}
+
+// An editable box shows its default as typed text; where the default is one of the offered
+// values, that value is the current item too, so the open list starts on it.
+void SetComboText(QComboBox* box, const std::string& text) {
+    const int index = box->findText(Q(text));
+    if (index >= 0)
+        box->setCurrentIndex(index);
+    else
+        box->setEditText(Q(text));
+}
+
+QFont Caption() {
+    return DesignFont(Face::TimesNewRoman, 19, Bold);
+}
+QFont Entry() {
+    return DesignFont(Face::TimesNewRoman, 21, Bold);
+}
+
+} // namespace
+
+Tfp1Form::Tfp1Form(Twin twin)
+    : FormWindow(twin, QString::fromLatin1(kFillPlanCaption), {816, 592}, {96, 48}) {
+    const bool de = twin == Twin::German;
+    setObjectName(de ? QStringLiteral("fp1_f") : QStringLiteral("fp1e_f"));
+
+    // The schedule's rows: oxygen, helium, nitrox. The English design sets the fill-to
+    // fields and the row texts 8 pixels lower; the amount fields stay.
+    const int fieldTop[3] = {de ? 424 : 432, de ? 464 : 472, de ? 504 : 512};
+    const int rowTop[3] = {de ? 432 : 440, de ? 472 : 480, de ? 512 : 520};
+    const int amountTop[3] = {432, 472, 512};
+    const QColor maroon(128, 0, 0);
+
+    label1 =
+        Label("label1", {288, 16, 245, 54}, DesignFont(Face::TimesNewRoman, 48, Bold | Italic));
+    SetColor(label1, QColor(0, 0, 128));
+    Label2 =
+        Label("Label2", {120, 72, 560, 28}, DesignFont(Face::TimesNewRoman, 24, Bold | Italic));
+
+    Bevel2 = Bevel("Bevel2", {24, 120, 753, 57});
+    Label3 = Label("Label3", {40, 136, 110, 22}, Caption());
+    Edit1 = Edit("Edit1", {176, 136, 49, 32}, Entry());
+    Label4 = Label("Label4", {232, 136, 40, 22}, Caption());
+    Edit2 = Edit("Edit2", {288, 136, 49, 32}, Entry());
+    Label5 = Label("Label5", {344, 136, 40, 22}, Caption());
+    Edit3 = Edit("Edit3", {416, 136, 49, 32}, Entry());
+    Label6 = Label("Label6", {472, 136, 40, 22}, Caption());
+    Label7 = Label("Label7", {de ? 568 : 552, 136, 90, 22}, Caption());
+    ComboBox1 = Combo("ComboBox1", {672, 136, 65, 30}, {});
+    Label8 = Label("Label8", {744, 144, 24, 16});
+    Label34 = Label("Label34", {192, 168, 5, 15}, DesignFont(Face::TimesNewRoman, 12, Italic));
+    Edit10 = Edit("Edit10", {88, 184, 45, 32}, Entry());
+    Label9 = Label("Label9", {136, 192, 330, 16});
+    Label10 = Label("Label10", {de ? 512 : 536, 192, 150, 16});
+    ComboBox3 = Combo("ComboBox3", {672, 192, 65, 30}, {});
+    Label11 = Label("Label11", {744, 192, 40, 22}, Caption());
+
+    Bevel1 = Bevel("Bevel1", {24, 224, 753, 57});
+    Label12 = Label("Label12", {40, 240, 110, 22}, Caption());
+    Edit4 = Edit("Edit4", {168, 240, 49, 32}, Entry());
+    Label13 = Label("Label13", {224, 240, 40, 22}, Caption());
+    Edit5 = Edit("Edit5", {288, 240, 49, 32}, Entry());
+    Label14 = Label("Label14", {344, 240, 40, 22}, Caption());
+    Edit6 = Edit("Edit6", {416, 240, 49, 32}, Entry());
+    Label15 = Label("Label15", {472, 240, 40, 22}, Caption());
+    Label16 = Label("Label16", {de ? 568 : 552, 240, 90, 22}, Caption());
+    ComboBox4 = Combo("ComboBox4", {672, 240, 65, 30}, {});
+    Label23 = Label("Label23", {740, 240, 30, 22}, Caption());
+
+    // A bare frame: the two mode buttons inside it belong to the window and form one group.
+    RadioGroup1 = new QGroupBox(this);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1->setGeometry(64, 288, 473, 57);
+    RadioButton1 = Radio("RadioButton1", {88, 304, 440, 17});
+    RadioButton2 = Radio("RadioButton2", {88, 320, 440, 17});
+    CheckBox1 = Check("CheckBox1", {88, 352, 400, 17});
+    Button1 = Button("Button1", {544, 296, 97, 57});
+    Button2 = Button("Button2", {664, 296, 113, 97});
+
+    Bevel3 = Bevel("Bevel3", {24, 384, 473, de ? 161 : 169});
+    Label31 = Label("Label31", {72, 392, 120, 28},
+                    DesignFont(Face::TimesNewRoman, 24, Bold | Italic | Underline));
+    SetColor(Label31, maroon);
+    Label32 = Label("Label32", de ? QRect(520, 400, 250, 24) : QRect(528, 392, 250, 24),
+                    DesignFont(Face::TimesNewRoman, 21, Bold | Italic | Underline));
+    SetColor(Label32, maroon);
+
+    Label20 = Label("Label20", {40, rowTop[0], 280, 22}, Caption());
+    Edit7 = Edit("Edit7", {400, fieldTop[0], 57, 32}, Entry());
+    Label17 = Label("Label17", {464, rowTop[0], 30, 22}, Caption());
+    Edit12 = Edit("Edit12", {520, amountTop[0], 49, 24});
+    Label25 = Label("Label25", {573, rowTop[0], 24, 16});
+    Label28 = Label("Label28", {600, rowTop[0], 5, 16});
+
+    Label22 = Label("Label22", {40, rowTop[1], 280, 22}, Caption());
+    Edit9 = Edit("Edit9", {400, fieldTop[1], 57, 32}, Entry());
+    Edit14 = Edit("Edit14", {520, amountTop[1], 49, 24});
+    Label27 = Label("Label27", {573, rowTop[1], 24, 16});
+    Label30 = Label("Label30", {604, rowTop[1], 5, 16});
+
+    Label21 = Label("Label21", {40, rowTop[2], 210, 22}, Caption());
+    Edit11 = Edit("Edit11", {de ? 256 : 248, rowTop[2], 45, 26}, Caption());
+    Label24 = Label("Label24", {de ? 312 : 296, rowTop[2], 86, 22}, Caption());
+    Edit8 = Edit("Edit8", {400, fieldTop[2], 57, 32}, Entry());
+    Edit13 = Edit("Edit13", {520, amountTop[2], 49, 24});
+    Label26 = Label("Label26", {573, rowTop[2], 24, 16});
+    Label29 = Label("Label29", {600, rowTop[2], 5, 16});
+
+    // The two "bar" labels of the fill-to column swap rows in the English design.
+    Label18 = Label("Label18", {464, rowTop[de ? 1 : 2], 30, 22}, Caption());
+    Label19 = Label("Label19", {464, rowTop[de ? 2 : 1], 30, 22}, Caption());
+
+    // Created last so that it paints above the nitrox row it shares in the English design;
+    // there its own background keeps the message readable over the row's texts.
+    Label33 = Label("Label33", de ? QRect(32, 376, 5, 16) : QRect(32, 528, 5, 16),
+                    DesignFont(Face::Arial, 13, Italic | Underline));
+    SetColor(Label33, Qt::red);
+    if (!de) {
+        Label33->setBackgroundRole(QPalette::Button);
+        Label33->setAutoFillBackground(true);
+    }
+
+    // Design texts: the captions are placeholders until the first activation replaces them.
+    for (QLabel* l : {label1, Label2, Label3, Label7, Label9, Label10, Label11, Label12, Label16,
+                      Label20, Label21, Label22, Label24, Label31, Label32})
+        SetLabelText(l, l->objectName());
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             Button1, Button2, RadioButton1, RadioButton2, CheckBox1})
+        b->setText(b->objectName());
+    for (QLabel* l : {Label4, Label13})
+        SetLabelText(l, QStringLiteral("%O2"));
+    for (QLabel* l : {Label5, Label14})
+        SetLabelText(l, QStringLiteral("%N2"));
+    for (QLabel* l : {Label6, Label15})
+        SetLabelText(l, QStringLiteral("%He"));
+    for (QLabel* l : {Label8, Label23, Label17, Label18, Label19, Label25, Label26, Label27})
+        SetLabelText(l, QString::fromLatin1(kFillPlanBar));
+    for (QLabel* l : {Label28, Label29, Label30, Label33, Label34})
+        SetLabelText(l, QString());
+
+    const FillPlanItems items = FillPlanComboItems(twin);
+    ComboBox1->addItems(Items(items.ComboBox1));
+    ComboBox3->addItems(Items(items.ComboBox3));
+    ComboBox4->addItems(Items(items.ComboBox4));
+
+    const FillPlanTexts defaults = FillPlanDefaults(twin);
+    Edit1->setText(Q(defaults.Edit1));
+    Edit2->setText(Q(defaults.Edit2));
+    Edit3->setText(Q(defaults.Edit3));
+    Edit10->setText(Q(defaults.Edit10));
+    Edit4->setText(Q(defaults.Edit4));
+    Edit5->setText(Q(defaults.Edit5));
+    Edit6->setText(Q(defaults.Edit6));
+    SetComboText(ComboBox1, defaults.ComboBox1);
+    SetComboText(ComboBox4, defaults.ComboBox4);
+    SetComboText(ComboBox3, defaults.ComboBox3);
+    Edit11->setText(QString::fromLatin1(kFillPlanEdit11Initial));
+    RadioButton1->setChecked(defaults.mode == FillMode::NitroxTrimix);
+    RadioButton2->setChecked(defaults.mode == FillMode::Heliair);
+    CheckBox1->setChecked(defaults.CheckBox1);
+
+    QWidget* order[] = {Edit1,   Edit2,       Edit3,        ComboBox1,    ComboBox3, Edit4,
+                        Edit5,   Edit6,       ComboBox4,    Edit7,        Edit8,     Edit9,
+                        Edit10,  Edit11,      Edit12,       Edit13,       Edit14,    Button1,
+                        Button2, RadioGroup1, RadioButton1, RadioButton2, CheckBox1};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+
+    connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
+    connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
+    // The mode handlers run only when a button becomes selected, not when it is clicked
+    // while already selected.
+    connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            Guarded([this] { RadioButton1Click(); })();
+    });
+    connect(RadioButton2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            Guarded([this] { RadioButton2Click(); })();
+    });
+}
+
+void Tfp1Form::FormActivate() {
+    for (const ControlWrite& w : FillPlanActivationWrites(twin())) {
+        auto* button = findChild<QAbstractButton*>(Q(w.control));
+        if (button)
+            button->setText(Q(w.text));
+        else
+            ApplyWrites({w});
+    }
+    Maximise();
+}
+
+void Tfp1Form::Button1Click() {
+    close();
+}
+
+void Tfp1Form::Button2Click() {
+    FillPlanTexts texts;
+    texts.Edit10 = Edit10->text().toStdString();
+    texts.Edit1 = Edit1->text().toStdString();
+    texts.Edit2 = Edit2->text().toStdString();
+    texts.Edit3 = Edit3->text().toStdString();
+    texts.Edit4 = Edit4->text().toStdString();
+    texts.Edit5 = Edit5->text().toStdString();
+    texts.Edit6 = Edit6->text().toStdString();
+    texts.ComboBox1 = ReadComboText(ComboBox1).toStdString();
+    texts.ComboBox4 = ReadComboText(ComboBox4).toStdString();
+    texts.ComboBox3 = ReadComboText(ComboBox3).toStdString();
+    texts.mode = RadioButton2->isChecked() ? FillMode::Heliair : FillMode::NitroxTrimix;
+    texts.CheckBox1 = CheckBox1->isChecked();
+    const auto out = CalculateFillPlan(texts, twin(), separator());
+    ApplyWrites(out.shown);
+    ThrowIfFailed(out.failure);
+}
+
+void Tfp1Form::RadioButton1Click() {
+    ApplyWrites(NitroxTrimixSelectedWrites());
+}
+
+void Tfp1Form::RadioButton2Click() {
+    ApplyWrites(HeliairSelectedWrites(twin()));
+}
+
+} // namespace marivo::ui

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/formwindow.h"
+
+class QGroupBox;
+
+namespace marivo::ui {
+
+// The fill-plan window, one design for both languages. Its controls are its only memory: a
+// Calculate reads them, and what it writes is what the next Calculate starts from.
+class Tfp1Form : public FormWindow {
+    Q_OBJECT
+
+public:
+    explicit Tfp1Form(Twin twin);
+
+    void FormActivate() override;
+
+    QLabel *label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9,
+        *Label10, *Label11, *Label12, *Label13, *Label14, *Label15, *Label16, *Label17, *Label18,
+        *Label19, *Label20, *Label21, *Label22, *Label23, *Label24, *Label25, *Label26, *Label27,
+        *Label28, *Label29, *Label30, *Label31, *Label32, *Label33, *Label34;
+    QFrame *Bevel1, *Bevel2, *Bevel3;
+    QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9, *Edit10,
+        *Edit11, *Edit12, *Edit13, *Edit14;
+    QComboBox *ComboBox1, *ComboBox3, *ComboBox4;
+    QGroupBox* RadioGroup1;
+    QRadioButton *RadioButton1, *RadioButton2;
+    QCheckBox* CheckBox1;
+    QPushButton *Button1, *Button2;
+
+private:
+    void Button1Click();
+    void Button2Click();
+    void RadioButton1Click();
+    void RadioButton2Click();
+};
+
+class Tfp1_f : public Tfp1Form {
+    Q_OBJECT
+public:
+    Tfp1_f() : Tfp1Form(Twin::German) {}
+};
+
+class Tfp1e_f : public Tfp1Form {
+    Q_OBJECT
+public:
+    Tfp1e_f() : Tfp1Form(Twin::English) {}
+};
+
+} // namespace marivo::ui

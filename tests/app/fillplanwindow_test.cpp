@@ -1,0 +1,604 @@
+#include "windowtest.h"
+
+#include "app/thf1form.h"
+#include "fillplan/tfp1form.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace marivo;
+using namespace marivo::ui;
+using namespace marivo::ui::test;
+
+namespace {
+
+// Control name to text; for the inputs a row sets and the outputs it expects.
+using Texts = QMap<QString, QString>;
+
+const QString kTargetMessage = QStringLiteral(
+    "Fehler bei der Zusammensetzung des Zielgemisches, Werte ergeben addiert nicht 100% !");
+const QString kResidualMessage = QStringLiteral(
+    "Fehler bei der Zusammensetzung des Restgases, Werte ergeben addiert nicht 100% !");
+
+const char* const kScheduleControls[] = {"Edit7",  "Edit8",  "Edit9",   "Edit11",  "Edit12",
+                                         "Edit13", "Edit14", "Label28", "Label29", "Label30"};
+
+Tfp1Form* WindowOf(ProgramFixture& f, Twin twin) {
+    return twin == Twin::German ? static_cast<Tfp1Form*>(f.program->fp1_f)
+                                : static_cast<Tfp1Form*>(f.program->fp1e_f);
+}
+
+// Chooses the language on the main window and opens the fill plan from its menu, as a user
+// does; null when the window did not become active.
+Tfp1Form* Open(ProgramFixture& f, Twin twin) {
+    Thf1_f* main = f.program->hf1_f;
+    if (!ProgramFixture::Activate(main))
+        return nullptr;
+    (twin == Twin::German ? main->RadioButton1 : main->RadioButton2)->click();
+    main->blenda2->trigger();
+    Tfp1Form* w = WindowOf(f, twin);
+    if (!QTest::qWaitForWindowActive(w))
+        return nullptr;
+    ProgramFixture::Settle();
+    return w;
+}
+
+QString Get(Tfp1Form* w, const QString& name) {
+    QWidget* control = w->findChild<QWidget*>(name);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit->text();
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return label->text();
+    if (auto* box = qobject_cast<QComboBox*>(control))
+        return box->currentText();
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        return button->text();
+    qFatal("no control %s", qPrintable(name));
+}
+
+// Types into an edit field or a combo box.
+void Set(Tfp1Form* w, const QString& name, const QString& text) {
+    QWidget* control = w->findChild<QWidget*>(name);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->setText(text);
+    else if (auto* box = qobject_cast<QComboBox*>(control))
+        box->setEditText(text);
+    else
+        qFatal("no entry %s", qPrintable(name));
+}
+
+void Set(Tfp1Form* w, const Texts& texts) {
+    for (auto it = texts.begin(); it != texts.end(); ++it)
+        Set(w, it.key(), it.value());
+}
+
+Texts Schedule(Tfp1Form* w) {
+    Texts shown;
+    for (const char* name : kScheduleControls)
+        shown[name] = Get(w, name);
+    return shown;
+}
+
+QString ByTwin(Twin twin, const char* de, const char* en) {
+    return QString::fromUtf8(twin == Twin::German ? de : en);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(marivo::Twin)
+
+class FillPlanWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void defaultsAfterCalculate_data();
+    void defaultsAfterCalculate();
+    void plansFromTheEntries_data();
+    void plansFromTheEntries();
+    void heliairSequence_data();
+    void heliairSequence();
+    void compositionMessages_data();
+    void compositionMessages();
+    void entryThatIsNoNumber_data();
+    void entryThatIsNoNumber();
+    void pureOxygenNitroxComponent_data();
+    void pureOxygenNitroxComponent();
+    void modeHandlers_data();
+    void modeHandlers();
+    void activationSetsTextsAndKeepsEntries_data();
+    void activationSetsTextsAndKeepsEntries();
+    void closeAndReopenKeepsEverything();
+    void menuOpensTheTwinOfTheLanguage_data();
+    void menuOpensTheTwinOfTheLanguage();
+    void focusOrder();
+};
+
+void FillPlanWindowTest::defaultsAfterCalculate_data() {
+    QTest::addColumn<Twin>("twin");
+    QTest::addColumn<Texts>("expected");
+    const Texts numbers{{"Edit12", "48,7"}, {"Edit13", "150,3"}, {"Edit14", "0,0"},
+                        {"Edit7", "49,7"},  {"Edit9", "49,7"},   {"Edit8", "200,0"},
+                        {"Edit11", "20,8"}, {"Label33", ""},     {"Label34", ""}};
+    Texts de = numbers;
+    de["Label28"] = "O2    , entspricht 487 Liter";
+    de["Label29"] = "Luft , entspricht 1503 Liter";
+    de["Label30"] = "He    , entspricht 0 Liter";
+    Texts en = numbers;
+    en["Label28"] = "O2    , that are 487 liters";
+    en["Label29"] = "air    , that are 1503 liters";
+    en["Label30"] = "He    , that are 0 liters";
+    QTest::newRow("German") << Twin::German << de;
+    QTest::newRow("English") << Twin::English << en;
+}
+
+void FillPlanWindowTest::defaultsAfterCalculate() {
+    QFETCH(Twin, twin);
+    QFETCH(Texts, expected);
+    ProgramFixture f;
+    Tfp1Form* w = Open(f, twin);
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), QStringLiteral("BLENDA"));
+    QVERIFY(w->isMaximized());
+    const Texts entries{{"Edit1", "40"},    {"Edit2", "60"},      {"Edit3", "0"},
+                        {"Edit10", "20,8"}, {"Edit4", "21"},      {"Edit5", "79"},
+                        {"Edit6", "0"},     {"ComboBox1", "200"}, {"ComboBox4", "1"},
+                        {"ComboBox3", "10"}};
+    for (auto it = entries.begin(); it != entries.end(); ++it)
+        QCOMPARE(Get(w, it.key()), it.value());
+    QVERIFY(w->RadioButton1->isChecked());
+    QVERIFY(!w->CheckBox1->isChecked());
+    for (const char* name : kScheduleControls)
+        QCOMPARE(Get(w, name), QString(qstrcmp(name, "Edit11") == 0 ? "20,8" : ""));
+
+    // Editable boxes that offer their values without taking what is typed into their lists.
+    const QList<QPair<QComboBox*, QStringList>> boxes{
+        {w->ComboBox1, {"150", "200", "230", "250", "300"}},
+        {w->ComboBox3, {"4", "6", "7", "8", "10", "12", "15", "20", "30"}},
+        {w->ComboBox4, {"1", "10", "20", "40", "60", "80", "100"}}};
+    for (const auto& [box, items] : boxes) {
+        QVERIFY(box->isEditable());
+        QStringList offered;
+        for (int i = 0; i < box->count(); ++i)
+            offered << box->itemText(i);
+        QCOMPARE(offered, items);
+    }
+
+    w->Button2->click();
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        QCOMPARE(Get(w, it.key()), it.value());
+    QCOMPARE(Get(w, "Edit1"), QStringLiteral("40")); // inputs are not rewritten
+    QVERIFY(f.boxes.isEmpty());
+}
+
+void FillPlanWindowTest::plansFromTheEntries_data() {
+    QTest::addColumn<Texts>("entries");
+    QTest::addColumn<bool>("realGas");
+    QTest::addColumn<Texts>("expected");
+    QTest::newRow("trimix 21/35/44")
+        << Texts{{"Edit1", "21"}, {"Edit2", "35"}, {"Edit3", "44"}} << false
+        << Texts{{"Edit12", "23,7"},
+                 {"Edit14", "88,4"},
+                 {"Edit13", "86,8"},
+                 {"Edit7", "24,7"},
+                 {"Edit9", "113,2"},
+                 {"Edit8", "200,0"},
+                 {"Label28", "O2    , entspricht 237 Liter"},
+                 {"Label30", "He    , entspricht 884 Liter"},
+                 {"Label29", "Luft , entspricht 868 Liter"}};
+    QTest::newRow("trimix 21/35/44, real-gas correction")
+        << Texts{{"Edit1", "21"}, {"Edit2", "35"}, {"Edit3", "44"}} << true
+        << Texts{{"Edit12", "23,7"},
+                 {"Edit14", "96,4"},
+                 {"Edit13", "86,8"},
+                 {"Edit7", "24,7"},
+                 {"Edit9", "121,2"},
+                 {"Edit8", "208,0"},
+                 {"Label30", "He    , entspricht 964 Liter"}};
+    QTest::newRow("empty He target counts as 0")
+        << Texts{{"Edit3", ""}} << false
+        << Texts{{"Edit12", "48,7"}, {"Edit8", "200,0"}, {"Label33", ""}};
+    QTest::newRow("nitrox 32, typed volume 12,5")
+        << Texts{{"Edit10", "32"}, {"ComboBox3", "12,5"}} << false
+        << Texts{{"Edit11", "32,0"},
+                 {"Edit12", "24,0"},
+                 {"Edit13", "175,0"},
+                 {"Edit8", "200,0"},
+                 {"Label28", "O2    , entspricht 300 Liter"},
+                 {"Label29", "Nitrox, entspricht 2188 Liter"}};
+    QTest::newRow("negative oxygen rise shown without a message") << Texts{{"Edit1", "21"},
+                                                                           {"Edit2", "79"},
+                                                                           {"Edit4", "32"},
+                                                                           {"Edit5", "68"},
+                                                                           {"ComboBox4", "100"}}
+                                                                  << false
+                                                                  << Texts{{"Edit12", "-13,8"},
+                                                                           {"Edit13", "113,8"},
+                                                                           {"Edit7", "86,2"},
+                                                                           {"Edit8", "200,0"},
+                                                                           {"Label33", ""}};
+}
+
+void FillPlanWindowTest::plansFromTheEntries() {
+    QFETCH(Texts, entries);
+    QFETCH(bool, realGas);
+    QFETCH(Texts, expected);
+    ProgramFixture f;
+    Tfp1Form* w = Open(f, Twin::German);
+    QVERIFY(w);
+    Set(w, entries);
+    w->CheckBox1->setChecked(realGas);
+    w->Button2->click();
+    QVERIFY(f.boxes.isEmpty());
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        QCOMPARE(Get(w, it.key()), it.value());
+}
+
+void FillPlanWindowTest::heliairSequence_data() {
+    QTest::addColumn<Twin>("twin");
+    QTest::newRow("German") << Twin::German;
+    QTest::newRow("English") << Twin::English;
+}
+
+void FillPlanWindowTest::heliairSequence() {
+    QFETCH(Twin, twin);
+    ProgramFixture f;
+    Tfp1Form* w = Open(f, twin);
+    QVERIFY(w);
+    w->RadioButton2->click();
+    Set(w, "Edit3", "44");
+    w->Button2->click();
+    QCOMPARE(Get(w, "Edit1"), QStringLiteral("11,6"));
+    QCOMPARE(Get(w, "Edit2"), QStringLiteral("44,4"));
+    QCOMPARE(Get(w, "Edit3"), QStringLiteral("44"));
+    QCOMPARE(Get(w, "Label34"), QString());
+    QCOMPARE(Get(w, "Label33"), QString());
+    const Texts first = Schedule(w);
+
+    // The fields now hold all three shares: the next click starts again from O2 at 11,6.
+    w->Button2->click();
+    QCOMPARE(Get(w, "Edit1"), QStringLiteral("11,6"));
+    QCOMPARE(Get(w, "Edit2"), QStringLiteral("44,2"));
+    QCOMPARE(Get(w, "Edit3"), QStringLiteral("44,2"));
+    QVERIFY(Schedule(w) != first);
+    QCOMPARE(Get(w, "Edit8"), QStringLiteral("200,0"));
+
+    // A third click computes from the same O2 share again and changes nothing.
+    const Texts second = Schedule(w);
+    w->Button2->click();
+    QCOMPARE(Schedule(w), second);
+    QCOMPARE(Get(w, "Edit2"), QStringLiteral("44,2"));
+    QVERIFY(f.boxes.isEmpty());
+}
+
+void FillPlanWindowTest::compositionMessages_data() {
+    QTest::addColumn<Twin>("twin");
+    QTest::addColumn<bool>("heliair");
+    QTest::addColumn<Texts>("entries");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("target 40/60/1")
+        << Twin::German << false << Texts{{"Edit3", "1"}} << kTargetMessage;
+    QTest::newRow("residual 21/79/1")
+        << Twin::German << false << Texts{{"Edit6", "1"}} << kResidualMessage;
+    QTest::newRow("both wrong: the residual message")
+        << Twin::German << false << Texts{{"Edit3", "1"}, {"Edit6", "1"}} << kResidualMessage;
+    QTest::newRow("both wrong, English window: German message")
+        << Twin::English << false << Texts{{"Edit3", "1"}, {"Edit6", "1"}} << kResidualMessage;
+    QTest::newRow("Heliair without a share") << Twin::German << true << Texts{} << kTargetMessage;
+}
+
+void FillPlanWindowTest::compositionMessages() {
+    QFETCH(Twin, twin);
+    QFETCH(bool, heliair);
+    QFETCH(Texts, entries);
+    QFETCH(QString, message);
+    ProgramFixture f;
+    Tfp1Form* w = Open(f, twin);
+    QVERIFY(w);
+    w->Button2->click();
+    const Texts schedule = Schedule(w);
+    if (heliair)
+        w->RadioButton2->click();
+    Set(w, entries);
+    w->Button2->click();
+    QCOMPARE(Get(w, "Label33"), message);
+    QCOMPARE(Schedule(w), schedule); // the last plan stays beside the message
+    QCOMPARE(Get(w, "Label34"), QString());
+    QVERIFY(f.boxes.isEmpty());
+    QVERIFY(w->Label33->isVisible());
+    QVERIFY(w->Label33->width() >= w->Label33->sizeHint().width()); // the whole message shows
+
+    // Mended entries clear the message.
+    Set(w, {{"Edit1", "40"}, {"Edit2", "60"}, {"Edit3", "0"}, {"Edit6", "0"}});
+    w->RadioButton1->click();
+    w->Button2->click();
+    QCOMPARE(Get(w, "Label33"), QString());
+    QCOMPARE(Schedule(w), schedule);
+}
+
+void FillPlanWindowTest::entryThatIsNoNumber_data() {
+    QTest::addColumn<char32_t>("separator");
+    QTest::addColumn<Texts>("entries");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("empty residual He")
+        << char32_t(U',') << Texts{{"Edit6", ""}}
+        << "fillplan_window_tests|'' ist kein gültiger Gleitkommawert.";
+    QTest::newRow("first bad entry in reading order")
+        << char32_t(U',') << Texts{{"ComboBox3", "x"}, {"ComboBox4", "10 bar"}, {"Edit5", "7 9"}}
+        << "fillplan_window_tests|'7 9' ist kein gültiger Gleitkommawert.";
+    QTest::newRow("unit typed into a combo box")
+        << char32_t(U',') << Texts{{"ComboBox4", "10 bar"}}
+        << "fillplan_window_tests|'10 bar' ist kein gültiger Gleitkommawert.";
+    QTest::newRow("full stop separator: the default 20,8")
+        << char32_t(U'.') << Texts{}
+        << "fillplan_window_tests|'20,8' ist kein gültiger Gleitkommawert.";
+}
+
+void FillPlanWindowTest::entryThatIsNoNumber() {
+    QFETCH(char32_t, separator);
+    QFETCH(Texts, entries);
+    QFETCH(QString, box);
+    ProgramFixture f;
+    Tfp1Form* w = Open(f, Twin::German);
+    QVERIFY(w);
+    w->Button2->click();
+    const Texts schedule = Schedule(w);
+    SetLabelText(w->Label33, "earlier message");
+    SetLabelText(w->Label34, "earlier hint");
+    MarivoApplication::instance()->setDecimalSeparator(separator);
+    Set(w, entries);
+    w->Button2->click();
+    QCOMPARE(f.boxes, QStringList{box});
+    QCOMPARE(Get(w, "Label33"), QString());
+    QCOMPARE(Get(w, "Label34"), QString());
+    QCOMPARE(Schedule(w), schedule);
+}
+
+void FillPlanWindowTest::pureOxygenNitroxComponent_data() {
+    QTest::addColumn<bool>("heliair");
+    QTest::addColumn<Texts>("entries");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<Texts>("targets");
+    QTest::newRow("Heliair O2 30: written back, then division by zero")
+        << true << Texts{{"Edit1", "30"}, {"Edit10", "100"}}
+        << "fillplan_window_tests|Gleitkommadivision durch Null."
+        << Texts{{"Edit1", "30"}, {"Edit2", "114,2"}, {"Edit3", "-44,2"}};
+    QTest::newRow("no nitrogen to add: invalid operation")
+        << false << Texts{{"Edit1", "21"}, {"Edit2", "79"}, {"ComboBox1", "1"}, {"Edit10", "100"}}
+        << "fillplan_window_tests|Ungültige Gleitkommaoperation."
+        << Texts{{"Edit1", "21"}, {"Edit2", "79"}, {"Edit3", "0"}};
+}
+
+void FillPlanWindowTest::pureOxygenNitroxComponent() {
+    QFETCH(bool, heliair);
+    QFETCH(Texts, entries);
+    QFETCH(QString, box);
+    QFETCH(Texts, targets);
+    ProgramFixture f;
+    Tfp1Form* w = Open(f, Twin::German);
+    QVERIFY(w);
+    w->Button2->click();
+    const Texts schedule = Schedule(w);
+    if (heliair)
+        w->RadioButton2->click();
+    Set(w, entries);
+    w->Button2->click();
+    QCOMPARE(f.boxes, QStringList{box});
+    for (auto it = targets.begin(); it != targets.end(); ++it)
+        QCOMPARE(Get(w, it.key()), it.value());
+    QCOMPARE(Schedule(w), schedule); // no result written, Edit11 included
+    QCOMPARE(Get(w, "Label33"), QString());
+
+    // The window stays usable: a sound component computes again.
+    Set(w, "Edit10", "20,8");
+    w->Button2->click();
+    QCOMPARE(f.boxes.size(), 1);
+    QCOMPARE(Get(w, "Edit11"), QStringLiteral("20,8"));
+}
+
+void FillPlanWindowTest::modeHandlers_data() {
+    QTest::addColumn<Twin>("twin");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("German") << Twin::German
+                            << QString::fromUtf8(
+                                   "Eine Eingabe genügt, entweder %O2, %N2 oder %He ");
+    QTest::newRow("English") << Twin::English
+                             << QStringLiteral("only one value necessary, either %O2, %N2 or %He ");
+}
+
+void FillPlanWindowTest::modeHandlers() {
+    QFETCH(Twin, twin);
+    QFETCH(QString, hint);
+    ProgramFixture f;
+    Tfp1Form* w = Open(f, twin);
+    QVERIFY(w);
+    w->Button2->click();
+    const Texts schedule = Schedule(w);
+
+    w->RadioButton2->click();
+    QCOMPARE(Get(w, "Label34"), hint);
+    for (const char* name : {"Edit1", "Edit2", "Edit3"})
+        QCOMPARE(Get(w, name), QString());
+    QCOMPARE(Schedule(w), schedule);
+
+    // Clicking the selected button runs nothing.
+    Set(w, "Edit3", "44");
+    w->RadioButton2->click();
+    QCOMPARE(Get(w, "Edit3"), QStringLiteral("44"));
+
+    // Back to Nitrox/Trimix: only the hint goes; the targets stay as they are.
+    w->RadioButton1->click();
+    QCOMPARE(Get(w, "Label34"), QString());
+    QCOMPARE(Get(w, "Edit3"), QStringLiteral("44"));
+    QCOMPARE(Get(w, "Edit1"), QString());
+    SetLabelText(w->Label34, "marker");
+    w->RadioButton1->click();
+    QCOMPARE(Get(w, "Label34"), QStringLiteral("marker"));
+
+    // In Nitrox/Trimix the empty fields count as 0, so 0/0/44 fails the target test.
+    w->Button2->click();
+    QCOMPARE(Get(w, "Label33"), kTargetMessage);
+    QCOMPARE(Get(w, "Edit1"), QString());
+}
+
+void FillPlanWindowTest::activationSetsTextsAndKeepsEntries_data() {
+    QTest::addColumn<Twin>("twin");
+    QTest::newRow("German") << Twin::German;
+    QTest::newRow("English") << Twin::English;
+}
+
+void FillPlanWindowTest::activationSetsTextsAndKeepsEntries() {
+    QFETCH(Twin, twin);
+    ProgramFixture f;
+    Tfp1Form* w = Open(f, twin);
+    QVERIFY(w);
+    QCOMPARE(Get(w, "label1"), QStringLiteral("BLENDA"));
+    QCOMPARE(Get(w, "Label3"), ByTwin(twin, "Zielgemisch:", "final mix:"));
+    QCOMPARE(Get(w, "Label24"), ByTwin(twin, "füllen bis:", "up to:"));
+    QCOMPARE(Get(w, "Label31"), ByTwin(twin, "Füllplan : ", "Fill Schedule : "));
+    QCOMPARE(Get(w, "Button1"), ByTwin(twin, "Abbruch", "close"));
+    QCOMPARE(Get(w, "Button2"), ByTwin(twin, "Berechnen", "calculate"));
+    QCOMPARE(Get(w, "CheckBox1"),
+             ByTwin(twin, "Helium Realgaskorrektur ein", "Helium realgas calculations on"));
+    QCOMPARE(Get(w, "Label11"), ByTwin(twin, "Liter", "liter"));
+
+    // Entries, mode, check box, message, hint and results as the user left them.
+    w->Button2->click();
+    w->RadioButton2->click();
+    Set(w, {{"Edit3", "44"}, {"ComboBox3", "12,5"}, {"Edit11", "typed"}});
+    w->CheckBox1->setChecked(true);
+    SetLabelText(w->Label33, "message");
+    const QString hint = Get(w, "Label34");
+    const Texts schedule = Schedule(w);
+    // Texts the activation owns, changed behind its back; the window restored by the user.
+    for (const char* name : {"label1", "Label3", "Label9", "Label32"})
+        SetLabelText(w->findChild<QLabel*>(name), "marker");
+    w->Button2->setText("marker");
+    w->RadioButton1->setText("marker");
+    w->Label17->setText("marker");
+    w->showNormal();
+    QVERIFY(!w->isMaximized());
+
+    QVERIFY(ProgramFixture::Activate(f.program->hf1_f));
+    QVERIFY(ProgramFixture::Activate(w));
+    QVERIFY(w->isMaximized());
+    QCOMPARE(Get(w, "label1"), QStringLiteral("BLENDA"));
+    QCOMPARE(Get(w, "Label3"), ByTwin(twin, "Zielgemisch:", "final mix:"));
+    QCOMPARE(Get(w, "Label9"), ByTwin(twin, "%O2 in der Nitroxmischkomponente (Luft: 20,8%)",
+                                      "%O2 in the Nitrox mixcomponent (air: 20,8%)"));
+    QCOMPARE(Get(w, "Label32"),
+             ByTwin(twin, "Fülldrücke und Füllmengen:", "Fill pressures / volumes:"));
+    QCOMPARE(Get(w, "Button2"), ByTwin(twin, "Berechnen", "calculate"));
+    QCOMPARE(Get(w, "RadioButton1"),
+             ByTwin(twin, "Nitrox/Trimix, gemischt aus O2,  Nitrox X  (Luft=Nitrox21),  He",
+                    "Nitrox/Trimix, mixed out of O2,  Nitrox X  (air=Nitrox20,8),  He"));
+    QCOMPARE(Get(w, "Label17"), QStringLiteral("bar"));
+
+    QCOMPARE(Get(w, "Edit1"), QString());
+    QCOMPARE(Get(w, "Edit3"), QStringLiteral("44"));
+    QCOMPARE(Get(w, "ComboBox3"), QStringLiteral("12,5"));
+    QVERIFY(w->RadioButton2->isChecked());
+    QVERIFY(w->CheckBox1->isChecked());
+    QCOMPARE(Get(w, "Label33"), QStringLiteral("message"));
+    QCOMPARE(Get(w, "Label34"), hint);
+    QCOMPARE(Schedule(w), schedule);
+}
+
+void FillPlanWindowTest::closeAndReopenKeepsEverything() {
+    ProgramFixture f;
+    Tfp1Form* w = Open(f, Twin::English);
+    QVERIFY(w);
+    w->RadioButton2->click();
+    Set(w, {{"Edit3", "44"}, {"ComboBox1", "230"}, {"ComboBox3", "12"}});
+    w->CheckBox1->setChecked(true);
+    w->Button2->click();
+    w->Edit3->setText("50");
+    w->Edit6->setText("1");
+    w->Button2->click(); // a composition message beside the last plan
+    QCOMPARE(Get(w, "Label33"), kResidualMessage);
+
+    QWidget* controls = w;
+    QMap<QString, QString> before;
+    for (QWidget* c : controls->findChildren<QWidget*>())
+        if (!c->objectName().isEmpty() && !c->objectName().startsWith("qt_"))
+            if (qobject_cast<QLineEdit*>(c) || qobject_cast<QLabel*>(c) ||
+                qobject_cast<QComboBox*>(c))
+                before[c->objectName()] = Get(w, c->objectName());
+
+    w->Button1->click();
+    QVERIFY(!w->isVisible());
+    QVERIFY(!f.program->fp1_f->isVisible());
+    f.program->hf1_f->blenda2->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    ProgramFixture::Settle();
+    QVERIFY(w->isMaximized());
+    for (auto it = before.begin(); it != before.end(); ++it)
+        QCOMPARE(Get(w, it.key()), it.value());
+    QVERIFY(w->RadioButton2->isChecked());
+    QVERIFY(w->CheckBox1->isChecked());
+    QVERIFY(f.boxes.isEmpty());
+}
+
+void FillPlanWindowTest::menuOpensTheTwinOfTheLanguage_data() {
+    QTest::addColumn<Twin>("twin");
+    QTest::addColumn<bool>("shortcut");
+    QTest::newRow("German, menu item") << Twin::German << false;
+    QTest::newRow("German, Ctrl+M") << Twin::German << true;
+    QTest::newRow("English, menu item") << Twin::English << false;
+    QTest::newRow("English, Ctrl+M") << Twin::English << true;
+}
+
+void FillPlanWindowTest::menuOpensTheTwinOfTheLanguage() {
+    QFETCH(Twin, twin);
+    QFETCH(bool, shortcut);
+    ProgramFixture f;
+    Thf1_f* main = f.program->hf1_f;
+    QVERIFY(ProgramFixture::Activate(main));
+    if (twin == Twin::English)
+        main->RadioButton2->click();
+    if (shortcut)
+        QTest::keyClick(main, Qt::Key_M, Qt::ControlModifier);
+    else
+        main->blenda2->trigger();
+    Tfp1Form* w = WindowOf(f, twin);
+    Tfp1Form* other = WindowOf(f, twin == Twin::German ? Twin::English : Twin::German);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    ProgramFixture::Settle();
+    QVERIFY(!other->isVisible());
+    QCOMPARE(Get(w, "Label2"), ByTwin(twin, "Berechnungsprogramm für Mischgas Flaschenfüllungen",
+                                      "calculation tool for mixgas tankfills in technical diving"));
+    QVERIFY(w->isMaximized());
+}
+
+void FillPlanWindowTest::focusOrder() {
+    ProgramFixture f;
+    Tfp1Form* w = Open(f, Twin::German);
+    QVERIFY(w);
+    const QList<QWidget*> expected{
+        w->Edit1,   w->Edit2,        w->Edit3,        w->ComboBox1, w->ComboBox3, w->Edit4,
+        w->Edit5,   w->Edit6,        w->ComboBox4,    w->Edit7,     w->Edit8,     w->Edit9,
+        w->Edit10,  w->Edit11,       w->Edit12,       w->Edit13,    w->Edit14,    w->Button1,
+        w->Button2, w->RadioButton1, w->RadioButton2, w->CheckBox1};
+    // The controls that take focus by the Tab key, in the order of the window's chain.
+    QList<QWidget*> chain;
+    QWidget* c = w->Edit1;
+    do {
+        if ((c->focusPolicy() & Qt::TabFocus) && expected.contains(c) && !chain.contains(c))
+            chain << c;
+        c = c->nextInFocusChain();
+    } while (c != w->Edit1);
+    QCOMPARE(chain, expected);
+}
+
+int main(int argc, char** argv) {
+    MarivoApplication app(argc, argv);
+    QuietOffscreenWarnings();
+    FillPlanWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "fillplanwindow_test.moc"
