@@ -96,6 +96,8 @@ class FillPlanWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // After QTest has installed its own message handler, so ours can filter in front of it.
+    void initTestCase() { QuietOffscreenWarnings(); }
     void defaultsAfterCalculate_data();
     void defaultsAfterCalculate();
     void plansFromTheEntries_data();
@@ -596,7 +598,6 @@ void FillPlanWindowTest::focusOrder() {
 
 int main(int argc, char** argv) {
     MarivoApplication app(argc, argv);
-    QuietOffscreenWarnings();
     FillPlanWindowTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -18,6 +18,8 @@ class ShellTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // After QTest has installed its own message handler, so ours can filter in front of it.
+    void initTestCase() { QuietOffscreenWarnings(); }
     void startUpState();
     void applicationTitle_data();
     void applicationTitle();
@@ -264,7 +266,6 @@ void ShellTest::closingMainWindowEndsProgram() {
 
 int main(int argc, char** argv) {
     MarivoApplication app(argc, argv);
-    QuietOffscreenWarnings();
     ShellTest test;
     return QTest::qExec(&test, argc, argv);
 }
