@@ -15,16 +15,6 @@ public:
     void FormActivate() override { Maximise(); }
 };
 
-class Tgw1_f : public PendingForm {
-    Q_OBJECT
-public:
-    Tgw1_f() : PendingForm(Twin::German, QStringLiteral("GASWAHL"), QStringLiteral("gw1_f")) {}
-};
-class Tgw1e_f : public PendingForm {
-    Q_OBJECT
-public:
-    Tgw1e_f() : PendingForm(Twin::English, QStringLiteral("GASWAHL"), QStringLiteral("gw1e_f")) {}
-};
 class Tfp1_f : public PendingForm {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "bestmix/tgw1form.h"
 #include "correction/tkr1form.h"
 #include "pendingforms.h"
 #include "thf1form.h"

@@ -2,6 +2,7 @@
 
 #include "app/pendingforms.h"
 #include "app/thf1form.h"
+#include "bestmix/tgw1form.h"
 #include "correction/tkr1form.h"
 
 #include <QAction>
