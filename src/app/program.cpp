@@ -1,8 +1,8 @@
 #include "program.h"
 
+#include "bestmix/tgw1form.h"
 #include "correction/tkr1form.h"
 #include "fillplan/tfp1form.h"
-#include "pendingforms.h"
 #include "thf1form.h"
 
 namespace marivo::ui {

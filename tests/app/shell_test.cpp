@@ -1,7 +1,7 @@
 #include "windowtest.h"
 
-#include "app/pendingforms.h"
 #include "app/thf1form.h"
+#include "bestmix/tgw1form.h"
 #include "correction/tkr1form.h"
 #include "fillplan/tfp1form.h"
 

@@ -4,6 +4,7 @@
 #include "app/marivoapplication.h"
 #include "app/program.h"
 #include "app/thf1form.h"
+#include "bestmix/tgw1form.h"
 #include "correction/tkr1form.h"
 #include "fillplan/tfp1form.h"
 
@@ -76,6 +77,23 @@ int main(int argc, char** argv) {
              Activate(p.hf1_f);
              p.hf1_f->RadioButton2->click();
              return p.hf1_f;
+         }},
+        {"gaschoice-de.png",
+         [](Program& p) {
+             Activate(p.hf1_f);
+             p.hf1_f->Gaswahl1->trigger();
+             Activate(p.gw1_f);
+             p.gw1_f->Berech_Button->click();
+             return p.gw1_f;
+         }},
+        {"gaschoice-en.png",
+         [](Program& p) {
+             Activate(p.hf1_f);
+             p.hf1_f->RadioButton2->click();
+             p.hf1_f->Gaswahl1->trigger();
+             Activate(p.gw1e_f);
+             p.gw1e_f->Berech_Button->click();
+             return p.gw1e_f;
          }},
         {"correction-de.png",
          [](Program& p) {

@@ -1,0 +1,232 @@
+#include "tgw1form.h"
+
+#include "bestmixcalc.h"
+#include "bestmixtexts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
+
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace marivo::ui {
+
+namespace {
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QStringList Q(const std::vector<std::string>& items) {
+    QStringList list;
+    for (const std::string& item : items)
+        list << Q(item);
+    return list;
+}
+
+std::string S(const QString& text) {
+    return text.toStdString();
+}
+
+QRect At(BestMixPosition p, QSize size) {
+    return {QPoint(p.left, p.top), size};
+}
+
+void SetColor(QWidget* w, const QColor& color) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, color);
+    w->setPalette(p);
+}
+
+QFont TitleFont() {
+    return DesignFont(Face::TimesNewRoman, 19, Bold | Italic);
+}
+
+QFont ResultFont() {
+    return DesignFont(Face::Arial, 20, Bold);
+}
+
+QFont UnitFont() {
+    return DesignFont(Face::TimesNewRoman, 19, Bold);
+}
+
+// Entry sizes: each holds the longest entry of its list beside the drop-down arrow, a result
+// field holds 100,0.
+constexpr QSize kEntry{41, 24};
+constexpr QSize kCombo{73, 24};
+constexpr QSize kWideCombo{81, 24};
+constexpr QSize kResult{61, 32};
+constexpr QSize kLabel{0, 16}; // labels take the size of their text
+
+// All five pieces of the change report run wider than the result frame, into the buttons that
+// would hide the last limits. The report wraps inside the frame instead, and only where pieces
+// meet (at a run of blanks), so that no limit is split from its value ("min Tiefe=").
+class ReportLabel : public QLabel {
+public:
+    ReportLabel(int width, QWidget* parent) : QLabel(parent), width_(width) {
+        setTextFormat(Qt::PlainText);
+    }
+
+    QSize sizeHint() const override {
+        const QRect r = fontMetrics().boundingRect(QRect(0, 0, width_, 4000), kFlags, Shown());
+        return {width_, r.height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        style()->drawItemText(&painter, contentsRect(), kFlags, palette(), isEnabled(), Shown(),
+                              foregroundRole());
+    }
+
+private:
+    static constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
+    // The text with every lone blank made unbreakable.
+    QString Shown() const {
+        static const QRegularExpression lone(QStringLiteral("(?<! ) (?! )"));
+        return text().replace(lone, QStringLiteral("\u00A0"));
+    }
+
+    int width_;
+};
+
+} // namespace
+
+Tgw1Form::Tgw1Form(Twin twin)
+    : FormWindow(twin, Q(BestMixWindowTextsOf(twin).caption), {872, 528}, {100, 60}) {
+    const BestMixWindowTexts& t = BestMixWindowTextsOf(twin);
+    const BestMixTexts defaults = BestMixDefaults(twin);
+    const BestMixComboItems items = BestMixItems(twin);
+    setObjectName(twin == Twin::German ? QStringLiteral("gw1_f") : QStringLiteral("gw1e_f"));
+
+    Untertitel =
+        Label("Untertitel", At(t.UntertitelAt, kLabel), DesignFont(Face::TimesNewRoman, 27, Bold));
+    SetColor(Untertitel, QColor(0, 0, 128));
+    Label15 = Label("Label15", {{120, 40}, kLabel}, TitleFont());
+    Label1 = Label("Label1", {{632, 40}, kLabel}, TitleFont());
+    Bevel3 = Bevel("Bevel3", {112, 88, 729, 73});
+    Label2 = Label("Label2", {{152, 96}, kLabel});
+    T_max_edit = Edit("T_max_edit", {{168, 120}, kEntry});
+    m = Label("m", {{216, 128}, kLabel});
+    Label3 = Label("Label3", {{296, 96}, kLabel});
+    pO2max_CB = Combo("pO2max_CB", {{296, 120}, kCombo}, Q(items.pO2max_CB));
+    Label4 = Label("Label4", {{440, 96}, kLabel});
+    maxN2Tiefe_CB = Combo("maxN2Tiefe_CB", {{448, 120}, kCombo}, Q(items.maxN2Tiefe_CB));
+    maxN2Tiefe_CB->setFont(DesignFont(Face::System, 13, Bold));
+    Label16 = Label("Label16", {{419, 144}, kLabel}, DesignFont(Face::TimesNewRoman, 11));
+    Label5 = Label("Label5", {{600, 96}, kLabel});
+    Cns_maxCB = Combo("Cns_maxCB", {{608, 120}, kCombo}, Q(items.Cns_maxCB));
+    Grundzeit = Label("Grundzeit", {{736, 96}, kLabel});
+    GZ_Edit = Edit("GZ_Edit", {{744, 120}, kEntry});
+    min = Label("min", {{792, 128}, kLabel});
+    Label6 = Label("Label6", {{152, 168}, kLabel});
+    pO2min_CB = Combo("pO2min_CB", {{152, 192}, kCombo}, Q(items.pO2min_CB));
+    Label7 = Label("Label7", {{296, 168}, kLabel});
+    T_min_CB = Combo("T_min_CB", {{296, 192}, kCombo}, Q(items.T_min_CB));
+    Label8 = Label("Label8", {{440, 168}, kLabel});
+    p_baro_CB = Combo("p_baro_CB", {{448, 192}, kWideCombo}, Q(items.p_baro_CB));
+    Bevel2 = Bevel("Bevel2", At(t.Bevel2At, {265, 97}));
+    Label9 = Label("Label9", {{600, 184}, kLabel});
+    Label10 = Label("Label10", {{584, 200}, kLabel});
+    HeliAIrChB = Check("HeliAIrChB", {672, 232, 121, 17});
+    Bevel1 = Bevel("Bevel1", {80, 304, 489, 193});
+    Label11 = Label("Label11", {{144, 320}, kLabel}, DesignFont(Face::TimesNewRoman, 24, Bold));
+    SetColor(Label11, QColor(128, 0, 0));
+    endO2_Edit = Edit("endO2_Edit", {{152, 368}, kResult}, ResultFont());
+    Label12 = Label("Label12", {{216, 376}, kLabel}, UnitFont());
+    endN2_Edit = Edit("endN2_Edit", {{288, 368}, kResult}, ResultFont());
+    Label13 = Label("Label13", {{352, 376}, kLabel}, UnitFont());
+    endHe_Edit = Edit("endHe_Edit", {{416, 368}, kResult}, ResultFont());
+    Label14 = Label("Label14", {{480, 376}, kLabel}, UnitFont());
+    AenderL = Label("AenderL", {{128, 416}, kLabel});
+    Aendert1L = new ReportLabel(440, this); // up to the frame's right edge at 569
+    Aendert1L->setObjectName(QStringLiteral("Aendert1L"));
+    Aendert1L->move(120, 440);
+    Button1 = Button("Button1", {632, 304, 185, 41});
+    Berech_Button = Button("Berech_Button", {632, 360, 185, 137});
+
+    const std::pair<QLabel*, std::string_view> fixed[] = {
+        {Untertitel, t.Untertitel},
+        {Label15, t.Label15},
+        {Label1, t.Label1},
+        {Label2, t.Label2},
+        {m, t.m},
+        {Label3, t.Label3},
+        {Label4, t.Label4},
+        {Label5, t.Label5},
+        {Grundzeit, t.Grundzeit},
+        {min, t.min},
+        {Label6, t.Label6},
+        {Label7, t.Label7},
+        {Label8, t.Label8},
+        {Label9, t.Label9},
+        {Label10, t.Label10},
+        {Label11, t.Label11},
+        {Label12, t.Label12},
+        {Label13, t.Label13},
+        {Label14, t.Label14},
+    };
+    for (const auto& [label, text] : fixed)
+        SetLabelText(label, Q(text));
+    for (QLabel* report : {Label16, AenderL, Aendert1L})
+        SetLabelText(report, QString());
+    HeliAIrChB->setText(Q(t.HeliAIrChB));
+    HeliAIrChB->setChecked(defaults.HeliAIrChB);
+    Button1->setText(Q(t.Button1));
+    Berech_Button->setText(Q(t.Berech_Button));
+
+    T_max_edit->setText(Q(defaults.T_max_edit));
+    GZ_Edit->setText(Q(defaults.GZ_Edit));
+    pO2max_CB->setEditText(Q(defaults.pO2max_CB));
+    maxN2Tiefe_CB->setEditText(Q(defaults.maxN2Tiefe_CB));
+    Cns_maxCB->setEditText(Q(defaults.Cns_maxCB));
+    pO2min_CB->setEditText(Q(defaults.pO2min_CB));
+    T_min_CB->setEditText(Q(defaults.T_min_CB));
+    p_baro_CB->setEditText(Q(defaults.p_baro_CB));
+
+    QWidget* order[] = {pO2max_CB,     maxN2Tiefe_CB, Cns_maxCB,  T_max_edit, pO2min_CB,
+                        T_min_CB,      p_baro_CB,     endO2_Edit, endN2_Edit, endHe_Edit,
+                        Berech_Button, HeliAIrChB,    Button1,    GZ_Edit};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+
+    connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
+    connect(Berech_Button, &QPushButton::clicked, this, Guarded([this] { rechnen1(); }));
+}
+
+void Tgw1Form::FormActivate() {
+    Maximise();
+}
+
+void Tgw1Form::Button1Click() {
+    close(); // hides: entries and results stay for the next showing
+}
+
+void Tgw1Form::rechnen1() {
+    BestMixTexts texts;
+    texts.T_max_edit = S(Text(T_max_edit));
+    texts.GZ_Edit = S(Text(GZ_Edit));
+    texts.pO2max_CB = S(ReadComboText(pO2max_CB));
+    texts.maxN2Tiefe_CB = S(ReadComboText(maxN2Tiefe_CB));
+    texts.Cns_maxCB = S(ReadComboText(Cns_maxCB));
+    texts.pO2min_CB = S(ReadComboText(pO2min_CB));
+    texts.T_min_CB = S(ReadComboText(T_min_CB));
+    texts.p_baro_CB = S(ReadComboText(p_baro_CB));
+    texts.HeliAIrChB = HeliAIrChB->isChecked();
+    const auto out = CalculateBestMix(texts, twin(), separator());
+    ApplyWrites(out.shown);
+    ThrowIfFailed(out.failure);
+}
+
+} // namespace marivo::ui
