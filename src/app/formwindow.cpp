@@ -14,6 +14,9 @@ namespace marivo::ui {
 
 namespace {
 
+// Marks a label whose text changed while its window was hidden.
+constexpr const char* kSizePending = "marivoSizePending";
+
 template <class W> W* Place(W* widget, const char* name, QRect geometry) {
     widget->setObjectName(QString::fromLatin1(name));
     widget->setGeometry(geometry);
@@ -105,6 +108,16 @@ void FormWindow::ApplyWrites(const std::vector<ControlWrite>& shown) {
     }
 }
 
+void FormWindow::showEvent(QShowEvent* event) {
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label->property(kSizePending).toBool()) {
+            label->setProperty(kSizePending, QVariant());
+            label->adjustSize();
+        }
+    }
+    QWidget::showEvent(event);
+}
+
 void FormWindow::ThrowIfFailed(const std::optional<FailureInfo>& failure) {
     if (failure)
         throw CalcFailure(failure->kind, failure->message);
@@ -116,7 +129,12 @@ void FormWindow::Maximise() {
 
 void SetLabelText(QLabel* label, const QString& text) {
     label->setText(text);
-    label->adjustSize();
+    // Measuring text loads its font. A hidden window's labels are measured when it is shown
+    // (FormWindow::showEvent), which keeps six hidden windows out of the start-up time.
+    if (label->window()->isVisible())
+        label->adjustSize();
+    else
+        label->setProperty(kSizePending, true);
 }
 
 QString ReadComboText(QComboBox* box) {

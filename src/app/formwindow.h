@@ -49,6 +49,8 @@ protected:
     void ApplyWrites(const std::vector<ControlWrite>& shown);
     static void ThrowIfFailed(const std::optional<FailureInfo>& failure);
 
+    void showEvent(QShowEvent* event) override;
+
     DecimalSeparator separator() const { return MarivoApplication::instance()->decimalSeparator(); }
     void Maximise();
 
