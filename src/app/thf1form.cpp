@@ -147,41 +147,50 @@ QList<QAction*> Thf1_f::menuActions() const {
     return {Gaswahl1, blenda2, Mixkorrektur1, Beenden1};
 }
 
+// One column of the about block's table: what a handler writes, nullptr where the label keeps
+// its text.
+struct AboutColumn {
+    char language;
+    const QString* Label6;
+    const QString* Label2;
+    const QString* Label8;
+    const QString* Label3;
+    const QString* Label4;
+    const QString* Label5;
+};
+
+const AboutColumn kActivationGerman{'d',    &kDescriptionDe, &kAuthorDe, &kTitle,
+                                    &kName, &kContactDe,     &kNoticeDe};
+const AboutColumn kGermanChosen{'d',    &kDescriptionDe, &kAuthorDe, nullptr,
+                                &kName, &kContactDe,     &kNoticeDe};
+const AboutColumn kEnglishChosen{'e',    &kDescriptionEnChosen, &kAuthorEn, nullptr,
+                                 &kName, &kContactEn,           &kNoticeEn};
+const AboutColumn kActivationEnglish{
+    'e', &kDescriptionEnActivated, &kAuthorEn, nullptr, &kName, &kContactEn, nullptr};
+
+void Thf1_f::Apply(const AboutColumn& column) {
+    languageCode_ = column.language;
+    const std::pair<QLabel*, const QString*> writes[] = {
+        {Label6, column.Label6}, {Label2, column.Label2}, {Label8, column.Label8},
+        {Label3, column.Label3}, {Label4, column.Label4}, {Label5, column.Label5}};
+    for (const auto& [label, text] : writes)
+        if (text)
+            SetLabelText(label, *text);
+}
+
 void Thf1_f::FormActivate() {
-    if (RadioButton1->isChecked()) {
-        languageCode_ = 'd';
-        SetLabelText(Label6, kDescriptionDe);
-        SetLabelText(Label2, kAuthorDe);
-        SetLabelText(Label8, kTitle);
-        SetLabelText(Label3, kName);
-        SetLabelText(Label4, kContactDe);
-        SetLabelText(Label5, kNoticeDe);
-    }
-    if (RadioButton2->isChecked()) {
-        languageCode_ = 'e';
-        SetLabelText(Label6, kDescriptionEnActivated);
-        SetLabelText(Label2, kAuthorEn);
-        SetLabelText(Label3, kName);
-        SetLabelText(Label4, kContactEn);
-    }
+    if (RadioButton1->isChecked())
+        Apply(kActivationGerman);
+    if (RadioButton2->isChecked())
+        Apply(kActivationEnglish);
 }
 
 void Thf1_f::RadioButton1Click() {
-    languageCode_ = 'd';
-    SetLabelText(Label6, kDescriptionDe);
-    SetLabelText(Label2, kAuthorDe);
-    SetLabelText(Label3, kName);
-    SetLabelText(Label4, kContactDe);
-    SetLabelText(Label5, kNoticeDe);
+    Apply(kGermanChosen);
 }
 
 void Thf1_f::RadioButton2Click() {
-    languageCode_ = 'e';
-    SetLabelText(Label6, kDescriptionEnChosen);
-    SetLabelText(Label2, kAuthorEn);
-    SetLabelText(Label3, kName);
-    SetLabelText(Label4, kContactEn);
-    SetLabelText(Label5, kNoticeEn);
+    Apply(kEnglishChosen);
 }
 
 void Thf1_f::ShowCalculator(QWidget* german, QWidget* english) {

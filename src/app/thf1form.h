@@ -12,6 +12,8 @@ class QRadioButton;
 
 namespace marivo::ui {
 
+struct AboutColumn;
+
 // The calculator windows the menu opens, German and English twin of each.
 struct CalculatorWindows {
     QWidget* gw1_f = nullptr;
@@ -58,6 +60,7 @@ private:
     void Beenden1Click();
 
     void ShowCalculator(QWidget* german, QWidget* english);
+    void Apply(const AboutColumn& column);
 
     char languageCode_ = 0;
     CalculatorWindows windows_;
