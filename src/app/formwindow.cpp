@@ -110,6 +110,27 @@ void FormWindow::ThrowIfFailed(const std::optional<FailureInfo>& failure) {
         throw CalcFailure(failure->kind, failure->message);
 }
 
+void FormWindow::SetAccessibleTexts(std::initializer_list<AccessibleText> texts) {
+    for (const AccessibleText& t : texts) {
+        const Spoken& spoken = twin_ == Twin::German ? t.german : t.english;
+        const QString name = spoken.name ? QString::fromUtf8(spoken.name).simplified() : QString();
+        const QString description =
+            spoken.description ? QString::fromUtf8(spoken.description) : QString();
+        QList<QWidget*> targets{t.control};
+        // An editable box's accessible focus child is its line edit, which speaks for itself.
+        if (auto* box = qobject_cast<QComboBox*>(t.control); box && box->lineEdit())
+            targets << box->lineEdit();
+        for (QWidget* w : targets) {
+            if (!name.isEmpty())
+                w->setAccessibleName(name);
+            if (!description.isEmpty())
+                w->setAccessibleDescription(description);
+        }
+        if (t.caption)
+            t.caption->setBuddy(t.control);
+    }
+}
+
 void FormWindow::Maximise() {
     setWindowState(windowState() | Qt::WindowMaximized);
 }
