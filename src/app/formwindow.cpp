@@ -66,7 +66,10 @@ QComboBox* FormWindow::Combo(const char* name, QRect geometry, const QStringList
 }
 
 QPushButton* FormWindow::Button(const char* name, QRect geometry, QWidget* parent) {
-    return Place(new QPushButton(parent ? parent : this), name, geometry);
+    auto* button = Place(new QPushButton(parent ? parent : this), name, geometry);
+    // Enter clicks the focused button, as Space does; outside a dialog Qt leaves Enter alone.
+    button->setAutoDefault(true);
+    return button;
 }
 
 QRadioButton* FormWindow::Radio(const char* name, QRect geometry, QWidget* parent) {
