@@ -69,7 +69,10 @@ QComboBox* FormWindow::Combo(const char* name, QRect geometry, const QStringList
 }
 
 QPushButton* FormWindow::Button(const char* name, QRect geometry, QWidget* parent) {
-    return Place(new QPushButton(parent ? parent : this), name, geometry);
+    auto* button = Place(new QPushButton(parent ? parent : this), name, geometry);
+    // Enter clicks the focused button, as Space does; outside a dialog Qt leaves Enter alone.
+    button->setAutoDefault(true);
+    return button;
 }
 
 QRadioButton* FormWindow::Radio(const char* name, QRect geometry, QWidget* parent) {
@@ -121,6 +124,27 @@ void FormWindow::showEvent(QShowEvent* event) {
 void FormWindow::ThrowIfFailed(const std::optional<FailureInfo>& failure) {
     if (failure)
         throw CalcFailure(failure->kind, failure->message);
+}
+
+void FormWindow::SetAccessibleTexts(std::initializer_list<AccessibleText> texts) {
+    for (const AccessibleText& t : texts) {
+        const Spoken& spoken = twin_ == Twin::German ? t.german : t.english;
+        const QString name = spoken.name ? QString::fromUtf8(spoken.name).simplified() : QString();
+        const QString description =
+            spoken.description ? QString::fromUtf8(spoken.description) : QString();
+        QList<QWidget*> targets{t.control};
+        // An editable box's accessible focus child is its line edit, which speaks for itself.
+        if (auto* box = qobject_cast<QComboBox*>(t.control); box && box->lineEdit())
+            targets << box->lineEdit();
+        for (QWidget* w : targets) {
+            if (!name.isEmpty())
+                w->setAccessibleName(name);
+            if (!description.isEmpty())
+                w->setAccessibleDescription(description);
+        }
+        if (t.caption)
+            t.caption->setBuddy(t.control);
+    }
 }
 
 void FormWindow::Maximise() {

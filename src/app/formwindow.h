@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,23 @@ class QCheckBox;
 class QGroupBox;
 
 namespace marivo::ui {
+
+// What a screen reader says for a control in one language: its name, and a description where
+// that adds something (a unit, a hint the caption carries in brackets). A button without a name
+// keeps its own text as its name.
+struct Spoken {
+    const char* name;
+    const char* description = nullptr;
+};
+
+// One control's spoken texts in both twins. `caption` is the label it stands beside, for
+// platforms that name a control by the label relation (AT-SPI does so for combo boxes).
+struct AccessibleText {
+    QWidget* control;
+    Spoken german;
+    Spoken english;
+    QLabel* caption = nullptr;
+};
 
 // Base of the calculator windows: a top-level window laid out at fixed design positions, in
 // the "System" base font, hidden (not destroyed) when closed.
@@ -50,6 +68,10 @@ protected:
     static void ThrowIfFailed(const std::optional<FailureInfo>& failure);
 
     void showEvent(QShowEvent* event) override;
+
+    // Names the controls for assistive technology in this window's language; runs of blanks
+    // are folded as a screen reader would speak them.
+    void SetAccessibleTexts(std::initializer_list<AccessibleText> texts);
 
     DecimalSeparator separator() const { return MarivoApplication::instance()->decimalSeparator(); }
     void Maximise();

@@ -111,6 +111,9 @@ Thf1_f::Thf1_f() {
     RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
     RadioButton2->setGeometry(424, 368, 145, 17);
     RadioButton1->setChecked(true);
+    // The buttons are not inside the frame, so a screen reader would not say what they choose.
+    for (QRadioButton* choice : {RadioButton1, RadioButton2})
+        choice->setAccessibleDescription(QStringLiteral("Sprache / language"));
 
     Label1->setText(QStringLiteral("Marivo"));
     Label7->setText(QStringLiteral("Version 1.2        27.08.1997"));

@@ -201,6 +201,24 @@ Tgw1Form::Tgw1Form(Twin twin)
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 
+    // The check box and the buttons speak their own texts.
+    SetAccessibleTexts({
+        {T_max_edit, {"max. Tiefe", "Meter"}, {"max. depth", "meters"}},
+        {pO2max_CB, {"max. pO2", "bar"}, {"max. pO2", "bar"}, Label3},
+        {maxN2Tiefe_CB, {"max. N2 Tiefe", "Meter"}, {"max. N2 depth", "meters"}, Label4},
+        {Cns_maxCB, {"max. CNS tox.", "Prozent"}, {"max. CNS tox.", "percent"}, Label5},
+        {GZ_Edit, {"Grundzeit", "Minuten"}, {"bottom time", "minutes"}},
+        {pO2min_CB, {"min. pO2", "bar"}, {"min. pO2", "bar"}, Label6},
+        {T_min_CB, {"min. Tiefe", "Meter"}, {"min. depth", "meters"}, Label7},
+        {p_baro_CB, {"Luftdruck", "bar"}, {"air pressure", "bar"}, Label8},
+        {HeliAIrChB,
+         {nullptr, "Trimix mischbar aus Helium und Luft"},
+         {nullptr, "Trimix made of Helium and Air"}},
+        {endO2_Edit, {"% O2", "empfohlenes Gemisch"}, {"% O2", "recommended mix"}},
+        {endN2_Edit, {"% N2", "empfohlenes Gemisch"}, {"% N2", "recommended mix"}},
+        {endHe_Edit, {"% He", "empfohlenes Gemisch"}, {"% He", "recommended mix"}},
+    });
+
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
     connect(Berech_Button, &QPushButton::clicked, this, Guarded([this] { rechnen1(); }));
 }

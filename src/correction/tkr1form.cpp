@@ -130,6 +130,21 @@ Tkr1Form::Tkr1Form(Twin twin)
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 
+    // The buttons speak their own texts; the mode buttons' texts have runs of blanks.
+    SetAccessibleTexts({
+        {RadioButton1, {kGerman.RadioButton1}, {kEnglish.RadioButton1}},
+        {RadioButton2, {kGerman.RadioButton2}, {kEnglish.RadioButton2}},
+        {Edit1,
+         {"%O2 in der Nitrox Mischkomponente", "21%: Luft"},
+         {"%O2 in the Nitrox Mix component", "20,8%: Air"}},
+        {Edit2, {"Fülldruck des Druckbehälters", "bar"}, {"tank pressure", "bar"}},
+        {Edit3, {"gemessener O2 Anteil", "Prozent"}, {"measured O2 percentage", "percent"}},
+        {Edit4, {"gewünschter O2 Anteil", "Prozent"}, {"desired O2 percentage", "percent"}},
+        {Edit5, {"Druck reduzieren um", "bar"}, {"reduce pressure", "bar"}},
+        {Edit6, {"ergibt Flaschendruck von", "bar"}, {"resulting tank pressure", "bar"}},
+        {Edit7, {"Auffüllgas"}, {"topping gas"}},
+    });
+
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
 }

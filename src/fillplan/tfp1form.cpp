@@ -199,6 +199,42 @@ Tfp1Form::Tfp1Form(Twin twin)
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 
+    // The check box and the buttons speak their own texts; the mode buttons' texts have runs
+    // of blanks.
+    SetAccessibleTexts({
+        {Edit1, {"Zielgemisch: %O2"}, {"final mix: %O2"}},
+        {Edit2, {"Zielgemisch: %N2"}, {"final mix: %N2"}},
+        {Edit3, {"Zielgemisch: %He"}, {"final mix: %He"}},
+        {ComboBox1, {"Fülldruck:", "bar"}, {"tank pressure:", "bar"}, Label7},
+        {Edit10,
+         {"%O2 in der Nitroxmischkomponente", "Luft: 20,8%"},
+         {"%O2 in the Nitrox mixcomponent", "air: 20,8%"}},
+        {ComboBox3, {"Druckbehältervolumen:", "Liter"}, {"volume of the tank:", "liters"}, Label10},
+        {Edit4, {"Restgas: %O2"}, {"residual gas: %O2"}},
+        {Edit5, {"Restgas: %N2"}, {"residual gas: %N2"}},
+        {Edit6, {"Restgas: %He"}, {"residual gas: %He"}},
+        {ComboBox4, {"Restdruck:", "bar"}, {"rest pressure:", "bar"}, Label16},
+        {Edit7,
+         {"Druckbehälter mit O2 füllen bis:", "bar"},
+         {"fill the tank with O2 up to:", "bar"}},
+        {Edit9,
+         {"Druckbehälter mit He füllen bis:", "bar"},
+         {"fill the tank with He up to:", "bar"}},
+        {Edit8,
+         {"Druckbehälter mit Nitrox füllen bis:", "bar"},
+         {"fill the tank with Nitrox up to:", "bar"}},
+        {Edit11, {"%O2 im Nitrox"}, {"%O2 in the Nitrox"}},
+        {Edit12, {"Fülldruck O2", "bar"}, {"fill pressure O2", "bar"}},
+        {Edit14, {"Fülldruck He", "bar"}, {"fill pressure He", "bar"}},
+        {Edit13, {"Fülldruck Nitrox oder Luft", "bar"}, {"fill pressure Nitrox or air", "bar"}},
+        {RadioButton1,
+         {FillPlanTextsOf(Twin::German).RadioButton1},
+         {FillPlanTextsOf(Twin::English).RadioButton1}},
+        {RadioButton2,
+         {FillPlanTextsOf(Twin::German).RadioButton2},
+         {FillPlanTextsOf(Twin::English).RadioButton2}},
+    });
+
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
     // The mode handlers run only when a button becomes selected, not when it is clicked

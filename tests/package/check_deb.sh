@@ -60,6 +60,13 @@ grep -qx "Exec=marivo" "$desktop" || fail "desktop entry does not start marivo"
 grep -qx "Icon=$id" "$desktop" || fail "desktop entry names another icon"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
     "$root/usr/share/metainfo/$id.metainfo.xml" || fail "metainfo names another desktop entry"
+# Software centres show every window, in English and in German.
+for window in main gaschoice fillplan correction; do
+    for lang in en de; do
+        grep -q "/$window-$lang.png</image>" "$root/usr/share/metainfo/$id.metainfo.xml" ||
+            fail "metainfo lacks the screenshot $window-$lang.png"
+    done
+done
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" ||
