@@ -418,9 +418,11 @@ std::string CheckReadable(const std::vector<ControlWrite>& shown,
     for (const auto& w : shown) {
         if (!numberFields.contains(w.control) || w.text.empty())
             continue;
-        // A value rounded past the largest extended value cannot be read back.
+        // A value rounded past the largest extended value cannot be read back, and a digit as
+        // the separator joins the digits around it.
         const bool topOfRange = w.text.ends_with("E4932");
-        if (!topOfRange && Rejects(w.text, sep))
+        const bool digitSeparator = sep >= U'0' && sep <= U'9';
+        if (!topOfRange && !digitSeparator && Rejects(w.text, sep))
             return w.control + " shows " + Quote(w.text) + ", which does not read";
     }
     return {};
