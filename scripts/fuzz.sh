@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, AddressSanitizer, UndefinedBehaviorSanitizer) and runs
 # each one for a while, starting from the seeds in fuzz/corpus/<target>.
-#   scripts/fuzz.sh [seconds-per-target] [targets-at-once]     defaults: 120, 1
+#   scripts/fuzz.sh [seconds-per-target] [targets-at-once] [target...]   defaults: 120, 1, all
 # New corpus entries, logs and any failing input land in fuzz/corpus-run/ (not committed).
 # Exits non-zero when a target crashed, took more than a second on one input, exceeded 2 GB
 # or drew a sanitizer report; copy the failing input into fuzz/regressions/<target>/.
@@ -12,6 +12,7 @@ seconds=${1:-120}
 jobs=${2:-1}
 targets=(parse_number format_fixed format_one_decimal calculate_correction calculate_bestmix
          calculate_fillplan)
+if (($# > 2)); then targets=("${@:3}"); fi
 
 packages=(clang libclang-rt-14-dev cmake ninja-build)
 missing=()
