@@ -224,7 +224,11 @@ std::int64_t RoundToInteger(Real x) {
 }
 
 std::int64_t TruncToInteger(Real x) {
-    return ToInt64(std::trunc(x.value()));
+    const long double t = TruncExtended(x.value());
+    // Through a double where that is exact: converting that costs no rounding-mode switch.
+    if (std::fabs(t) < 0x1p53L)
+        return static_cast<std::int64_t>(static_cast<double>(t));
+    return ToInt64(t);
 }
 
 

@@ -24,10 +24,24 @@ std::string FormatFixed(Real x, int precision, int decimals, DecimalSeparator se
 // The one-decimal display of every result field.
 std::string FormatOneDecimal(Real x, DecimalSeparator sep);
 
+// v without its fraction, toward zero: std::trunc without its library call or rounding-mode
+// switch, which took half the time of a best-mix pass in the sanitizer builds. Below 2^63,
+// adding and taking away 2^63 rounds to an integer exactly (nearest, 64-bit mantissa); one step
+// back where that went up. From 2^63 on every extended value is an integer.
+inline long double TruncExtended(long double v) {
+    const long double a = std::fabs(v);
+    if (!(a < 0x1p63L))
+        return v;
+    long double r = (a + 0x1p63L) - 0x1p63L;
+    if (r > a)
+        r -= 1;
+    return std::copysign(r, v);
+}
+
 // x without its fraction, toward zero; no range limit. Inline, as RoundToTenth: the best-mix
 // loops call both up to millions of times a calculation.
 inline Real IntPart(Real x) {
-    return std::trunc(x.value());
+    return TruncExtended(x.value());
 }
 
 // Nearest integer, ties to even; FloatFault (invalid operation) outside the 64-bit range.

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <string>
 
 namespace marivo {
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(CommaSeparator, ParseNumberValid,
                                          ParseCase{"0,0000000000000000000000000015", 1.5e-27L},
                                          ParseCase{"9223372036854775807", 9223372036854775807.0L},
                                          ParseCase{"1e-4999", 0.0L}),
-    [](const auto& p) { return NameOf(p.param.text, p.index); });
+                         [](const auto& p) { return NameOf(p.param.text, p.index); });
 
 TEST(ParseNumber, NearestExtendedForUpToNineteenDigits) {
     // 0.1 has no exact form; the nearest extended value is what 0.1L holds.
@@ -184,6 +185,31 @@ TEST(Rounding, IntegerConversions) {
         }
         EXPECT_THROW(TruncToInteger(out), FloatFault);
     }
+}
+
+// IntPart and TruncToInteger truncate without std::trunc; every bit, the sign of zero included,
+// must be the same.
+TEST(Rounding, TruncationMatchesTheLibrary) {
+    const auto same = [](long double v) {
+        const long double want = std::trunc(v);
+        const long double got = IntPart(v).value();
+        EXPECT_TRUE(got == want && std::signbit(got) == std::signbit(want))
+            << static_cast<double>(v) << " gives " << static_cast<double>(got);
+        if (std::fabs(want) < 0x1p63L) {
+            EXPECT_EQ(TruncToInteger(v), static_cast<std::int64_t>(want));
+        }
+    };
+    for (long double v :
+         {0.0L, -0.0L, 0.5L, 1.5L, 2.5L, 2.7L, 3.5L, 0.3L, 0.7L, 1.0L, 0x1p-16445L, 0x1p52L + 0.5L,
+          0x1p53L + 1, 0x1p62L + 0.5L, 0x1p63L - 0.5L, 0x1p63L, 0x1p64L, 1e4932L})
+        for (long double sign : {1.0L, -1.0L})
+            same(sign * v);
+    // Every binary exponent from below one to past the mantissa, with the bits around the
+    // binary point set in turn.
+    for (int e = -3; e <= 66; ++e)
+        for (long double frac : {0.25L, 0.5L, 0.75L, 0.999L, 0x1p-63L, 1 - 0x1p-63L})
+            for (long double sign : {1.0L, -1.0L})
+                same(sign * std::ldexp(1 + frac, e));
 }
 
 TEST(Rounding, RoundToTenth) {

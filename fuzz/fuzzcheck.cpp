@@ -1,0 +1,605 @@
+#include "fuzzcheck.h"
+
+#include "bestmix/bestmixcalc.h"
+#include "bestmix/bestmixtexts.h"
+#include "common/numbers.h"
+#include "common/utf8.h"
+#include "correction/correctioncalc.h"
+#include "fillplan/fillplancalc.h"
+#include "fillplan/fillplantexts.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace marivo::fuzz {
+
+namespace {
+
+// Every problem names what was tried, so a report can be read without the reproducer.
+std::string Quote(std::string_view text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
+            out += static_cast<char>(c);
+        } else {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", c);
+            out += buf;
+        }
+    }
+    return out + "\"";
+}
+
+std::string CodePoint(char32_t c) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
+    return buf;
+}
+
+std::string Hex(long double x) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%La", x);
+    return buf;
+}
+
+char32_t TakeSeparator(std::string_view input, std::size_t& pos) {
+    return pos < input.size() ? utf8::Decode(input, pos) : U',';
+}
+
+std::string NumberErrorMessage(std::string_view text) {
+    return "'" + std::string(text) + "' ist kein gültiger Gleitkommawert";
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool Rejects(std::string_view text, DecimalSeparator sep) {
+    try {
+        ParseNumber(text, sep);
+        return false;
+    } catch (const NumberError&) {
+        return true;
+    }
+}
+
+// ---- ParseNumber --------------------------------------------------------------------------
+
+// The reading rule again, written for clarity rather than speed, with the value left to the C
+// library's correctly rounded strtold.
+struct Reading {
+    bool syntaxOk = false;
+    bool negative = false;
+    std::string digits; // integer and fraction digits
+    long long fractionDigits = 0;
+    long long exponent = 0;
+};
+
+Reading ReadByRule(std::string_view text, std::string_view sep) {
+    Reading r;
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n && text[i] == ' ')
+        ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-'))
+        r.negative = text[i++] == '-';
+    bool taken = false;
+    for (; i < n && IsDigit(text[i]); ++i, taken = true)
+        r.digits += text[i];
+    if (text.substr(i, sep.size()) == sep) {
+        i += sep.size();
+        taken = true;
+        for (; i < n && IsDigit(text[i]); ++i, ++r.fractionDigits)
+            r.digits += text[i];
+    }
+    if (!taken)
+        return r;
+    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool negative = false;
+        if (i < n && (text[i] == '+' || text[i] == '-'))
+            negative = text[i++] == '-';
+        for (; i < n && IsDigit(text[i]) && r.exponent < 500; ++i)
+            r.exponent = r.exponent * 10 + (text[i] - '0');
+        if (negative)
+            r.exponent = -r.exponent;
+    }
+    while (i < n && text[i] == ' ')
+        ++i;
+    r.syntaxOk = i == n;
+    return r;
+}
+
+std::size_t SignificantDigits(const std::string& digits) {
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return 0;
+    return digits.find_last_not_of('0') - first + 1;
+}
+
+std::string CheckParse(std::string_view text, DecimalSeparator sep) {
+    const std::string sepText = utf8::Encode(sep);
+    const Reading rule = ReadByRule(text, sepText);
+    long double expected = 0.0L;
+    if (rule.syntaxOk) {
+        const std::string c = (rule.negative ? "-" : "") +
+                              (rule.digits.empty() ? "0" : rule.digits) + "e" +
+                              std::to_string(rule.exponent - rule.fractionDigits);
+        expected = std::strtold(c.c_str(), nullptr);
+    }
+    const bool shouldRead = rule.syntaxOk && !std::isinf(expected);
+    const std::string what = "ParseNumber(" + Quote(text) + ", " + CodePoint(sep) + ")";
+
+    long double value = 0.0L;
+    try {
+        value = ParseNumber(text, sep).value();
+    } catch (const NumberError& e) {
+        if (e.message() != NumberErrorMessage(text))
+            return what + ": NumberError with message " + Quote(e.message());
+        if (shouldRead)
+            return what + ": rejected, expected " + Hex(expected);
+        return {};
+    } catch (const CalcFailure& e) {
+        return what + ": " + FailureKindName(e.kind()) + " " + Quote(e.message());
+    }
+
+    if (!shouldRead)
+        return what + ": read as " + Hex(value) + ", expected a NumberError";
+    if (!std::isfinite(value))
+        return what + ": not finite";
+    if (value != 0 && std::signbit(value) != rule.negative)
+        return what + ": sign of " + Hex(value);
+    // Beyond 40 digits, and in the subnormal range, the value may be rounded twice.
+    const bool exact = SignificantDigits(rule.digits) <= 40 &&
+                       (std::fpclassify(expected) == FP_NORMAL ||
+                        (expected == 0 && SignificantDigits(rule.digits) == 0));
+    if (exact && value != expected)
+        return what + ": read as " + Hex(value) + ", expected " + Hex(expected);
+    return {};
+}
+
+// ---- FormatFixed / FormatOneDecimal -------------------------------------------------------
+
+// The finite value of a 10-byte pattern; nothing for an infinity or NaN.
+std::optional<long double> ExtendedValue(std::string_view bytes) {
+    unsigned char raw[10] = {};
+    std::memcpy(raw, bytes.data(), std::min<std::size_t>(bytes.size(), 10));
+    std::uint64_t mantissa = 0;
+    std::uint16_t signExponent = 0;
+    std::memcpy(&mantissa, raw, 8);
+    std::memcpy(&signExponent, raw + 8, 2);
+    const unsigned exponent = signExponent & 0x7FFFu;
+    if (exponent == 0x7FFFu)
+        return std::nullopt;
+    constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+    mantissa = exponent != 0 ? mantissa | kIntegerBit : mantissa & ~kIntegerBit;
+    unsigned char bits[sizeof(long double)] = {};
+    std::memcpy(bits, &mantissa, 8);
+    std::memcpy(bits + 8, &signExponent, 2);
+    long double x = 0.0L;
+    std::memcpy(&x, bits, sizeof x);
+    return x;
+}
+
+bool HasNonZeroDigit(std::string_view s) {
+    return std::any_of(s.begin(), s.end(), [](char c) { return c >= '1' && c <= '9'; });
+}
+
+bool AllDigits(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), IsDigit);
+}
+
+// What a text written with a full stop may look like for precision p and decimals d.
+std::string CheckLayout(std::string_view s, int p, int d) {
+    const std::string_view body = !s.empty() && s[0] == '-' ? s.substr(1) : s;
+    if (s.size() != body.size() && !HasNonZeroDigit(body))
+        return "a minus sign on zero";
+    const std::size_t e = body.find('E');
+    if (e != std::string_view::npos) {
+        const std::string_view mantissa = body.substr(0, e);
+        const std::string_view exp = body.substr(e + 1);
+        if (!AllDigits(exp) || exp[0] == '0' || exp.size() > 5 || std::stoi(std::string(exp)) < p)
+            return "exponent form with exponent " + Quote(exp);
+        if (mantissa.empty() || mantissa[0] < '1' || mantissa[0] > '9')
+            return "exponent form without a leading digit";
+        if (mantissa.size() > 1) {
+            const std::string_view fraction = mantissa.substr(1);
+            if (fraction[0] != '.' || !AllDigits(fraction.substr(1)) || fraction.back() == '0' ||
+                static_cast<int>(fraction.size()) > p)
+                return "exponent form mantissa " + Quote(mantissa);
+        }
+        return {};
+    }
+    const std::size_t point = body.find('.');
+    const std::string_view integer = body.substr(0, point);
+    if (!AllDigits(integer) || (integer.size() > 1 && integer[0] == '0') ||
+        static_cast<int>(integer.size()) > p)
+        return "integer part " + Quote(integer);
+    if (d == 0 && point != std::string_view::npos)
+        return "a separator with no decimals";
+    std::string digits(integer);
+    if (d > 0) {
+        const std::string_view decimals =
+            point == std::string_view::npos ? std::string_view() : body.substr(point + 1);
+        if (!AllDigits(decimals) || static_cast<int>(decimals.size()) != d)
+            return "decimals " + Quote(decimals);
+        digits += decimals;
+    }
+    if (static_cast<int>(SignificantDigits(digits)) > p)
+        return "more than " + std::to_string(p) + " significant digits";
+    return {};
+}
+
+std::string Unsigned(std::string s) {
+    return !s.empty() && s[0] == '-' ? s.substr(1) : s;
+}
+
+// E of 0.d1 d2 ... x 10^E after rounding |x| to 18 significant digits.
+int DecimalExponent(long double x) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.17Le", std::fabs(x));
+    return std::atoi(std::strchr(buf, 'e') + 1) + 1;
+}
+
+// Everything that holds for out = FormatFixed(x, precision, decimals, sep).
+std::string CheckFormatted(long double x, int precision, int decimals, DecimalSeparator sep,
+                           const std::string& out) {
+    const int p = std::clamp(precision, 2, 18);
+    const int d = std::clamp(decimals, 0, 18);
+    const std::string what = "FormatFixed(" + Hex(x) + ", " + std::to_string(precision) + ", " +
+                             std::to_string(decimals) + ", " + CodePoint(sep) + ") = " + Quote(out);
+
+    // The separator is the only thing it changes.
+    const std::string dotted = FormatFixed(x, precision, decimals, U'.');
+    std::string expected = dotted;
+    if (const std::size_t point = dotted.find('.'); point != std::string::npos)
+        expected.replace(point, 1, utf8::Encode(sep));
+    if (out != expected)
+        return what + ": with a full stop " + Quote(dotted);
+
+    if (std::string problem = CheckLayout(dotted, p, d); !problem.empty())
+        return what + ": " + problem;
+    if (HasNonZeroDigit(dotted) && (dotted[0] == '-') != (x < 0))
+        return what + ": wrong sign";
+    if (Unsigned(FormatFixed(-x, precision, decimals, sep)) != Unsigned(out))
+        return what + ": differs from the negated value's";
+
+    // Read back. Only rounding up at the top of the range leaves it.
+    const bool mayOverflow = std::fabs(x) > LDBL_MAX / (1 + std::pow(10.0L, 1 - p));
+    long double y = 0.0L;
+    try {
+        y = ParseNumber(dotted, U'.').value();
+        // A digit, or an exponent letter after a lone leading digit, reads differently.
+        const bool ambiguous = (sep >= U'0' && sep <= U'9') || sep == U'E' || sep == U'e';
+        if (!ambiguous && ParseNumber(out, sep).value() != y)
+            return what + ": reads back unlike " + Quote(dotted);
+    } catch (const NumberError&) {
+        if (mayOverflow)
+            return {};
+        return what + ": ParseNumber rejects it";
+    }
+    if (x == 0)
+        return y == 0 ? std::string() : what + ": zero reads back as " + Hex(y);
+    // Half a unit of the last kept digit, plus the rounding to 18 digits and the reading.
+    const int e = DecimalExponent(x);
+    const long double tolerance =
+        (0.5L * std::pow(10.0L, std::max(-d, e - p)) + 0.5L * std::pow(10.0L, e - 18)) *
+            (1 + 1e-12L) +
+        std::fabs(x) * 0x1p-62L;
+    if (!(std::fabs(y - x) <= tolerance))
+        return what + ": reads back as " + Hex(y) + ", off by more than " + Hex(tolerance);
+    return {};
+}
+
+// ---- Calculate ----------------------------------------------------------------------------
+
+struct CalcInput {
+    Twin twin = Twin::German;
+    bool switch1 = false;
+    bool switch2 = false;
+    DecimalSeparator sep = U',';
+    std::vector<std::string> lines;
+};
+
+CalcInput SplitCalcInput(std::string_view input) {
+    CalcInput in;
+    const std::size_t headerEnd = std::min(input.find('\n'), input.size());
+    const std::string_view header = input.substr(0, headerEnd);
+    if (!header.empty()) {
+        const auto switches = static_cast<unsigned char>(header[0]);
+        in.twin = switches & 1u ? Twin::English : Twin::German;
+        in.switch1 = (switches & 2u) != 0;
+        in.switch2 = (switches & 4u) != 0;
+        std::size_t pos = 1;
+        in.sep = TakeSeparator(header, pos);
+    }
+    std::size_t pos = headerEnd + 1;
+    while (pos <= input.size()) {
+        const std::size_t end = std::min(input.find('\n', pos), input.size());
+        if (end == input.size() && pos == end)
+            break; // a final newline starts no further line
+        in.lines.emplace_back(input.substr(pos, end - pos));
+        pos = end + 1;
+    }
+    return in;
+}
+
+// Overrides the entries in order with the lines given.
+void Assign(const std::vector<std::string>& lines, std::initializer_list<std::string*> entries) {
+    std::size_t i = 0;
+    for (std::string* entry : entries) {
+        if (i < lines.size())
+            *entry = lines[i];
+        ++i;
+    }
+}
+
+// One entry as the Calculate step reads it.
+struct Entry {
+    const std::string* text;
+    bool skipEmpty = false;      // an empty text is not read
+    bool storedAsDouble = false; // read into a double: a value beyond its range faults at once
+};
+
+std::string Describe(const std::vector<ControlWrite>& shown) {
+    std::string s;
+    for (const auto& w : shown)
+        s += " " + w.control + "=" + Quote(w.text);
+    return s;
+}
+
+// What holds for every Calculate step: entries read in order before any computing, a failure
+// from the known set, and only the window's own controls written.
+template <class Result>
+std::string CheckOutcome(const CalcOutcome<Result>& out, const std::vector<Entry>& readOrder,
+                         DecimalSeparator sep, const std::set<std::string_view>& controls,
+                         bool canFindNoSolution) {
+    if (out.values.has_value() == out.failure.has_value())
+        return "values and failure both set or both missing";
+    for (const auto& w : out.shown)
+        if (!controls.contains(w.control))
+            return "wrote " + w.control + ", which the window does not have";
+
+    std::optional<FailureInfo> readFailure;
+    for (const Entry& e : readOrder) {
+        if (e.skipEmpty && e.text->empty())
+            continue;
+        try {
+            const Real v = ParseNumber(*e.text, sep);
+            if (e.storedAsDouble && std::isinf(static_cast<double>(v.value()))) {
+                readFailure = {FailureKind::FloatFault, FloatFault(FaultKind::Overflow).message()};
+                break;
+            }
+        } catch (const NumberError& error) {
+            readFailure = {FailureKind::NumberError, error.message()};
+            break;
+        }
+    }
+    if (readFailure) {
+        if (!out.failure || out.failure->kind != readFailure->kind ||
+            out.failure->message != readFailure->message)
+            return "expected " + Quote(readFailure->message) + " while reading, got " +
+                   (out.failure ? Quote(out.failure->message) : std::string("a result"));
+        return {};
+    }
+    if (!out.failure)
+        return {};
+    switch (out.failure->kind) {
+    case FailureKind::NumberError:
+        return "NumberError " + Quote(out.failure->message) + " though every entry reads";
+    case FailureKind::FloatFault:
+        for (FaultKind f :
+             {FaultKind::DivisionByZero, FaultKind::InvalidOperation, FaultKind::Overflow})
+            if (out.failure->message == FloatFault(f).message())
+                return {};
+        return "unknown FloatFault message " + Quote(out.failure->message);
+    case FailureKind::NoSolution:
+        if (!canFindNoSolution)
+            return "NoSolution from a step without adjustment loops";
+        if (out.failure->message != NoSolution().message())
+            return "unknown NoSolution message " + Quote(out.failure->message);
+        return {};
+    }
+    return "unknown failure kind";
+}
+
+// A number written into an entry or result field is one the user can Calculate with again
+// (emptying a field writes no number).
+std::string CheckReadable(const std::vector<ControlWrite>& shown,
+                          const std::set<std::string_view>& numberFields, DecimalSeparator sep) {
+    for (const auto& w : shown) {
+        if (!numberFields.contains(w.control) || w.text.empty())
+            continue;
+        // A value rounded past the largest extended value cannot be read back, and a digit as
+        // the separator joins the digits around it.
+        const bool topOfRange = w.text.ends_with("E4932");
+        const bool digitSeparator = sep >= U'0' && sep <= U'9';
+        if (!topOfRange && !digitSeparator && Rejects(w.text, sep))
+            return w.control + " shows " + Quote(w.text) + ", which does not read";
+    }
+    return {};
+}
+
+std::string WithInput(const std::string& problem, Twin twin, bool sw1, bool sw2,
+                      DecimalSeparator sep, const std::vector<ControlWrite>& shown) {
+    if (problem.empty())
+        return problem;
+    return problem + " [twin " + (twin == Twin::German ? "German" : "English") + ", switches " +
+           std::to_string(sw1) + std::to_string(sw2) + ", " + CodePoint(sep) +
+           "; shown:" + Describe(shown) + "]";
+}
+
+} // namespace
+
+std::string CheckParseNumber(std::string_view input) {
+    std::size_t pos = 0;
+    const DecimalSeparator sep = TakeSeparator(input, pos);
+    return CheckParse(input.substr(pos), sep);
+}
+
+std::string CheckFormatFixed(std::string_view input) {
+    const std::optional<long double> x = ExtendedValue(input);
+    if (!x)
+        return {};
+    const int precision = input.size() > 10 ? static_cast<signed char>(input[10]) : 18;
+    const int decimals = input.size() > 11 ? static_cast<signed char>(input[11]) : 1;
+    std::size_t pos = 12;
+    const DecimalSeparator sep = TakeSeparator(input, pos);
+    return CheckFormatted(*x, precision, decimals, sep, FormatFixed(*x, precision, decimals, sep));
+}
+
+std::string CheckFormatOneDecimal(std::string_view input) {
+    const std::optional<long double> x = ExtendedValue(input);
+    if (!x)
+        return {};
+    std::size_t pos = 10;
+    const DecimalSeparator sep = TakeSeparator(input, pos);
+    return CheckFormatted(*x, 18, 1, sep, FormatOneDecimal(*x, sep));
+}
+
+std::string CheckCorrection(std::string_view input) {
+    const CalcInput in = SplitCalcInput(input);
+    CorrectionTexts t = CorrectionDefaults(in.twin);
+    Assign(in.lines, {&t.Edit1, &t.Edit2, &t.Edit3, &t.Edit4});
+    t.mode = in.switch1 ? GasCorrectionMode::ModeTrimix : GasCorrectionMode::ModeNitrox;
+    const auto out = CalculateCorrection(t, in.twin, in.sep);
+
+    const auto problem = [&]() -> std::string {
+        std::string p =
+            CheckOutcome(out, {{&t.Edit1}, {&t.Edit2, false, true}, {&t.Edit3}, {&t.Edit4}}, in.sep,
+                         {"Edit5", "Edit6", "Edit7"}, false);
+        if (!p.empty())
+            return p;
+        if (out.failure)
+            return out.shown.empty() ? std::string() : "a failure after writing";
+        if (out.shown.size() != 3)
+            return "expected Edit5, Edit6 and Edit7";
+        if (out.values->Reduction < 0)
+            return "a negative reduction";
+        const std::string& gas = out.shown[2].text;
+        const bool knownGas = gas.empty() || gas == "Luft" || gas == "Sauerstoff" ||
+                              gas == "Helium" ||
+                              (gas.starts_with("Nitrox") && gas.size() <= 11 &&
+                               gas.find_first_not_of("-0123456789", 6) == std::string::npos);
+        if (!knownGas)
+            return "topping gas " + Quote(gas);
+        return CheckReadable(out.shown, {"Edit5", "Edit6"}, in.sep);
+    }();
+    return WithInput(problem, in.twin, in.switch1, in.switch2, in.sep, out.shown);
+}
+
+std::string CheckBestMix(std::string_view input) {
+    const CalcInput in = SplitCalcInput(input);
+    BestMixTexts t = BestMixDefaults(in.twin);
+    Assign(in.lines, {&t.T_max_edit, &t.GZ_Edit, &t.pO2max_CB, &t.maxN2Tiefe_CB, &t.Cns_maxCB,
+                      &t.pO2min_CB, &t.T_min_CB, &t.p_baro_CB});
+    t.HeliAIrChB = in.switch1;
+    const auto out = CalculateBestMix(t, in.twin, in.sep);
+
+    const auto problem = [&]() -> std::string {
+        std::string p = CheckOutcome(
+            out,
+            {{&t.T_max_edit},
+             {&t.GZ_Edit},
+             {&t.pO2max_CB},
+             {&t.maxN2Tiefe_CB},
+             {&t.Cns_maxCB},
+             {&t.pO2min_CB},
+             {&t.T_min_CB},
+             {&t.p_baro_CB}},
+            in.sep, {"AenderL", "Aendert1L", "endO2_Edit", "endN2_Edit", "endHe_Edit", "Label16"},
+            true);
+        if (!p.empty())
+            return p;
+        // A failure in the computation leaves the report cleared and nothing else written.
+        if (out.failure) {
+            for (const auto& w : out.shown)
+                if (!w.text.empty())
+                    return "a failure after writing " + w.control;
+            return {};
+        }
+        const BestMixResult& r = *out.values;
+        if (r.passes.main < 1 || r.passes.main > kBestMixPassCap || r.passes.heliAir < 0 ||
+            r.passes.heliAir > kBestMixPassCap || (!t.HeliAIrChB && r.passes.heliAir != 0))
+            return "passes " + std::to_string(r.passes.main) + "/" +
+                   std::to_string(r.passes.heliAir);
+        for (const auto& w : out.shown)
+            if (w.control == "Aendert1L" && utf8::Length(w.text) > 100)
+                return "a report longer than 100 characters";
+        return CheckReadable(out.shown, {"endO2_Edit", "endN2_Edit", "endHe_Edit"}, in.sep);
+    }();
+    return WithInput(problem, in.twin, in.switch1, in.switch2, in.sep, out.shown);
+}
+
+std::string CheckFillPlan(std::string_view input) {
+    const CalcInput in = SplitCalcInput(input);
+    FillPlanTexts t = FillPlanDefaults(in.twin);
+    Assign(in.lines, {&t.Edit1, &t.Edit2, &t.Edit3, &t.Edit10, &t.Edit4, &t.Edit5, &t.Edit6,
+                      &t.ComboBox1, &t.ComboBox4, &t.ComboBox3});
+    t.mode = in.switch1 ? FillMode::Heliair : FillMode::NitroxTrimix;
+    t.CheckBox1 = in.switch2;
+    const auto out = CalculateFillPlan(t, in.twin, in.sep);
+    const FillPlanWindowTexts& words = FillPlanTextsOf(in.twin);
+
+    const auto problem = [&]() -> std::string {
+        std::set<std::string_view> controls = {"Label33", "Label34", "Label28", "Label29",
+                                               "Label30", "Edit11",  "Edit12",  "Edit13",
+                                               "Edit14",  "Edit7",   "Edit9",   "Edit8"};
+        if (t.mode == FillMode::Heliair)
+            controls.insert({"Edit1", "Edit2", "Edit3"});
+        std::string p = CheckOutcome(out,
+                                     {{&t.Edit10},
+                                      {&t.Edit1, true},
+                                      {&t.Edit2, true},
+                                      {&t.Edit3, true},
+                                      {&t.Edit4},
+                                      {&t.Edit5},
+                                      {&t.Edit6},
+                                      {&t.ComboBox1},
+                                      {&t.ComboBox4},
+                                      {&t.ComboBox3}},
+                                     in.sep, controls, false);
+        if (!p.empty())
+            return p;
+        if (std::string r = CheckReadable(out.shown,
+                                          {"Edit1", "Edit2", "Edit3", "Edit7", "Edit8", "Edit9",
+                                           "Edit11", "Edit12", "Edit13", "Edit14"},
+                                          in.sep);
+            !r.empty())
+            return r;
+        // Before a failure only the emptied message lines and the completed target are shown.
+        if (out.failure) {
+            for (const auto& w : out.shown)
+                if (!w.control.starts_with("Edit") && !w.text.empty())
+                    return "a failure after writing " + w.control;
+            return {};
+        }
+        const FillPlanResult& r = out.values->Plan;
+        std::string message;
+        bool schedule = false;
+        for (const auto& w : out.shown) {
+            if (w.control == "Label33")
+                message = w.text;
+            schedule = schedule || w.control == "Edit8";
+        }
+        const std::string expected = !r.ResidualOk ? words.ResidualMessage
+                                     : !r.TargetOk ? words.TargetMessage
+                                                   : "";
+        if (message != expected)
+            return "Label33 says " + Quote(message);
+        if (schedule != (r.TargetOk && r.ResidualOk))
+            return "schedule shown without both mixes adding up, or missing";
+        return {};
+    }();
+    return WithInput(problem, in.twin, in.switch1, in.switch2, in.sep, out.shown);
+}
+
+} // namespace marivo::fuzz

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+// What every fuzz target checks, shared with the test that replays the corpora and the
+// reproducers: a finding replays through exactly the code that found it.
+namespace marivo::fuzz {
+
+// Runs one fuzz input through a piece of the core and checks what holds for every input.
+// Returns a description of the first broken invariant, "" when all held. Crashes, hangs and
+// sanitizer reports are left to the fuzzer and to the sanitizer build of the tests.
+using Check = std::string (*)(std::string_view input);
+
+// The first code point is the decimal separator; the rest is the text.
+std::string CheckParseNumber(std::string_view input);
+
+// Bytes 0..9: an 80-bit pattern (little-endian, as in memory; the explicit integer bit is set
+// from the exponent, so every finite value has one encoding and the rest are skipped); byte 10
+// the precision and byte 11 the decimals (signed, unclamped); then the separator's code point.
+std::string CheckFormatFixed(std::string_view input);
+
+// Bytes 0..9 as above, then the separator's code point.
+std::string CheckFormatOneDecimal(std::string_view input);
+
+// The Calculate targets read a header line, then one entry text a line in the order of the
+// window's texts struct; an entry without a line keeps the twin's default. The header's first
+// byte holds the switches (bit 0: English twin; bit 1: trimix mode, HeliAir only, Heliair
+// mode; bit 2: the fill plan's real-gas correction), its next code point the separator.
+std::string CheckCorrection(std::string_view input);
+std::string CheckBestMix(std::string_view input);
+std::string CheckFillPlan(std::string_view input);
+
+struct Target {
+    const char* name; // of the fuzzer (fuzz_<name>) and of its corpus and reproducer folders
+    Check check;
+};
+
+inline constexpr std::array<Target, 6> kTargets = {{
+    {"parse_number", CheckParseNumber},
+    {"format_fixed", CheckFormatFixed},
+    {"format_one_decimal", CheckFormatOneDecimal},
+    {"calculate_correction", CheckCorrection},
+    {"calculate_bestmix", CheckBestMix},
+    {"calculate_fillplan", CheckFillPlan},
+}};
+
+} // namespace marivo::fuzz

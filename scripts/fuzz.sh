@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (clang, AddressSanitizer, UndefinedBehaviorSanitizer) and runs
+# each one for a while, starting from the seeds in fuzz/corpus/<target>.
+#   scripts/fuzz.sh [seconds-per-target] [targets-at-once] [target...]   defaults: 120, 1, all
+# New corpus entries, logs and any failing input land in fuzz/corpus-run/ (not committed).
+# Exits non-zero when a target crashed, took more than a second on one input, exceeded 2 GB
+# or drew a sanitizer report; copy the failing input into fuzz/regressions/<target>/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${1:-120}
+jobs=${2:-1}
+targets=(parse_number format_fixed format_one_decimal calculate_correction calculate_bestmix
+         calculate_fillplan)
+if (($# > 2)); then targets=("${@:3}"); fi
+
+packages=(clang libclang-rt-14-dev cmake ninja-build)
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$p")
+    fi
+done
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    sudo=()
+    if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+fi
+
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$(nproc)"
+
+run=fuzz/corpus-run
+mkdir -p "$run/logs" "$run/findings"
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+fuzz_one() {
+    local t=$1
+    mkdir -p "$run/$t"
+    local rc=0
+    "build/fuzz/fuzz/fuzz_$t" "$run/$t" "fuzz/corpus/$t" \
+        -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 -print_final_stats=1 \
+        -artifact_prefix="$run/findings/$t-" >"$run/logs/$t.log" 2>&1 || rc=$?
+    local execs
+    execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$run/logs/$t.log")
+    if [ "$rc" -eq 0 ]; then
+        echo "$t: ok, ${execs:-?} executions in ${seconds} s"
+    else
+        echo "$t: FAILED (exit $rc), see $run/logs/$t.log and $run/findings/"
+    fi
+    return "$rc"
+}
+
+failed=0
+running=0
+for t in "${targets[@]}"; do
+    if ((running >= jobs)); then
+        wait -n || failed=1
+        running=$((running - 1))
+    fi
+    fuzz_one "$t" &
+    running=$((running + 1))
+done
+while ((running > 0)); do
+    wait -n || failed=1
+    running=$((running - 1))
+done
+exit "$failed"
