@@ -1,5 +1,6 @@
 #include "marivoapplication.h"
 #include "program.h"
+#include "thf1form.h"
 
 #include <QIcon>
 
@@ -38,8 +39,8 @@ int main(int argc, char** argv) {
     app.setApplicationName(QStringLiteral("marivo"));
     // Lets Wayland compositors and docks match the windows to the installed desktop entry.
     app.setDesktopFileName(QStringLiteral(MARIVO_APP_ID));
-    app.setWindowIcon(QIcon(QStringLiteral(":/marivo/marivo.svg")));
-    marivo::ui::Program program;
+    app.setWindowIcon(marivo::ui::ApplicationIcon());
+    marivo::ui::Program program(marivo::ui::Program::Calculators::AfterFirstPaint);
 #ifdef MARIVO_STARTUP_PROBE
     marivo::bench::ExitOnFirstPaint();
 #endif

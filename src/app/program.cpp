@@ -5,13 +5,57 @@
 #include "fillplan/tfp1form.h"
 #include "thf1form.h"
 
+#include <QTimer>
+
+#include <functional>
+
 namespace marivo::ui {
 
-Program::Program() {
+namespace {
+
+// Runs `then` once, queued after the window's first paint has been handled, or after a short
+// while should the window not be painted at all (a start minimised or hidden by the desktop).
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget* window, std::function<void()> then)
+        : QObject(window), then_(std::move(then)) {
+        window->installEventFilter(this);
+        QTimer::singleShot(250, this, [this] { Run(); });
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, this, [this] { Run(); });
+        return false;
+    }
+
+private:
+    void Run() {
+        if (!then_)
+            return;
+        auto then = std::move(then_);
+        then_ = nullptr;
+        deleteLater();
+        then();
+    }
+
+    std::function<void()> then_;
+};
+
+} // namespace
+
+Program::Program(Calculators when) {
     // The main window is shown, maximised, the moment it exists; the calculators come after
     // it, hidden.
     hf1_f = new Thf1_f;
     hf1_f->showMaximized();
+    if (when == Calculators::Immediately)
+        CreateCalculators();
+    else
+        new AfterFirstPaint(hf1_f, [this] { CreateCalculators(); });
+}
+
+void Program::CreateCalculators() {
     gw1_f = new Tgw1_f;
     fp1_f = new Tfp1_f;
     kr1_f = new Tkr1_f;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 namespace marivo::ui {
 
 class Thf1_f;
@@ -15,18 +13,29 @@ class Tkr1e_f;
 // The seven windows of the program, created in their fixed order and living until the end.
 class Program {
 public:
-    Program();
+    // Immediately: all seven windows exist when the constructor returns.
+    // AfterFirstPaint: the main window is shown at once and the six hidden calculator windows
+    // follow as soon as it has been painted, so the user sees the program sooner. Until then
+    // their pointers are null and the menu does nothing, as before the first activation.
+    enum class Calculators { Immediately, AfterFirstPaint };
+
+    explicit Program(Calculators when = Calculators::Immediately);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    Thf1_f* hf1_f;
-    Tgw1_f* gw1_f;
-    Tfp1_f* fp1_f;
-    Tkr1_f* kr1_f;
-    Tfp1e_f* fp1e_f;
-    Tgw1e_f* gw1e_f;
-    Tkr1e_f* kr1e_f;
+    bool calculatorsCreated() const { return kr1e_f != nullptr; }
+
+    Thf1_f* hf1_f = nullptr;
+    Tgw1_f* gw1_f = nullptr;
+    Tfp1_f* fp1_f = nullptr;
+    Tkr1_f* kr1_f = nullptr;
+    Tfp1e_f* fp1e_f = nullptr;
+    Tgw1e_f* gw1e_f = nullptr;
+    Tkr1e_f* kr1e_f = nullptr;
+
+private:
+    void CreateCalculators();
 };
 
 } // namespace marivo::ui

@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QRadioButton>
 
 namespace marivo::ui {
@@ -96,7 +97,7 @@ Thf1_f::Thf1_f() {
     Image1 = new QLabel(client);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(360, 160, 33, 33);
-    Image1->setPixmap(QIcon(QStringLiteral(":/marivo/marivo.svg")).pixmap(32, 32));
+    Image1->setPixmap(QPixmap(QStringLiteral(":/marivo/32x32/apps/marivo.png")));
     Label7 = MakeLabel(client, "Label7", {264, 128, 223, 22},
                        DesignFont(Face::TimesNewRoman, 19, Bold), black);
     Label8 = MakeLabel(client, "Label8", {240, 464, 46, 19},
@@ -220,6 +221,13 @@ void Thf1_f::closeEvent(QCloseEvent* event) {
     // Whichever way the main window closes, the program ends.
     event->accept();
     QCoreApplication::quit();
+}
+
+QIcon ApplicationIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/marivo/%1x%1/apps/marivo.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 void ShowWindow(QWidget* window) {

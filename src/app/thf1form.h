@@ -2,6 +2,7 @@
 
 #include "marivoapplication.h"
 
+#include <QIcon>
 #include <QMainWindow>
 
 class QAction;
@@ -65,6 +66,9 @@ private:
     char languageCode_ = 0;
     CalculatorWindows windows_;
 };
+
+// The program's icon at the sizes desktops ask for.
+QIcon ApplicationIcon();
 
 // Shows a window modelessly, brings it to the front and activates it.
 void ShowWindow(QWidget* window);

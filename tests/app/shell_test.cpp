@@ -31,6 +31,7 @@ private slots:
     void errorBoxTexts();
     void closeAndReopenKeepsEverything();
     void closingMainWindowEndsProgram();
+    void calculatorsFollowTheFirstPaint();
 };
 
 void ShellTest::startUpState() {
@@ -262,6 +263,19 @@ void ShellTest::closingMainWindowEndsProgram() {
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(!f.program->hf1_f->isVisible());
     QVERIFY(quitting);
+}
+
+void ShellTest::calculatorsFollowTheFirstPaint() {
+    // The program shows its main window first and builds the hidden calculators right after.
+    Program program(Program::Calculators::AfterFirstPaint);
+    QVERIFY(program.hf1_f->isVisible());
+    QVERIFY(!program.calculatorsCreated());
+    QTRY_VERIFY(program.calculatorsCreated());
+    QVERIFY(!program.kr1_f->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(program.hf1_f));
+    ProgramFixture::Settle();
+    program.hf1_f->Mixkorrektur1->trigger();
+    QVERIFY(program.kr1_f->isVisible());
 }
 
 int main(int argc, char** argv) {
