@@ -68,3 +68,10 @@ void BM_BestMixCalculate(benchmark::State& state) {
 BENCHMARK(BM_BestMixCalculate);
 
 } // namespace
+
+// The slowest input known: the main loop runs almost to its cap, then the HeliAir loop to its
+// own. Each loop keeps its own cap of 1,000,000 passes, so this is about two million passes.
+void BM_BestMixCapBothLoops(benchmark::State& state) {
+    RunToCap(state, {0, -1, 0.60999L, 40, -0.14L, 0.16L, 0, -1.00001e-8L, true});
+}
+BENCHMARK(BM_BestMixCapBothLoops)->Unit(benchmark::kMillisecond);

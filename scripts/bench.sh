@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Reruns every performance figure of docs/performance.md on this machine.
-#   scripts/bench.sh [start-up runs]   (default 21)
+#   scripts/bench.sh [start-up runs]   (default 61)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=${1:-21}
+runs=${1:-61}
 scripts/setup.sh
 scripts/build.sh >/dev/null
 export QT_QPA_PLATFORM=offscreen
