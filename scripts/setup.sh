@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing Marivo needs on Debian 12, skipping what is there.
 #   setup.sh [--package]   with --package also what building and checking the .deb needs
+#   setup.sh --fuzz        only what building the fuzz targets needs (clang and libFuzzer)
 set -euo pipefail
 
 packages=(
@@ -9,7 +10,9 @@ packages=(
     fonts-liberation2                 # metric-compatible Times New Roman and Arial
     libgtest-dev libbenchmark-dev     # tests and benchmarks
 )
-if [ "${1:-}" = --package ]; then
+if [ "${1:-}" = --fuzz ]; then
+    packages=(clang libclang-rt-14-dev cmake ninja-build)
+elif [ "${1:-}" = --package ]; then
     packages+=(
         dpkg-dev file                 # dpkg-shlibdeps computes the dependencies; CPack finds
                                       # the binaries with file
