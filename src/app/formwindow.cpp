@@ -151,6 +151,23 @@ void FormWindow::Maximise() {
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QStringList FromUtf8(const std::vector<std::string>& texts) {
+    QStringList list;
+    for (const std::string& text : texts)
+        list << FromUtf8(text);
+    return list;
+}
+
+void SetTextColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
 void SetLabelText(QLabel* label, const QString& text) {
     label->setText(text);
     // Measuring text loads its font. A hidden window's labels are measured when it is shown

@@ -8,6 +8,8 @@
 
 #include <initializer_list>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class QComboBox;
@@ -79,6 +81,13 @@ protected:
 private:
     Twin twin_;
 };
+
+// Texts of the Qt-free core, which are UTF-8.
+QString FromUtf8(std::string_view text);
+QStringList FromUtf8(const std::vector<std::string>& texts);
+
+// The colour a label's text is drawn in.
+void SetTextColor(QWidget* widget, const QColor& color);
 
 // Sets a label's text and lets the label take the size of its text.
 void SetLabelText(QLabel* label, const QString& text);

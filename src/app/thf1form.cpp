@@ -41,9 +41,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const QFont
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(geometry);
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    SetTextColor(label, color);
     return label;
 }
 

@@ -23,29 +23,12 @@ namespace marivo::ui {
 
 namespace {
 
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QStringList Q(const std::vector<std::string>& items) {
-    QStringList list;
-    for (const std::string& item : items)
-        list << Q(item);
-    return list;
-}
-
 std::string S(const QString& text) {
     return text.toStdString();
 }
 
 QRect At(BestMixPosition p, QSize size) {
     return {QPoint(p.left, p.top), size};
-}
-
-void SetColor(QWidget* w, const QColor& color) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, color);
-    w->setPalette(p);
 }
 
 QFont TitleFont() {
@@ -104,7 +87,7 @@ private:
 } // namespace
 
 Tgw1Form::Tgw1Form(Twin twin)
-    : FormWindow(twin, Q(BestMixWindowTextsOf(twin).caption), {872, 528}, {100, 60}) {
+    : FormWindow(twin, FromUtf8(BestMixWindowTextsOf(twin).caption), {872, 528}, {100, 60}) {
     const BestMixWindowTexts& t = BestMixWindowTextsOf(twin);
     const BestMixTexts defaults = BestMixDefaults(twin);
     const BestMixComboItems items = BestMixItems(twin);
@@ -112,7 +95,7 @@ Tgw1Form::Tgw1Form(Twin twin)
 
     Untertitel =
         Label("Untertitel", At(t.UntertitelAt, kLabel), DesignFont(Face::TimesNewRoman, 27, Bold));
-    SetColor(Untertitel, QColor(0, 0, 128));
+    SetTextColor(Untertitel, QColor(0, 0, 128));
     Label15 = Label("Label15", {{120, 40}, kLabel}, TitleFont());
     Label1 = Label("Label1", {{632, 40}, kLabel}, TitleFont());
     Bevel3 = Bevel("Bevel3", {112, 88, 729, 73});
@@ -120,29 +103,29 @@ Tgw1Form::Tgw1Form(Twin twin)
     T_max_edit = Edit("T_max_edit", {{168, 120}, kEntry});
     m = Label("m", {{216, 128}, kLabel});
     Label3 = Label("Label3", {{296, 96}, kLabel});
-    pO2max_CB = Combo("pO2max_CB", {{296, 120}, kCombo}, Q(items.pO2max_CB));
+    pO2max_CB = Combo("pO2max_CB", {{296, 120}, kCombo}, FromUtf8(items.pO2max_CB));
     Label4 = Label("Label4", {{440, 96}, kLabel});
-    maxN2Tiefe_CB = Combo("maxN2Tiefe_CB", {{448, 120}, kCombo}, Q(items.maxN2Tiefe_CB));
+    maxN2Tiefe_CB = Combo("maxN2Tiefe_CB", {{448, 120}, kCombo}, FromUtf8(items.maxN2Tiefe_CB));
     maxN2Tiefe_CB->setFont(DesignFont(Face::System, 13, Bold));
     Label16 = Label("Label16", {{419, 144}, kLabel}, DesignFont(Face::TimesNewRoman, 11));
     Label5 = Label("Label5", {{600, 96}, kLabel});
-    Cns_maxCB = Combo("Cns_maxCB", {{608, 120}, kCombo}, Q(items.Cns_maxCB));
+    Cns_maxCB = Combo("Cns_maxCB", {{608, 120}, kCombo}, FromUtf8(items.Cns_maxCB));
     Grundzeit = Label("Grundzeit", {{736, 96}, kLabel});
     GZ_Edit = Edit("GZ_Edit", {{744, 120}, kEntry});
     min = Label("min", {{792, 128}, kLabel});
     Label6 = Label("Label6", {{152, 168}, kLabel});
-    pO2min_CB = Combo("pO2min_CB", {{152, 192}, kCombo}, Q(items.pO2min_CB));
+    pO2min_CB = Combo("pO2min_CB", {{152, 192}, kCombo}, FromUtf8(items.pO2min_CB));
     Label7 = Label("Label7", {{296, 168}, kLabel});
-    T_min_CB = Combo("T_min_CB", {{296, 192}, kCombo}, Q(items.T_min_CB));
+    T_min_CB = Combo("T_min_CB", {{296, 192}, kCombo}, FromUtf8(items.T_min_CB));
     Label8 = Label("Label8", {{440, 168}, kLabel});
-    p_baro_CB = Combo("p_baro_CB", {{448, 192}, kWideCombo}, Q(items.p_baro_CB));
+    p_baro_CB = Combo("p_baro_CB", {{448, 192}, kWideCombo}, FromUtf8(items.p_baro_CB));
     Bevel2 = Bevel("Bevel2", At(t.Bevel2At, {265, 97}));
     Label9 = Label("Label9", {{600, 184}, kLabel});
     Label10 = Label("Label10", {{584, 200}, kLabel});
     HeliAIrChB = Check("HeliAIrChB", {672, 232, 121, 17});
     Bevel1 = Bevel("Bevel1", {80, 304, 489, 193});
     Label11 = Label("Label11", {{144, 320}, kLabel}, DesignFont(Face::TimesNewRoman, 24, Bold));
-    SetColor(Label11, QColor(128, 0, 0));
+    SetTextColor(Label11, QColor(128, 0, 0));
     endO2_Edit = Edit("endO2_Edit", {{152, 368}, kResult}, ResultFont());
     Label12 = Label("Label12", {{216, 376}, kLabel}, UnitFont());
     endN2_Edit = Edit("endN2_Edit", {{288, 368}, kResult}, ResultFont());
@@ -178,22 +161,22 @@ Tgw1Form::Tgw1Form(Twin twin)
         {Label14, t.Label14},
     };
     for (const auto& [label, text] : fixed)
-        SetLabelText(label, Q(text));
+        SetLabelText(label, FromUtf8(text));
     for (QLabel* report : {Label16, AenderL, Aendert1L})
         SetLabelText(report, QString());
-    HeliAIrChB->setText(Q(t.HeliAIrChB));
+    HeliAIrChB->setText(FromUtf8(t.HeliAIrChB));
     HeliAIrChB->setChecked(defaults.HeliAIrChB);
-    Button1->setText(Q(t.Button1));
-    Berech_Button->setText(Q(t.Berech_Button));
+    Button1->setText(FromUtf8(t.Button1));
+    Berech_Button->setText(FromUtf8(t.Berech_Button));
 
-    T_max_edit->setText(Q(defaults.T_max_edit));
-    GZ_Edit->setText(Q(defaults.GZ_Edit));
-    pO2max_CB->setEditText(Q(defaults.pO2max_CB));
-    maxN2Tiefe_CB->setEditText(Q(defaults.maxN2Tiefe_CB));
-    Cns_maxCB->setEditText(Q(defaults.Cns_maxCB));
-    pO2min_CB->setEditText(Q(defaults.pO2min_CB));
-    T_min_CB->setEditText(Q(defaults.T_min_CB));
-    p_baro_CB->setEditText(Q(defaults.p_baro_CB));
+    T_max_edit->setText(FromUtf8(defaults.T_max_edit));
+    GZ_Edit->setText(FromUtf8(defaults.GZ_Edit));
+    pO2max_CB->setEditText(FromUtf8(defaults.pO2max_CB));
+    maxN2Tiefe_CB->setEditText(FromUtf8(defaults.maxN2Tiefe_CB));
+    Cns_maxCB->setEditText(FromUtf8(defaults.Cns_maxCB));
+    pO2min_CB->setEditText(FromUtf8(defaults.pO2min_CB));
+    T_min_CB->setEditText(FromUtf8(defaults.T_min_CB));
+    p_baro_CB->setEditText(FromUtf8(defaults.p_baro_CB));
 
     QWidget* order[] = {pO2max_CB,     maxN2Tiefe_CB, Cns_maxCB,  T_max_edit, pO2min_CB,
                         T_min_CB,      p_baro_CB,     endO2_Edit, endN2_Edit, endHe_Edit,

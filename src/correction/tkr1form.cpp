@@ -54,18 +54,8 @@ const Texts kEnglish = {
     "TRIMIX  (mixed out of: Nitrox, He)",
 };
 
-QString Q(const char* text) {
-    return QString::fromUtf8(text);
-}
-
 QFont ResultFont() {
     return DesignFont(Face::TimesNewRoman, 21, Bold);
-}
-
-void SetColor(QWidget* w, const QColor& color) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, color);
-    w->setPalette(p);
 }
 
 } // namespace
@@ -77,7 +67,7 @@ Tkr1Form::Tkr1Form(Twin twin)
     setObjectName(de ? QStringLiteral("kr1_f") : QStringLiteral("kr1e_f"));
 
     Label1 = Label("Label1", {296, 8, 135, 54}, DesignFont(Face::TimesNewRoman, 48, Bold | Italic));
-    SetColor(Label1, QColor(0, 0, 128));
+    SetTextColor(Label1, QColor(0, 0, 128));
     Label2 = Label("Label2", {de ? 160 : 216, 80, 69, 28},
                    DesignFont(Face::TimesNewRoman, 24, Bold | Italic));
     Label3 = Label("Label3", {200, 200, 185, 17});
@@ -89,7 +79,7 @@ Tkr1Form::Tkr1Form(Twin twin)
     Label9 = Label("Label9", {64, 480, 62, 24}, ResultFont());
     Label10 =
         Label("Label10", {104, 360, 74, 26}, DesignFont(Face::TimesNewRoman, 24, Bold | Underline));
-    SetColor(Label10, QColor(128, 0, 0));
+    SetTextColor(Label10, QColor(128, 0, 0));
     Label11 = Label("Label11", {464, 440, 21, 16});
     Label13 = Label("Label13", {464, 400, 21, 16});
     Bevel1 = Bevel("Bevel1", {48, 352, 457, 169});
@@ -119,10 +109,10 @@ Tkr1Form::Tkr1Form(Twin twin)
     Button2->setText(de ? QStringLiteral("Abbruch") : QStringLiteral("close"));
 
     const CorrectionTexts defaults = CorrectionDefaults(twin);
-    Edit1->setText(Q(defaults.Edit1.c_str()));
-    Edit2->setText(Q(defaults.Edit2.c_str()));
-    Edit3->setText(Q(defaults.Edit3.c_str()));
-    Edit4->setText(Q(defaults.Edit4.c_str()));
+    Edit1->setText(FromUtf8(defaults.Edit1.c_str()));
+    Edit2->setText(FromUtf8(defaults.Edit2.c_str()));
+    Edit3->setText(FromUtf8(defaults.Edit3.c_str()));
+    Edit4->setText(FromUtf8(defaults.Edit4.c_str()));
 
     setTabOrder(RadioButton1, RadioButton2);
     QWidget* order[] = {RadioButton2, Edit1, Edit2, Edit3,   Edit4,
@@ -152,17 +142,17 @@ Tkr1Form::Tkr1Form(Twin twin)
 void Tkr1Form::FormActivate() {
     const Texts& t = twin() == Twin::German ? kGerman : kEnglish;
     SetLabelText(Label1, QStringLiteral("GASFIT"));
-    SetLabelText(Label2, Q(t.Label2));
-    SetLabelText(Label3, Q(t.Label3));
-    SetLabelText(Label4, Q(t.Label4));
-    SetLabelText(Label5, Q(t.Label5));
-    SetLabelText(Label6, Q(t.Label6));
-    SetLabelText(Label7, Q(t.Label7));
-    SetLabelText(Label8, Q(t.Label8));
-    SetLabelText(Label9, Q(t.Label9));
-    SetLabelText(Label10, Q(t.Label10));
-    RadioButton1->setText(Q(t.RadioButton1));
-    RadioButton2->setText(Q(t.RadioButton2));
+    SetLabelText(Label2, FromUtf8(t.Label2));
+    SetLabelText(Label3, FromUtf8(t.Label3));
+    SetLabelText(Label4, FromUtf8(t.Label4));
+    SetLabelText(Label5, FromUtf8(t.Label5));
+    SetLabelText(Label6, FromUtf8(t.Label6));
+    SetLabelText(Label7, FromUtf8(t.Label7));
+    SetLabelText(Label8, FromUtf8(t.Label8));
+    SetLabelText(Label9, FromUtf8(t.Label9));
+    SetLabelText(Label10, FromUtf8(t.Label10));
+    RadioButton1->setText(FromUtf8(t.RadioButton1));
+    RadioButton2->setText(FromUtf8(t.RadioButton2));
     Maximise();
 }
 

@@ -16,31 +16,14 @@ namespace marivo::ui {
 
 namespace {
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QStringList Items(const std::vector<std::string>& items) {
-    QStringList list;
-    for (const std::string& item : items)
-        list << Q(item);
-    return list;
-}
-
-void SetColor(QWidget* w, const QColor& color) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, color);
-    w->setPalette(p);
-}
-
 // An editable box shows its default as typed text; where the default is one of the offered
 // values, that value is the current item too, so the open list starts on it.
 void SetComboText(QComboBox* box, const std::string& text) {
-    const int index = box->findText(Q(text));
+    const int index = box->findText(FromUtf8(text));
     if (index >= 0)
         box->setCurrentIndex(index);
     else
-        box->setEditText(Q(text));
+        box->setEditText(FromUtf8(text));
 }
 
 QFont Caption() {
@@ -66,7 +49,7 @@ Tfp1Form::Tfp1Form(Twin twin)
 
     label1 =
         Label("label1", {288, 16, 245, 54}, DesignFont(Face::TimesNewRoman, 48, Bold | Italic));
-    SetColor(label1, QColor(0, 0, 128));
+    SetTextColor(label1, QColor(0, 0, 128));
     Label2 =
         Label("Label2", {120, 72, 560, 28}, DesignFont(Face::TimesNewRoman, 24, Bold | Italic));
 
@@ -113,10 +96,10 @@ Tfp1Form::Tfp1Form(Twin twin)
     Bevel3 = Bevel("Bevel3", {24, 384, 473, de ? 161 : 169});
     Label31 = Label("Label31", {72, 392, 120, 28},
                     DesignFont(Face::TimesNewRoman, 24, Bold | Italic | Underline));
-    SetColor(Label31, maroon);
+    SetTextColor(Label31, maroon);
     Label32 = Label("Label32", de ? QRect(520, 400, 250, 24) : QRect(528, 392, 250, 24),
                     DesignFont(Face::TimesNewRoman, 21, Bold | Italic | Underline));
-    SetColor(Label32, maroon);
+    SetTextColor(Label32, maroon);
 
     Label20 = Label("Label20", {40, rowTop[0], 280, 22}, Caption());
     Edit7 = Edit("Edit7", {400, fieldTop[0], 57, 32}, Entry());
@@ -147,7 +130,7 @@ Tfp1Form::Tfp1Form(Twin twin)
     // there its own background keeps the message readable over the row's texts.
     Label33 = Label("Label33", de ? QRect(32, 376, 5, 16) : QRect(32, 528, 5, 16),
                     DesignFont(Face::Arial, 13, Italic | Underline));
-    SetColor(Label33, Qt::red);
+    SetTextColor(Label33, Qt::red);
     if (!de) {
         Label33->setBackgroundRole(QPalette::Button);
         Label33->setAutoFillBackground(true);
@@ -172,18 +155,18 @@ Tfp1Form::Tfp1Form(Twin twin)
         SetLabelText(l, QString());
 
     const FillPlanItems items = FillPlanComboItems(twin);
-    ComboBox1->addItems(Items(items.ComboBox1));
-    ComboBox3->addItems(Items(items.ComboBox3));
-    ComboBox4->addItems(Items(items.ComboBox4));
+    ComboBox1->addItems(FromUtf8(items.ComboBox1));
+    ComboBox3->addItems(FromUtf8(items.ComboBox3));
+    ComboBox4->addItems(FromUtf8(items.ComboBox4));
 
     const FillPlanTexts defaults = FillPlanDefaults(twin);
-    Edit1->setText(Q(defaults.Edit1));
-    Edit2->setText(Q(defaults.Edit2));
-    Edit3->setText(Q(defaults.Edit3));
-    Edit10->setText(Q(defaults.Edit10));
-    Edit4->setText(Q(defaults.Edit4));
-    Edit5->setText(Q(defaults.Edit5));
-    Edit6->setText(Q(defaults.Edit6));
+    Edit1->setText(FromUtf8(defaults.Edit1));
+    Edit2->setText(FromUtf8(defaults.Edit2));
+    Edit3->setText(FromUtf8(defaults.Edit3));
+    Edit10->setText(FromUtf8(defaults.Edit10));
+    Edit4->setText(FromUtf8(defaults.Edit4));
+    Edit5->setText(FromUtf8(defaults.Edit5));
+    Edit6->setText(FromUtf8(defaults.Edit6));
     SetComboText(ComboBox1, defaults.ComboBox1);
     SetComboText(ComboBox4, defaults.ComboBox4);
     SetComboText(ComboBox3, defaults.ComboBox3);
@@ -251,9 +234,9 @@ Tfp1Form::Tfp1Form(Twin twin)
 
 void Tfp1Form::FormActivate() {
     for (const ControlWrite& w : FillPlanActivationWrites(twin())) {
-        auto* button = findChild<QAbstractButton*>(Q(w.control));
+        auto* button = findChild<QAbstractButton*>(FromUtf8(w.control));
         if (button)
-            button->setText(Q(w.text));
+            button->setText(FromUtf8(w.text));
         else
             ApplyWrites({w});
     }
