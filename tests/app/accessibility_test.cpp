@@ -85,17 +85,6 @@ std::map<QString, Heard> Controls(QWidget* window) {
     return out;
 }
 
-// The control that has the focus, by its design name (an editable box's line edit speaks for
-// its box).
-QString FocusName() {
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus)
-        return QStringLiteral("(none)");
-    if (auto* box = qobject_cast<QComboBox*>(focus->parentWidget()))
-        return box->objectName();
-    return focus->objectName();
-}
-
 } // namespace
 
 class AccessibilityTest : public QObject {
@@ -280,18 +269,8 @@ void AccessibilityTest::tabReachesEveryControl() {
             QVERIFY2(stops.contains(c->objectName()), qPrintable(c->objectName()));
 
     stops << stops.first(); // round the cycle
-    QStringList forward{FocusName()};
-    for (int i = 1; i < stops.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        forward << FocusName();
-    }
+    const auto [forward, backward] = WalkFocus(stops.size());
     QCOMPARE(forward, stops);
-    QStringList backward{FocusName()};
-    for (int i = 1; i < stops.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        backward << FocusName();
-    }
-    std::reverse(backward.begin(), backward.end());
     QCOMPARE(backward, stops);
 }
 

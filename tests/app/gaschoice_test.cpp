@@ -40,17 +40,6 @@ QStringList Shown(Tgw1Form* w) {
             w->Label16->text(),    w->AenderL->text(),    w->Aendert1L->text()};
 }
 
-// The control that has the focus, named as the design names it (an editable box's line edit
-// speaks for its box).
-QString FocusName() {
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus)
-        return QStringLiteral("(none)");
-    if (auto* box = qobject_cast<QComboBox*>(focus->parentWidget()))
-        return box->objectName();
-    return focus->objectName();
-}
-
 } // namespace
 
 class GasChoiceTest : public QObject {
@@ -413,19 +402,8 @@ void GasChoiceTest::focusOrder() {
                             "pO2min_CB",  "T_min_CB",      "p_baro_CB",     "endO2_Edit",
                             "endN2_Edit", "endHe_Edit",    "Berech_Button", "HeliAIrChB",
                             "Button1",    "GZ_Edit",       "pO2max_CB"};
-    QStringList forward{FocusName()};
-    for (int i = 1; i < order.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        forward << FocusName();
-    }
+    const auto [forward, backward] = WalkFocus(order.size());
     QCOMPARE(forward, order);
-
-    QStringList backward{FocusName()};
-    for (int i = 1; i < order.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        backward << FocusName();
-    }
-    std::reverse(backward.begin(), backward.end());
     QCOMPARE(backward, order);
 }
 

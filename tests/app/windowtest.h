@@ -3,11 +3,15 @@
 #include "app/marivoapplication.h"
 #include "app/program.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace marivo::ui::test {
 
@@ -54,6 +58,34 @@ public:
     QStringList boxes;
     std::unique_ptr<Program> program;
 };
+
+// The control that has the focus, by its design name (an editable box's line edit speaks for
+// its box).
+inline QString FocusName() {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return QStringLiteral("(none)");
+    if (auto* box = qobject_cast<QComboBox*>(focus->parentWidget()))
+        return box->objectName();
+    return focus->objectName();
+}
+
+// The focus stops met from the focused control on with Tab, and the same walked back with
+// Shift+Tab (in forward order), as many as `stops` has.
+inline std::pair<QStringList, QStringList> WalkFocus(qsizetype stops) {
+    QStringList forward{FocusName()};
+    for (qsizetype i = 1; i < stops; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward << FocusName();
+    }
+    QStringList backward{FocusName()};
+    for (qsizetype i = 1; i < stops; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        backward << FocusName();
+    }
+    std::reverse(backward.begin(), backward.end());
+    return {forward, backward};
+}
 
 inline QString TextOf(QWidget* root, const char* name) {
     if (auto* edit = root->findChild<QLineEdit*>(QString::fromLatin1(name)))
