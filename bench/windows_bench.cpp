@@ -1,6 +1,6 @@
 // One Calculate click in each window, offscreen: from the click to the window having
 // repainted what changed.
-#include "app/marivoapplication.h"
+#include "shell/marivoapplication.h"
 #include "app/program.h"
 #include "bestmix/tgw1form.h"
 #include "correction/tkr1form.h"

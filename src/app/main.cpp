@@ -1,4 +1,4 @@
-#include "marivoapplication.h"
+#include "shell/marivoapplication.h"
 #include "program.h"
 #include "thf1form.h"
 

@@ -1,7 +1,7 @@
 #include "thf1form.h"
 
-#include "fonts.h"
-#include "formwindow.h"
+#include "shell/fonts.h"
+#include "shell/formwindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -119,6 +119,7 @@ Thf1_f::Thf1_f() {
     Label8->setText(QStringLiteral("Label8"));
     for (QLabel* label : {Label1, Label7, Label8})
         label->adjustSize();
+    KeepControlsReachable(client);
 
     Gaswahl1 = MakeAction(this, "Gaswahl1", QStringLiteral("Gaswahl"), Qt::CTRL | Qt::Key_G);
     blenda2 = MakeAction(this, "blenda2", QStringLiteral("BLENDA"), Qt::CTRL | Qt::Key_M);
@@ -178,6 +179,7 @@ void Thf1_f::Apply(const AboutColumn& column) {
     for (const auto& [label, text] : writes)
         if (text)
             SetLabelText(label, *text);
+    KeepControlsReachable(centralWidget());
 }
 
 void Thf1_f::FormActivate() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "marivoapplication.h"
+#include "shell/marivoapplication.h"
 
 #include <QIcon>
 #include <QMainWindow>

@@ -53,14 +53,14 @@ CalcOutcome<BestMixResult> CalculateBestMix(const BestMixTexts& texts, Twin twin
     CalcOutcome<BestMixResult> out;
     out.Run([&](auto& o) {
         BestMixInput in;
-        in.maxDepth = ParseNumber(texts.T_max_edit, sep);
-        in.bottomTime = ParseNumber(texts.GZ_Edit, sep);
-        in.pO2max = ParseNumber(texts.pO2max_CB, sep);
-        in.maxN2Depth = ParseNumber(texts.maxN2Tiefe_CB, sep);
-        in.maxCns = ParseNumber(texts.Cns_maxCB, sep);
-        in.pO2min = ParseNumber(texts.pO2min_CB, sep);
-        in.minDepth = ParseNumber(texts.T_min_CB, sep);
-        in.airPressure = ParseNumber(texts.p_baro_CB, sep);
+        in.maxDepth = o.Read("T_max_edit", texts.T_max_edit, sep);
+        in.bottomTime = o.Read("GZ_Edit", texts.GZ_Edit, sep);
+        in.pO2max = o.Read("pO2max_CB", texts.pO2max_CB, sep);
+        in.maxN2Depth = o.Read("maxN2Tiefe_CB", texts.maxN2Tiefe_CB, sep);
+        in.maxCns = o.Read("Cns_maxCB", texts.Cns_maxCB, sep);
+        in.pO2min = o.Read("pO2min_CB", texts.pO2min_CB, sep);
+        in.minDepth = o.Read("T_min_CB", texts.T_min_CB, sep);
+        in.airPressure = o.Read("p_baro_CB", texts.p_baro_CB, sep);
         o.Write("AenderL", "");
         o.Write("Aendert1L", "");
         in.heliAirOnly = texts.HeliAIrChB;

@@ -204,6 +204,7 @@ Tgw1Form::Tgw1Form(Twin twin)
 
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
     connect(Berech_Button, &QPushButton::clicked, this, Guarded([this] { rechnen1(); }));
+    SetCalculateButton(Berech_Button);
 }
 
 void Tgw1Form::FormActivate() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "failure.h"
+#include "numbers.h"
 
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@ struct ControlWrite {
 struct FailureInfo {
     FailureKind kind;
     std::string message; // without the error box's full stop
+    // The control whose text was no number; empty for a failure of no single field.
+    std::string field = {};
 };
 
 // What a window's Calculate does: the texts it writes, in order, and, where it stops early,
@@ -34,6 +37,15 @@ template <class Result> struct CalcOutcome {
         shown.push_back({std::move(control), std::move(text)});
     }
 
+    // Reads the text of the control `field` as a number; if it is none, the failure names
+    // the field so that the window can take the user back to it.
+    Real Read(const char* field, std::string_view text, DecimalSeparator sep) {
+        reading_ = field;
+        const Real value = ParseNumber(text, sep);
+        reading_ = nullptr;
+        return value;
+    }
+
     // Runs `body`, recording a calculation failure instead of letting it escape.
     template <class Body> CalcOutcome& Run(Body&& body) {
         try {
@@ -41,9 +53,15 @@ template <class Result> struct CalcOutcome {
         } catch (const CalcFailure& f) {
             values.reset();
             failure = FailureInfo{f.kind(), f.message()};
+            if (f.kind() == FailureKind::NumberError && reading_)
+                failure->field = reading_;
         }
+        reading_ = nullptr;
         return *this;
     }
+
+private:
+    const char* reading_ = nullptr;
 };
 
 } // namespace marivo

@@ -11,10 +11,10 @@ CalcOutcome<GasCorrectionResult> CalculateCorrection(const CorrectionTexts& text
     CalcOutcome<GasCorrectionResult> out;
     out.Run([&](auto& o) {
         GasCorrectionInput in;
-        in.NitroxO2 = ParseNumber(texts.Edit1, sep);
-        in.FillPressure = StoreDouble(ParseNumber(texts.Edit2, sep));
-        in.MeasuredO2 = ParseNumber(texts.Edit3, sep);
-        in.DesiredO2 = ParseNumber(texts.Edit4, sep);
+        in.NitroxO2 = o.Read("Edit1", texts.Edit1, sep);
+        in.FillPressure = StoreDouble(o.Read("Edit2", texts.Edit2, sep));
+        in.MeasuredO2 = o.Read("Edit3", texts.Edit3, sep);
+        in.DesiredO2 = o.Read("Edit4", texts.Edit4, sep);
         in.Mode = texts.mode;
         const GasCorrectionResult r = ComputeGasCorrection(in);
         o.Write("Edit5", FormatOneDecimal(r.Reduction, sep));

@@ -137,6 +137,7 @@ Tkr1Form::Tkr1Form(Twin twin)
 
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
+    SetCalculateButton(Button1);
 }
 
 void Tkr1Form::FormActivate() {

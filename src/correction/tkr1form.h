@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/formwindow.h"
+#include "shell/formwindow.h"
 
 namespace marivo::ui {
 

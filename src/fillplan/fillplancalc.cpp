@@ -7,8 +7,9 @@ namespace marivo {
 namespace {
 
 // A target field left empty is 0; it is not read as a number.
-Real ReadTarget(const std::string& text, DecimalSeparator sep) {
-    return text.empty() ? Real(0) : ParseNumber(text, sep);
+template <class Outcome>
+Real ReadTarget(Outcome& o, const char* field, const std::string& text, DecimalSeparator sep) {
+    return text.empty() ? Real(0) : o.Read(field, text, sep);
 }
 
 std::string LitresLine(const char* prefix, Real litres, const char* suffix, DecimalSeparator sep) {
@@ -47,16 +48,16 @@ CalcOutcome<FillPlanCalculation> CalculateFillPlan(const FillPlanTexts& texts, T
         o.Write("Label34", "");
 
         FillPlanInput in;
-        in.NitroxO2 = ParseNumber(texts.Edit10, sep);
-        in.TargetO2 = ReadTarget(texts.Edit1, sep);
-        in.TargetN2 = ReadTarget(texts.Edit2, sep);
-        in.TargetHe = ReadTarget(texts.Edit3, sep);
-        in.ResidualO2 = ParseNumber(texts.Edit4, sep);
-        in.ResidualN2 = ParseNumber(texts.Edit5, sep);
-        in.ResidualHe = ParseNumber(texts.Edit6, sep);
-        in.FillPressure = ParseNumber(texts.ComboBox1, sep);
-        in.ResidualPressure = ParseNumber(texts.ComboBox4, sep);
-        in.CylinderVolume = ParseNumber(texts.ComboBox3, sep);
+        in.NitroxO2 = o.Read("Edit10", texts.Edit10, sep);
+        in.TargetO2 = ReadTarget(o, "Edit1", texts.Edit1, sep);
+        in.TargetN2 = ReadTarget(o, "Edit2", texts.Edit2, sep);
+        in.TargetHe = ReadTarget(o, "Edit3", texts.Edit3, sep);
+        in.ResidualO2 = o.Read("Edit4", texts.Edit4, sep);
+        in.ResidualN2 = o.Read("Edit5", texts.Edit5, sep);
+        in.ResidualHe = o.Read("Edit6", texts.Edit6, sep);
+        in.FillPressure = o.Read("ComboBox1", texts.ComboBox1, sep);
+        in.ResidualPressure = o.Read("ComboBox4", texts.ComboBox4, sep);
+        in.CylinderVolume = o.Read("ComboBox3", texts.ComboBox3, sep);
         in.Mode = texts.mode;
 
         FillPlanCalculation calc;

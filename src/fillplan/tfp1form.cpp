@@ -115,7 +115,8 @@ Tfp1Form::Tfp1Form(Twin twin)
     Label30 = Label("Label30", {604, rowTop[1], 5, 16});
 
     Label21 = Label("Label21", {40, rowTop[2], 210, 22}, Caption());
-    Edit11 = Edit("Edit11", {de ? 256 : 248, rowTop[2], 45, 26}, Caption());
+    // Ten pixels wider than designed (into free space) so that "100,0" fits.
+    Edit11 = Edit("Edit11", {de ? 256 : 240, rowTop[2], 55, 26}, Caption());
     Label24 = Label("Label24", {de ? 312 : 296, rowTop[2], 86, 22}, Caption());
     Edit8 = Edit("Edit8", {400, fieldTop[2], 57, 32}, Entry());
     Edit13 = Edit("Edit13", {520, amountTop[2], 49, 24});
@@ -220,6 +221,7 @@ Tfp1Form::Tfp1Form(Twin twin)
 
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
+    SetCalculateButton(Button2);
     // The mode handlers run only when a button becomes selected, not when it is clicked
     // while already selected.
     connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {

@@ -1,4 +1,4 @@
-#include "windowtest.h"
+#include "shell/windowtest.h"
 
 #include "app/thf1form.h"
 #include "bestmix/tgw1form.h"
@@ -37,7 +37,7 @@ bool Open(ProgramFixture& f, const QString& name) {
     Thf1_f* main = f.program->hf1_f;
     if (!ProgramFixture::Activate(main))
         return false;
-    (IsEnglish(name) ? main->RadioButton2 : main->RadioButton1)->click();
+    Press(IsEnglish(name) ? main->RadioButton2 : main->RadioButton1);
     return name == main->objectName() || ProgramFixture::Activate(WindowNamed(*f.program, name));
 }
 

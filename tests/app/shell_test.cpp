@@ -1,4 +1,4 @@
-#include "windowtest.h"
+#include "shell/windowtest.h"
 
 #include "app/thf1form.h"
 #include "bestmix/tgw1form.h"
@@ -90,7 +90,7 @@ void ShellTest::languageTable() {
     QVERIFY(ProgramFixture::Activate(main));
     const QString title = main->Label8->text();
 
-    main->RadioButton2->click();
+    Press(main->RadioButton2);
     QCOMPARE(main->LanguageCode(), 'e');
     QCOMPARE(main->Label6->text(),
              QStringLiteral("program for mixgas calculations in technical diving"));
@@ -108,7 +108,7 @@ void ShellTest::languageTable() {
     QCOMPARE(main->Label5->text(), englishNotice);
     QCOMPARE(main->Label8->text(), title);
 
-    main->RadioButton1->click();
+    Press(main->RadioButton1);
     QCOMPARE(main->LanguageCode(), 'd');
     QCOMPARE(main->Label6->text(), QStringLiteral("Programm zur Berechnung von Atemgasgemischen"));
     QVERIFY(main->Label5->text().contains("Gewährleistung"));
@@ -120,7 +120,7 @@ void ShellTest::clickingTheSelectedLanguageRunsNothing() {
     Thf1_f* main = f.program->hf1_f;
     QVERIFY(ProgramFixture::Activate(main));
     main->Label6->setText("untouched");
-    main->RadioButton1->click();
+    Press(main->RadioButton1);
     QCOMPARE(main->Label6->text(), QStringLiteral("untouched"));
 }
 
@@ -131,10 +131,10 @@ void ShellTest::menuRoutesByLanguage() {
     main->Mixkorrektur1->trigger();
     QVERIFY(f.program->kr1_f->isVisible());
     QVERIFY(!f.program->kr1e_f->isVisible());
-    f.program->kr1_f->Edit3->setText("28");
+    QVERIFY(TypeInto(f.program->kr1_f->Edit3, "28"));
 
     QVERIFY(ProgramFixture::Activate(main));
-    main->RadioButton2->click();
+    Press(main->RadioButton2);
     main->Mixkorrektur1->trigger();
     main->blenda2->trigger();
     QVERIFY(f.program->kr1e_f->isVisible());
@@ -191,8 +191,8 @@ void ShellTest::activationOncePerMoveAndNotAfterErrorBox() {
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(kr, &deactivate);
     QCoreApplication::sendEvent(kr, &activate);
-    kr->Edit3->setText("x");
-    kr->Button1->click();
+    QVERIFY(TypeInto(kr->Edit3, "x"));
+    Press(kr->Button1);
     QCOMPARE(f.boxes.size(), 1);
     ProgramFixture::Settle();
     QCOMPARE(kr->Label1->text(), QStringLiteral("marker"));
@@ -202,25 +202,25 @@ void ShellTest::activationOncePerMoveAndNotAfterErrorBox() {
 void ShellTest::errorBoxTexts() {
     ProgramFixture f;
     Tkr1Form* kr = f.program->kr1_f;
-    kr->Button1->click();
+    Press(kr->Button1);
     QCOMPARE(kr->Edit5->text(), QStringLiteral("36,5"));
     QCOMPARE(kr->Edit6->text(), QStringLiteral("163,5"));
     QCOMPARE(kr->Edit7->text(), QStringLiteral("Luft"));
 
-    kr->Edit2->setText(" 1.6");
-    kr->Button1->click();
-    kr->Edit2->setText("200");
-    kr->Edit3->setText("21");
-    kr->Edit4->setText("20");
-    kr->Button1->click();
+    QVERIFY(TypeInto(kr->Edit2, " 1.6"));
+    Press(kr->Button1);
+    QVERIFY(TypeInto(kr->Edit2, "200"));
+    QVERIFY(TypeInto(kr->Edit3, "21"));
+    QVERIFY(TypeInto(kr->Edit4, "20"));
+    Press(kr->Button1);
     QCOMPARE(f.boxes, (QStringList{"shell_tests|' 1.6' ist kein gültiger Gleitkommawert.",
                                    "shell_tests|Gleitkommadivision durch Null."}));
     QCOMPARE(kr->Edit5->text(), QStringLiteral("36,5")); // results kept
     QCOMPARE(kr->Edit7->text(), QStringLiteral("Luft"));
 
-    kr->Edit3->setText("30");
-    kr->Edit4->setText("30");
-    kr->Button1->click();
+    QVERIFY(TypeInto(kr->Edit3, "30"));
+    QVERIFY(TypeInto(kr->Edit4, "30"));
+    Press(kr->Button1);
     QCOMPARE(kr->Edit5->text(), QStringLiteral("0,0"));
     QCOMPARE(kr->Edit6->text(), QStringLiteral("200,0"));
     QCOMPARE(kr->Edit7->text(), QString());
@@ -231,15 +231,15 @@ void ShellTest::closeAndReopenKeepsEverything() {
     Thf1_f* main = f.program->hf1_f;
     Tkr1Form* kr = f.program->kr1e_f;
     QVERIFY(ProgramFixture::Activate(main));
-    main->RadioButton2->click();
+    Press(main->RadioButton2);
     main->Mixkorrektur1->trigger();
-    kr->Edit1->setText("32");
-    kr->RadioButton2->click();
-    kr->Edit3->setText("18");
-    kr->Edit4->setText("20");
-    kr->Button1->click();
+    QVERIFY(TypeInto(kr->Edit1, "32"));
+    Press(kr->RadioButton2);
+    QVERIFY(TypeInto(kr->Edit3, "18"));
+    QVERIFY(TypeInto(kr->Edit4, "20"));
+    Press(kr->Button1);
     QCOMPARE(kr->Edit7->text(), QStringLiteral("Nitrox32"));
-    kr->Button2->click();
+    Press(kr->Button2);
     QVERIFY(!kr->isVisible());
     main->Mixkorrektur1->trigger();
     QVERIFY(kr->isVisible());

@@ -1,7 +1,7 @@
 // Renders Marivo's windows to PNG files, as a user sees them after typical steps.
 //   marivo-screenshots OUTPUT_DIR
 // Runs on the offscreen platform unless told otherwise, so it needs no display.
-#include "app/marivoapplication.h"
+#include "shell/marivoapplication.h"
 #include "app/program.h"
 #include "app/thf1form.h"
 #include "bestmix/tgw1form.h"

@@ -1,4 +1,4 @@
-#include "windowtest.h"
+#include "shell/windowtest.h"
 
 #include "app/thf1form.h"
 #include "fillplan/tfp1form.h"
@@ -39,7 +39,7 @@ Tfp1Form* Open(ProgramFixture& f, Twin twin) {
     Thf1_f* main = f.program->hf1_f;
     if (!ProgramFixture::Activate(main))
         return nullptr;
-    (twin == Twin::German ? main->RadioButton1 : main->RadioButton2)->click();
+    Press(twin == Twin::German ? main->RadioButton1 : main->RadioButton2);
     main->blenda2->trigger();
     Tfp1Form* w = WindowOf(f, twin);
     if (!QTest::qWaitForWindowActive(w))
@@ -64,12 +64,7 @@ QString Get(Tfp1Form* w, const QString& name) {
 // Types into an edit field or a combo box.
 void Set(Tfp1Form* w, const QString& name, const QString& text) {
     QWidget* control = w->findChild<QWidget*>(name);
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
-        edit->setText(text);
-    else if (auto* box = qobject_cast<QComboBox*>(control))
-        box->setEditText(text);
-    else
-        qFatal("no entry %s", qPrintable(name));
+    QVERIFY2(control && TypeInto(control, text), qPrintable(name));
 }
 
 void Set(Tfp1Form* w, const Texts& texts) {
@@ -170,7 +165,7 @@ void FillPlanWindowTest::defaultsAfterCalculate() {
         QCOMPARE(offered, items);
     }
 
-    w->Button2->click();
+    Press(w->Button2);
     for (auto it = expected.begin(); it != expected.end(); ++it)
         QCOMPARE(Get(w, it.key()), it.value());
     QCOMPARE(Get(w, "Edit1"), QStringLiteral("40")); // inputs are not rewritten
@@ -233,8 +228,8 @@ void FillPlanWindowTest::plansFromTheEntries() {
     Tfp1Form* w = Open(f, Twin::German);
     QVERIFY(w);
     Set(w, entries);
-    w->CheckBox1->setChecked(realGas);
-    w->Button2->click();
+    Tick(w->CheckBox1, realGas);
+    Press(w->Button2);
     QVERIFY(f.boxes.isEmpty());
     for (auto it = expected.begin(); it != expected.end(); ++it)
         QCOMPARE(Get(w, it.key()), it.value());
@@ -251,9 +246,9 @@ void FillPlanWindowTest::heliairSequence() {
     ProgramFixture f;
     Tfp1Form* w = Open(f, twin);
     QVERIFY(w);
-    w->RadioButton2->click();
+    Press(w->RadioButton2);
     Set(w, "Edit3", "44");
-    w->Button2->click();
+    Press(w->Button2);
     QCOMPARE(Get(w, "Edit1"), QStringLiteral("11,6"));
     QCOMPARE(Get(w, "Edit2"), QStringLiteral("44,4"));
     QCOMPARE(Get(w, "Edit3"), QStringLiteral("44"));
@@ -262,7 +257,7 @@ void FillPlanWindowTest::heliairSequence() {
     const Texts first = Schedule(w);
 
     // The fields now hold all three shares: the next click starts again from O2 at 11,6.
-    w->Button2->click();
+    Press(w->Button2);
     QCOMPARE(Get(w, "Edit1"), QStringLiteral("11,6"));
     QCOMPARE(Get(w, "Edit2"), QStringLiteral("44,2"));
     QCOMPARE(Get(w, "Edit3"), QStringLiteral("44,2"));
@@ -271,7 +266,7 @@ void FillPlanWindowTest::heliairSequence() {
 
     // A third click computes from the same O2 share again and changes nothing.
     const Texts second = Schedule(w);
-    w->Button2->click();
+    Press(w->Button2);
     QCOMPARE(Schedule(w), second);
     QCOMPARE(Get(w, "Edit2"), QStringLiteral("44,2"));
     QVERIFY(f.boxes.isEmpty());
@@ -301,12 +296,12 @@ void FillPlanWindowTest::compositionMessages() {
     ProgramFixture f;
     Tfp1Form* w = Open(f, twin);
     QVERIFY(w);
-    w->Button2->click();
+    Press(w->Button2);
     const Texts schedule = Schedule(w);
     if (heliair)
-        w->RadioButton2->click();
+        Press(w->RadioButton2);
     Set(w, entries);
-    w->Button2->click();
+    Press(w->Button2);
     QCOMPARE(Get(w, "Label33"), message);
     QCOMPARE(Schedule(w), schedule); // the last plan stays beside the message
     QCOMPARE(Get(w, "Label34"), QString());
@@ -316,8 +311,8 @@ void FillPlanWindowTest::compositionMessages() {
 
     // Mended entries clear the message.
     Set(w, {{"Edit1", "40"}, {"Edit2", "60"}, {"Edit3", "0"}, {"Edit6", "0"}});
-    w->RadioButton1->click();
-    w->Button2->click();
+    Press(w->RadioButton1);
+    Press(w->Button2);
     QCOMPARE(Get(w, "Label33"), QString());
     QCOMPARE(Schedule(w), schedule);
 }
@@ -347,13 +342,13 @@ void FillPlanWindowTest::entryThatIsNoNumber() {
     ProgramFixture f;
     Tfp1Form* w = Open(f, Twin::German);
     QVERIFY(w);
-    w->Button2->click();
+    Press(w->Button2);
     const Texts schedule = Schedule(w);
     SetLabelText(w->Label33, "earlier message");
     SetLabelText(w->Label34, "earlier hint");
     MarivoApplication::instance()->setDecimalSeparator(separator);
     Set(w, entries);
-    w->Button2->click();
+    Press(w->Button2);
     QCOMPARE(f.boxes, QStringList{box});
     QCOMPARE(Get(w, "Label33"), QString());
     QCOMPARE(Get(w, "Label34"), QString());
@@ -383,12 +378,12 @@ void FillPlanWindowTest::pureOxygenNitroxComponent() {
     ProgramFixture f;
     Tfp1Form* w = Open(f, Twin::German);
     QVERIFY(w);
-    w->Button2->click();
+    Press(w->Button2);
     const Texts schedule = Schedule(w);
     if (heliair)
-        w->RadioButton2->click();
+        Press(w->RadioButton2);
     Set(w, entries);
-    w->Button2->click();
+    Press(w->Button2);
     QCOMPARE(f.boxes, QStringList{box});
     for (auto it = targets.begin(); it != targets.end(); ++it)
         QCOMPARE(Get(w, it.key()), it.value());
@@ -397,7 +392,7 @@ void FillPlanWindowTest::pureOxygenNitroxComponent() {
 
     // The window stays usable: a sound component computes again.
     Set(w, "Edit10", "20,8");
-    w->Button2->click();
+    Press(w->Button2);
     QCOMPARE(f.boxes.size(), 1);
     QCOMPARE(Get(w, "Edit11"), QStringLiteral("20,8"));
 }
@@ -418,10 +413,10 @@ void FillPlanWindowTest::modeHandlers() {
     ProgramFixture f;
     Tfp1Form* w = Open(f, twin);
     QVERIFY(w);
-    w->Button2->click();
+    Press(w->Button2);
     const Texts schedule = Schedule(w);
 
-    w->RadioButton2->click();
+    Press(w->RadioButton2);
     QCOMPARE(Get(w, "Label34"), hint);
     for (const char* name : {"Edit1", "Edit2", "Edit3"})
         QCOMPARE(Get(w, name), QString());
@@ -429,20 +424,20 @@ void FillPlanWindowTest::modeHandlers() {
 
     // Clicking the selected button runs nothing.
     Set(w, "Edit3", "44");
-    w->RadioButton2->click();
+    Press(w->RadioButton2);
     QCOMPARE(Get(w, "Edit3"), QStringLiteral("44"));
 
     // Back to Nitrox/Trimix: only the hint goes; the targets stay as they are.
-    w->RadioButton1->click();
+    Press(w->RadioButton1);
     QCOMPARE(Get(w, "Label34"), QString());
     QCOMPARE(Get(w, "Edit3"), QStringLiteral("44"));
     QCOMPARE(Get(w, "Edit1"), QString());
     SetLabelText(w->Label34, "marker");
-    w->RadioButton1->click();
+    Press(w->RadioButton1);
     QCOMPARE(Get(w, "Label34"), QStringLiteral("marker"));
 
     // In Nitrox/Trimix the empty fields count as 0, so 0/0/44 fails the target test.
-    w->Button2->click();
+    Press(w->Button2);
     QCOMPARE(Get(w, "Label33"), kTargetMessage);
     QCOMPARE(Get(w, "Edit1"), QString());
 }
@@ -469,10 +464,10 @@ void FillPlanWindowTest::activationSetsTextsAndKeepsEntries() {
     QCOMPARE(Get(w, "Label11"), ByTwin(twin, "Liter", "liter"));
 
     // Entries, mode, check box, message, hint and results as the user left them.
-    w->Button2->click();
-    w->RadioButton2->click();
+    Press(w->Button2);
+    Press(w->RadioButton2);
     Set(w, {{"Edit3", "44"}, {"ComboBox3", "12,5"}, {"Edit11", "typed"}});
-    w->CheckBox1->setChecked(true);
+    Tick(w->CheckBox1, true);
     SetLabelText(w->Label33, "message");
     const QString hint = Get(w, "Label34");
     const Texts schedule = Schedule(w);
@@ -514,13 +509,13 @@ void FillPlanWindowTest::closeAndReopenKeepsEverything() {
     ProgramFixture f;
     Tfp1Form* w = Open(f, Twin::English);
     QVERIFY(w);
-    w->RadioButton2->click();
+    Press(w->RadioButton2);
     Set(w, {{"Edit3", "44"}, {"ComboBox1", "230"}, {"ComboBox3", "12"}});
-    w->CheckBox1->setChecked(true);
-    w->Button2->click();
-    w->Edit3->setText("50");
-    w->Edit6->setText("1");
-    w->Button2->click(); // a composition message beside the last plan
+    Tick(w->CheckBox1, true);
+    Press(w->Button2);
+    QVERIFY(TypeInto(w->Edit3, "50"));
+    QVERIFY(TypeInto(w->Edit6, "1"));
+    Press(w->Button2); // a composition message beside the last plan
     QCOMPARE(Get(w, "Label33"), kResidualMessage);
 
     QWidget* controls = w;
@@ -531,7 +526,7 @@ void FillPlanWindowTest::closeAndReopenKeepsEverything() {
                 qobject_cast<QComboBox*>(c))
                 before[c->objectName()] = Get(w, c->objectName());
 
-    w->Button1->click();
+    Press(w->Button1);
     QVERIFY(!w->isVisible());
     QVERIFY(!f.program->fp1_f->isVisible());
     f.program->hf1_f->blenda2->trigger();
@@ -561,7 +556,7 @@ void FillPlanWindowTest::menuOpensTheTwinOfTheLanguage() {
     Thf1_f* main = f.program->hf1_f;
     QVERIFY(ProgramFixture::Activate(main));
     if (twin == Twin::English)
-        main->RadioButton2->click();
+        Press(main->RadioButton2);
     if (shortcut)
         QTest::keyClick(main, Qt::Key_M, Qt::ControlModifier);
     else
@@ -602,4 +597,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "fillplanwindow_test.moc"
+#include "tfp1form_test.moc"

@@ -1,12 +1,16 @@
 #pragma once
 
-#include "app/marivoapplication.h"
 #include "app/program.h"
+#include "shell/marivoapplication.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStringList>
+#include <QStyle>
 #include <QTest>
 
 #include <algorithm>
@@ -85,6 +89,75 @@ inline std::pair<QStringList, QStringList> WalkFocus(qsizetype stops) {
     }
     std::reverse(backward.begin(), backward.end());
     return {forward, backward};
+}
+
+// The line edit the user types into: the field itself or an editable box's own.
+inline QLineEdit* TypingTarget(QWidget* control) {
+    if (auto* box = qobject_cast<QComboBox*>(control))
+        return box->lineEdit();
+    return qobject_cast<QLineEdit*>(control);
+}
+
+// Whether the user's keys reach `edit`: it has the focus itself or through its box.
+inline bool HasKeyboardFocus(QLineEdit* edit) {
+    QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == edit || focus == edit->focusProxy() || focus->focusProxy() == edit);
+}
+
+// The user can only type into the active window: brings the control's window up first.
+[[nodiscard]] inline bool ClickInto(QLineEdit* edit) {
+    QWidget* window = edit->window();
+    if (!window->isActiveWindow()) {
+        window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            return false;
+    }
+    QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+    return HasKeyboardFocus(edit);
+}
+
+// Clicks into an entry field or an editable box, selects what it holds and types `text` into
+// the control that then has the focus, as a person does. False when the click gave the field
+// no focus.
+[[nodiscard]] inline bool TypeInto(QWidget* control, const QString& text) {
+    QLineEdit* edit = TypingTarget(control);
+    if (!edit)
+        qFatal("%s is no entry field", qPrintable(control->objectName()));
+    if (!ClickInto(edit))
+        return false;
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(focus, Qt::Key_Delete);
+    else
+        QTest::keyClicks(focus, text);
+    return edit->text() == text;
+}
+
+// A mouse click on a button, or on the indicator of a check box or radio button (their
+// widgets are wider than what answers a click).
+inline void Press(QAbstractButton* button) {
+    QPoint at = button->rect().center();
+    if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button))
+        at.setX(button->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) / 2 + 1);
+    QTest::mouseClick(button, Qt::LeftButton, {}, at);
+}
+
+// Ticks or clears a check box with the mouse.
+inline void Tick(QAbstractButton* box, bool on) {
+    if (box->isChecked() != on)
+        Press(box);
+}
+
+// Picks the list item `index` of a box with the arrow keys from the item it shows.
+[[nodiscard]] inline bool PickWithKeys(QComboBox* box, int index) {
+    if (!ClickInto(box->lineEdit()))
+        return false;
+    for (int guard = 0; box->currentIndex() != index && guard <= box->count(); ++guard)
+        QTest::keyClick(QApplication::focusWidget(),
+                        box->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
+    return box->currentIndex() == index;
 }
 
 inline QString TextOf(QWidget* root, const char* name) {

@@ -65,9 +65,13 @@ protected:
     QFrame* Panel(const char* name, QRect geometry, QWidget* parent = nullptr);
 
     // Writes the texts a Calculate step produced into the named controls, then lets its
-    // failure, if any, end the handler.
+    // failure, if any, end the handler. A field whose text was no number gets the focus with
+    // its text selected, so that the user can retype it as soon as the error box is gone.
     void ApplyWrites(const std::vector<ControlWrite>& shown);
-    static void ThrowIfFailed(const std::optional<FailureInfo>& failure);
+    void ThrowIfFailed(const std::optional<FailureInfo>& failure);
+
+    // Enter in any of the window's entry fields presses `button`, as in a calculator.
+    void SetCalculateButton(QPushButton* button);
 
     void showEvent(QShowEvent* event) override;
 
@@ -91,6 +95,13 @@ void SetTextColor(QWidget* widget, const QColor& color);
 
 // Sets a label's text and lets the label take the size of its text.
 void SetLabelText(QLabel* label, const QString& text);
+
+// A window of fixed design positions can never be made smaller than the area its controls
+// cover, so no control is ever out of reach.
+void KeepControlsReachable(QWidget* area);
+
+// A field too narrow for its text shows the whole text as its tooltip.
+void ShowWholeText(QLineEdit* edit);
 
 // The box's whole current text, typed or picked.
 QString ReadComboText(QComboBox* box);

@@ -7,7 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <limits>
 
 namespace marivo::ui {
@@ -62,7 +65,10 @@ QComboBox* FormWindow::Combo(const char* name, QRect geometry, const QStringList
                              QWidget* parent) {
     auto* box = Place(new QComboBox(parent ? parent : this), name, geometry);
     box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert); // the list only offers values
+    // The list only offers values: what the user types stays exactly as typed (an inline
+    // completion would turn a typed "8" into "80").
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);
     box->addItems(items);
     box->setDuplicatesEnabled(true);
     return box;
@@ -100,15 +106,24 @@ void FormWindow::ApplyWrites(const std::vector<ControlWrite>& shown) {
         const QString name = QString::fromStdString(w.control);
         const QString text = QString::fromStdString(w.text);
         QWidget* control = findChild<QWidget*>(name);
-        if (auto* edit = qobject_cast<QLineEdit*>(control))
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
             edit->setText(text);
-        else if (auto* label = qobject_cast<QLabel*>(control))
+            ShowWholeText(edit);
+        } else if (auto* label = qobject_cast<QLabel*>(control))
             SetLabelText(label, text);
         else if (auto* box = qobject_cast<QComboBox*>(control))
             box->setEditText(text);
         else
             qFatal("no control named %s", qPrintable(name));
     }
+    if (isVisible())
+        KeepControlsReachable(this);
+}
+
+void FormWindow::SetCalculateButton(QPushButton* button) {
+    // Every QLineEdit, the editable boxes' own included.
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        connect(edit, &QLineEdit::returnPressed, button, &QPushButton::click);
 }
 
 void FormWindow::showEvent(QShowEvent* event) {
@@ -118,12 +133,24 @@ void FormWindow::showEvent(QShowEvent* event) {
             label->adjustSize();
         }
     }
+    KeepControlsReachable(this);
     QWidget::showEvent(event);
 }
 
 void FormWindow::ThrowIfFailed(const std::optional<FailureInfo>& failure) {
-    if (failure)
-        throw CalcFailure(failure->kind, failure->message);
+    if (!failure)
+        return;
+    QWidget* field =
+        failure->field.empty() ? nullptr : findChild<QWidget*>(FromUtf8(failure->field));
+    QLineEdit* edit = qobject_cast<QLineEdit*>(field);
+    if (auto* box = qobject_cast<QComboBox*>(field))
+        edit = box->lineEdit();
+    if (edit) {
+        // Before the error box opens: it hands the focus back to this field when it closes.
+        field->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+    }
+    throw CalcFailure(failure->kind, failure->message);
 }
 
 void FormWindow::SetAccessibleTexts(std::initializer_list<AccessibleText> texts) {
@@ -163,8 +190,11 @@ QStringList FromUtf8(const std::vector<std::string>& texts) {
 }
 
 void SetTextColor(QWidget* widget, const QColor& color) {
+    // A label draws with the text role that matches its background role, and the windows'
+    // background is Button: both roles carry the colour, whichever the label ends up using.
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::ButtonText, color);
     widget->setPalette(palette);
 }
 
@@ -176,6 +206,27 @@ void SetLabelText(QLabel* label, const QString& text) {
         label->adjustSize();
     else
         label->setProperty(kSizePending, true);
+}
+
+void KeepControlsReachable(QWidget* area) {
+    constexpr int kMargin = 8;
+    const QRect covered = area->childrenRect();
+    area->setMinimumSize(std::max(covered.right() + 1, 0) + kMargin,
+                         std::max(covered.bottom() + 1, 0) + kMargin);
+}
+
+void ShowWholeText(QLineEdit* edit) {
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame()
+                           ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                           : 0;
+    const QRect inside = edit->style()
+                             ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                             .marginsRemoved(edit->textMargins());
+    // QLineEdit keeps a further two pixels clear on each side of its text.
+    const bool fits = edit->fontMetrics().horizontalAdvance(edit->text()) <= inside.width() - 4;
+    edit->setToolTip(fits ? QString() : edit->text());
 }
 
 QString ReadComboText(QComboBox* box) {

@@ -1,4 +1,4 @@
-#include "windowtest.h"
+#include "shell/windowtest.h"
 
 #include "app/thf1form.h"
 #include "bestmix/bestmixcalc.h"
@@ -26,12 +26,8 @@ Tgw1Form* GasChoice(ProgramFixture& f, bool english) {
 
 // Types `text` into the entry field or combo box called `name`.
 void Enter(Tgw1Form* w, const QString& name, const QString& text) {
-    if (auto* box = w->findChild<QComboBox*>(name))
-        box->setEditText(text);
-    else if (auto* edit = w->findChild<QLineEdit*>(name))
-        edit->setText(text);
-    else
-        QFAIL(qPrintable("no field " + name));
+    QWidget* control = w->findChild<QWidget*>(name);
+    QVERIFY2(control && TypeInto(control, text), qPrintable(name));
 }
 
 // What Calculate writes, in a form one comparison can check.
@@ -175,11 +171,11 @@ void GasChoiceTest::calculate() {
     QFETCH(QStringList, shown);
     ProgramFixture f;
     Tgw1Form* w = GasChoice(f, english);
-    w->Berech_Button->click(); // the defaults' report must not linger
+    Press(w->Berech_Button); // the defaults' report must not linger
     for (const QString& entry : entries)
         Enter(w, entry.section('=', 0, 0), entry.section('=', 1));
-    w->HeliAIrChB->setChecked(heliAir);
-    w->Berech_Button->click();
+    Tick(w->HeliAIrChB, heliAir);
+    Press(w->Berech_Button);
     QCOMPARE(f.boxes, QStringList{});
     QCOMPARE(Shown(w), shown);
 }
@@ -192,7 +188,7 @@ void GasChoiceTest::fullReportStaysInsideTheResultFrame() {
                               "Cns_maxCB=100", "pO2min_CB=0,21", "T_min_CB=10", "p_baro_CB=0,975"})
         Enter(w, QString::fromLatin1(entry).section('=', 0, 0),
               QString::fromLatin1(entry).section('=', 1));
-    w->Berech_Button->click();
+    Press(w->Berech_Button);
     const QString report = "pO2max=1,22bar;   maxN2Tiefe=176,9m;  max.CNS=98%;   "
                            "min Tiefe=17,4m;   pO2min=0,21bar;   ";
     QCOMPARE(w->Aendert1L->text(), report); // the text itself is not touched
@@ -212,9 +208,9 @@ void GasChoiceTest::equalListEntriesGiveEqualResults() {
     QCOMPARE(w->pO2max_CB->itemText(4), QStringLiteral("1,3"));
     QStringList results;
     for (int index : {3, 4}) {
-        w->pO2max_CB->setCurrentIndex(index);
+        QVERIFY(PickWithKeys(w->pO2max_CB, index));
         QCOMPARE(w->pO2max_CB->currentText(), QStringLiteral("1,3"));
-        w->Berech_Button->click();
+        Press(w->Berech_Button);
         results << Shown(w).join('|');
     }
     QCOMPARE(results[0], results[1]);
@@ -249,14 +245,14 @@ void GasChoiceTest::badNumberKeepsPreviousTexts() {
     QFETCH(QString, box);
     ProgramFixture f;
     Tgw1Form* w = GasChoice(f, english);
-    w->Berech_Button->click();
+    Press(w->Berech_Button);
     const QStringList before = Shown(w);
     QCOMPARE(before[0], QStringLiteral("26,5"));
 
     for (const QString& entry : entries)
         Enter(w, entry.section('=', 0, 0), entry.section('=', 1));
     MarivoApplication::instance()->setDecimalSeparator(separator);
-    w->Berech_Button->click();
+    Press(w->Berech_Button);
     MarivoApplication::instance()->setDecimalSeparator(U',');
     QCOMPARE(f.boxes, QStringList{"gaschoice_tests|" + box});
     QCOMPARE(Shown(w), before);
@@ -286,12 +282,12 @@ void GasChoiceTest::computationFailure() {
     QFETCH(QString, box);
     ProgramFixture f;
     Tgw1Form* w = GasChoice(f, english);
-    w->Berech_Button->click();
+    Press(w->Berech_Button);
     const QStringList before = Shown(w);
 
     for (const QString& entry : entries)
         Enter(w, entry.section('=', 0, 0), entry.section('=', 1));
-    w->Berech_Button->click();
+    Press(w->Berech_Button);
     QCOMPARE(f.boxes, QStringList{"gaschoice_tests|" + box});
     // The report was cleared before the computation; the mix and the depth line are the
     // previous calculation's.
@@ -306,7 +302,7 @@ void GasChoiceTest::computationFailure() {
     Enter(w, "pO2max_CB", QString::fromStdString(defaults.pO2max_CB));
     Enter(w, "pO2min_CB", QString::fromStdString(defaults.pO2min_CB));
     Enter(w, "Cns_maxCB", QString::fromStdString(defaults.Cns_maxCB));
-    w->Berech_Button->click();
+    Press(w->Berech_Button);
     QCOMPARE(f.boxes.size(), 1);
     QCOMPARE(Shown(w), before);
 }
@@ -327,7 +323,7 @@ void GasChoiceTest::menuOpensTheRightTwin() {
     Thf1_f* main = f.program->hf1_f;
     QVERIFY(ProgramFixture::Activate(main));
     if (english)
-        main->RadioButton2->click();
+        Press(main->RadioButton2);
     if (shortcut)
         QTest::keyClick(main, Qt::Key_G, Qt::ControlModifier);
     else
@@ -349,9 +345,9 @@ void GasChoiceTest::activationMaximisesAgainAndKeepsEntries() {
     ProgramFixture::Settle();
     QVERIFY(w->isMaximized());
 
-    w->T_max_edit->setText("60");
-    w->Cns_maxCB->setEditText("75");
-    w->Berech_Button->click();
+    QVERIFY(TypeInto(w->T_max_edit, "60"));
+    QVERIFY(TypeInto(w->Cns_maxCB, "75"));
+    Press(w->Berech_Button);
     const QStringList results = Shown(w);
     w->showNormal();
     QVERIFY(!w->isMaximized());
@@ -368,16 +364,16 @@ void GasChoiceTest::closeAndReopenKeepsEverything() {
     Thf1_f* main = f.program->hf1_f;
     Tgw1Form* w = f.program->gw1e_f;
     QVERIFY(ProgramFixture::Activate(main));
-    main->RadioButton2->click();
+    Press(main->RadioButton2);
     main->Gaswahl1->trigger();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    w->HeliAIrChB->setChecked(true);
-    w->p_baro_CB->setEditText("0,98"); // typed, not from the list
-    w->Berech_Button->click();
+    Tick(w->HeliAIrChB, true);
+    QVERIFY(TypeInto(w->p_baro_CB, "0,98")); // typed, not from the list
+    Press(w->Berech_Button);
     const QStringList results = Shown(w);
     QCOMPARE(results[0], QStringLiteral("17,5"));
 
-    w->Button1->click();
+    Press(w->Button1);
     QVERIFY(!w->isVisible());
     QVERIFY(!f.program->gw1_f->isVisible());
     QVERIFY(ProgramFixture::Activate(main));
@@ -413,4 +409,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "gaschoice_test.moc"
+#include "tgw1form_test.moc"

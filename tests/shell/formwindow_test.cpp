@@ -1,0 +1,416 @@
+// What every window does for the person in front of it: typed numbers kept as typed, colours
+// on screen, no control out of reach, the focus back in a field that was no number, Enter
+// calculating, and results readable in full.
+#include "shell/windowtest.h"
+
+#include "app/thf1form.h"
+#include "bestmix/tgw1form.h"
+#include "correction/tkr1form.h"
+#include "fillplan/tfp1form.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace marivo;
+using namespace marivo::ui;
+using namespace marivo::ui::test;
+
+namespace {
+
+enum class Calc { GasChoice, FillPlan, Correction };
+
+struct Window {
+    FormWindow* form;
+    QPushButton* calculate;
+    QStringList results; // result fields
+};
+
+Window Of(ProgramFixture& f, Calc calc, Twin twin) {
+    const bool de = twin == Twin::German;
+    switch (calc) {
+    case Calc::GasChoice: {
+        Tgw1Form* w = de ? static_cast<Tgw1Form*>(f.program->gw1_f) : f.program->gw1e_f;
+        return {w, w->Berech_Button, {"endO2_Edit", "endN2_Edit", "endHe_Edit"}};
+    }
+    case Calc::FillPlan: {
+        Tfp1Form* w = de ? static_cast<Tfp1Form*>(f.program->fp1_f) : f.program->fp1e_f;
+        return {w, w->Button2, {"Edit7", "Edit8", "Edit9", "Edit11", "Edit12", "Edit13", "Edit14"}};
+    }
+    case Calc::Correction: {
+        Tkr1Form* w = de ? static_cast<Tkr1Form*>(f.program->kr1_f) : f.program->kr1e_f;
+        return {w, w->Button1, {"Edit5", "Edit6", "Edit7"}};
+    }
+    }
+    qFatal("unknown calculator");
+}
+
+// Chooses the language on the main window and opens the calculator with its shortcut, as a
+// user does.
+FormWindow* Open(ProgramFixture& f, Calc calc, Twin twin) {
+    Thf1_f* main = f.program->hf1_f;
+    if (!ProgramFixture::Activate(main))
+        return nullptr;
+    Press(twin == Twin::German ? main->RadioButton1 : main->RadioButton2);
+    const Qt::Key key = calc == Calc::GasChoice  ? Qt::Key_G
+                        : calc == Calc::FillPlan ? Qt::Key_M
+                                                 : Qt::Key_K;
+    QTest::keyClick(main, key, Qt::ControlModifier);
+    FormWindow* w = Of(f, calc, twin).form;
+    if (!QTest::qWaitForWindowActive(w))
+        return nullptr;
+    ProgramFixture::Settle();
+    return w;
+}
+
+QString Text(QWidget* w, const QString& name) {
+    QWidget* control = w->findChild<QWidget*>(name);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit->text();
+    if (auto* box = qobject_cast<QComboBox*>(control))
+        return box->currentText();
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return label->text();
+    qFatal("no control %s", qPrintable(name));
+}
+
+// Pixels of exactly `color` in what the widget draws.
+int PixelsOf(QWidget* widget, const QColor& color) {
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += QColor(image.pixel(x, y)) == color;
+    return count;
+}
+
+using Texts = QMap<QString, QString>;
+
+void AddTwins(const char* name, std::function<void(const QByteArray&, Twin)> row) {
+    row(QByteArray(name) + ", German", Twin::German);
+    row(QByteArray(name) + ", English", Twin::English);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(marivo::Twin)
+Q_DECLARE_METATYPE(Calc)
+
+class FormWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QuietOffscreenWarnings(); }
+    void typedNumbersStayAsTyped_data();
+    void typedNumbersStayAsTyped();
+    void everyBoxKeepsAPrefixOfItsItems_data();
+    void everyBoxKeepsAPrefixOfItsItems();
+    void colouredTextsAreDrawnInTheirColour_data();
+    void colouredTextsAreDrawnInTheirColour();
+    void restoredWindowsKeepEveryControl_data();
+    void restoredWindowsKeepEveryControl();
+    void focusReturnsToTheFieldThatWasNoNumber_data();
+    void focusReturnsToTheFieldThatWasNoNumber();
+    void enterInAFieldCalculates_data();
+    void enterInAFieldCalculates();
+    void resultFieldsShowTheirWholeText_data();
+    void resultFieldsShowTheirWholeText();
+};
+
+void FormWindowTest::typedNumbersStayAsTyped_data() {
+    QTest::addColumn<Calc>("calc");
+    QTest::addColumn<Twin>("twin");
+    QTest::addColumn<Texts>("typed");
+    QTest::addColumn<Texts>("expected");
+    // Each typed text is the start of a list item the box would otherwise complete it to.
+    AddTwins("residual pressure 8", [](const QByteArray& name, Twin twin) {
+        QTest::newRow(name) << Calc::FillPlan << twin << Texts{{"ComboBox4", "8"}}
+                            << Texts{{"ComboBox4", "8"}, {"Edit7", "56,7"}}; // "80" gives 128,5
+    });
+    AddTwins("max. pO2 1", [](const QByteArray& name, Twin twin) {
+        QTest::newRow(name) << Calc::GasChoice << twin << Texts{{"pO2max_CB", "1"}}
+                            << Texts{{"pO2max_CB", "1"}, {"endO2_Edit", "16,7"}};
+    });
+    AddTwins("min. pO2 0", [](const QByteArray& name, Twin twin) {
+        QTest::newRow(name) << Calc::GasChoice << twin << Texts{{"pO2min_CB", "0"}}
+                            << Texts{{"pO2min_CB", "0"}};
+    });
+}
+
+void FormWindowTest::typedNumbersStayAsTyped() {
+    QFETCH(Calc, calc);
+    QFETCH(Twin, twin);
+    QFETCH(Texts, typed);
+    QFETCH(Texts, expected);
+    ProgramFixture f;
+    FormWindow* w = Open(f, calc, twin);
+    QVERIFY(w);
+    for (auto it = typed.begin(); it != typed.end(); ++it)
+        QVERIFY(TypeInto(w->findChild<QWidget*>(it.key()), it.value()));
+    Press(Of(f, calc, twin).calculate);
+    QVERIFY(f.boxes.isEmpty());
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        QCOMPARE(Text(w, it.key()), it.value());
+}
+
+void FormWindowTest::everyBoxKeepsAPrefixOfItsItems_data() {
+    QTest::addColumn<Calc>("calc");
+    QTest::addColumn<Twin>("twin");
+    for (Calc calc : {Calc::GasChoice, Calc::FillPlan})
+        AddTwins(
+            calc == Calc::GasChoice ? "gas choice" : "fill plan",
+            [calc](const QByteArray& name, Twin twin) { QTest::newRow(name) << calc << twin; });
+}
+
+void FormWindowTest::everyBoxKeepsAPrefixOfItsItems() {
+    QFETCH(Calc, calc);
+    QFETCH(Twin, twin);
+    ProgramFixture f;
+    FormWindow* w = Open(f, calc, twin);
+    QVERIFY(w);
+    const QList<QComboBox*> boxes = w->findChildren<QComboBox*>();
+    QVERIFY(!boxes.isEmpty());
+    for (QComboBox* box : boxes) {
+        QVERIFY(box->isEditable());
+        for (int i = 0; i < box->count(); ++i) {
+            const QString prefix = box->itemText(i).left(1);
+            QVERIFY(TypeInto(box, prefix));
+            QCOMPARE(box->currentText(), prefix);
+            QVERIFY(!box->lineEdit()->hasSelectedText());
+        }
+    }
+}
+
+void FormWindowTest::colouredTextsAreDrawnInTheirColour_data() {
+    QTest::addColumn<Calc>("calc");
+    QTest::addColumn<Twin>("twin");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QColor>("color");
+    const QColor navy(0, 0, 128), maroon(128, 0, 0);
+    const struct {
+        Calc calc;
+        const char* label;
+        QColor color;
+        const char* what;
+    } rows[] = {
+        {Calc::GasChoice, "Untertitel", navy, "gas choice title"},
+        {Calc::GasChoice, "Label11", maroon, "gas choice result heading"},
+        {Calc::FillPlan, "label1", navy, "fill plan title"},
+        {Calc::FillPlan, "Label31", maroon, "fill plan result heading"},
+        {Calc::FillPlan, "Label32", maroon, "fill plan second heading"},
+        {Calc::FillPlan, "Label33", QColor(Qt::red), "fill plan composition message"},
+        {Calc::Correction, "Label1", navy, "correction title"},
+        {Calc::Correction, "Label10", maroon, "correction result heading"},
+    };
+    for (const auto& r : rows)
+        AddTwins(r.what, [&r](const QByteArray& name, Twin twin) {
+            QTest::newRow(name) << r.calc << twin << QString::fromLatin1(r.label) << r.color;
+        });
+}
+
+void FormWindowTest::colouredTextsAreDrawnInTheirColour() {
+    QFETCH(Calc, calc);
+    QFETCH(Twin, twin);
+    QFETCH(QString, label);
+    QFETCH(QColor, color);
+    ProgramFixture f;
+    FormWindow* w = Open(f, calc, twin);
+    QVERIFY(w);
+    if (label == "Label33") { // shown after a target that does not add up
+        QVERIFY(TypeInto(w->findChild<QWidget*>("Edit3"), "1"));
+        Press(Of(f, calc, twin).calculate);
+    }
+    auto* l = w->findChild<QLabel*>(label);
+    QVERIFY(l && !l->text().isEmpty() && l->isVisible());
+    // Glyph strokes of these sizes have many pixels of the exact colour, and none is black.
+    QVERIFY2(PixelsOf(l, color) >= 20, qPrintable(QString::number(PixelsOf(l, color))));
+    QCOMPARE(PixelsOf(l, Qt::black), 0);
+}
+
+void FormWindowTest::restoredWindowsKeepEveryControl_data() {
+    QTest::addColumn<int>("window"); // 0 main window, then the six calculators
+    QTest::newRow("main window") << 0;
+    const char* names[] = {"gas choice", "fill plan", "mix correction"};
+    for (int c = 0; c < 3; ++c)
+        for (int t = 0; t < 2; ++t)
+            QTest::newRow(QByteArray(names[c]) + (t ? ", English" : ", German")) << 1 + c * 2 + t;
+}
+
+void FormWindowTest::restoredWindowsKeepEveryControl() {
+    QFETCH(int, window);
+    ProgramFixture f;
+    QWidget* w = f.program->hf1_f;
+    QVERIFY(ProgramFixture::Activate(w));
+    if (window > 0) {
+        const Calc calc = Calc((window - 1) / 2);
+        const Twin twin = (window - 1) % 2 ? Twin::English : Twin::German;
+        w = Open(f, calc, twin);
+        QVERIFY(w);
+        Press(Of(f, calc, twin).calculate); // results and report lines at their full size
+    }
+    w->setWindowState(Qt::WindowNoState);
+    w->resize(320, 200);
+    QCoreApplication::processEvents();
+    QWidget* area = window == 0 ? static_cast<Thf1_f*>(w)->centralWidget() : w;
+    for (QWidget* control : area->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(area) || control->parentWidget()->inherits("QComboBox"))
+            continue;
+        const QRect at(control->mapTo(area, QPoint(0, 0)), control->size());
+        QVERIFY2(area->rect().contains(at),
+                 qPrintable(control->objectName() + " lies outside the window"));
+    }
+}
+
+void FormWindowTest::focusReturnsToTheFieldThatWasNoNumber_data() {
+    QTest::addColumn<Calc>("calc");
+    QTest::addColumn<Twin>("twin");
+    QTest::addColumn<Texts>("typed");
+    QTest::addColumn<QString>("field"); // empty: the fault comes from no single field
+    AddTwins("fill plan, residual pressure", [](const QByteArray& name, Twin twin) {
+        QTest::newRow(name) << Calc::FillPlan << twin << Texts{{"ComboBox4", "8 bar"}}
+                            << "ComboBox4";
+    });
+    AddTwins("fill plan, first of two in reading order", [](const QByteArray& name, Twin twin) {
+        QTest::newRow(name) << Calc::FillPlan << twin << Texts{{"Edit10", "x"}, {"Edit1", "y"}}
+                            << "Edit10";
+    });
+    AddTwins("gas choice, bottom time", [](const QByteArray& name, Twin twin) {
+        QTest::newRow(name) << Calc::GasChoice << twin << Texts{{"GZ_Edit", "30 min"}} << "GZ_Edit";
+    });
+    AddTwins("mix correction, measured O2", [](const QByteArray& name, Twin twin) {
+        QTest::newRow(name) << Calc::Correction << twin << Texts{{"Edit3", "x"}} << "Edit3";
+    });
+    AddTwins(
+        "fill plan, pure oxygen nitrox: invalid operation", [](const QByteArray& name, Twin twin) {
+            QTest::newRow(name) << Calc::FillPlan << twin << Texts{{"Edit10", "100"}} << QString();
+        });
+}
+
+void FormWindowTest::focusReturnsToTheFieldThatWasNoNumber() {
+    QFETCH(Calc, calc);
+    QFETCH(Twin, twin);
+    QFETCH(Texts, typed);
+    QFETCH(QString, field);
+    ProgramFixture f;
+    FormWindow* w = Open(f, calc, twin);
+    QVERIFY(w);
+    for (auto it = typed.begin(); it != typed.end(); ++it)
+        QVERIFY(TypeInto(w->findChild<QWidget*>(it.key()), it.value()));
+    QPushButton* calculate = Of(f, calc, twin).calculate;
+    Press(calculate);
+    QCOMPARE(f.boxes.size(), 1);
+    if (field.isEmpty()) {
+        QCOMPARE(FocusName(), calculate->objectName());
+        return;
+    }
+    QCOMPARE(FocusName(), field);
+    QLineEdit* edit = TypingTarget(w->findChild<QWidget*>(field));
+    QCOMPARE(edit->selectedText(), typed[field]);
+    // The user retypes at once: the new text replaces the old.
+    QTest::keyClicks(QApplication::focusWidget(), "7");
+    QCOMPARE(edit->text(), QStringLiteral("7"));
+}
+
+void FormWindowTest::enterInAFieldCalculates_data() {
+    QTest::addColumn<Calc>("calc");
+    QTest::addColumn<Twin>("twin");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("expected");
+    AddTwins("fill plan, Enter in an edit field", [](const QByteArray& name, Twin twin) {
+        QTest::newRow(name) << Calc::FillPlan << twin << "Edit1" << int(Qt::Key_Return) << "Edit7"
+                            << "49,7";
+    });
+    AddTwins("fill plan, keypad Enter in a box", [](const QByteArray& name, Twin twin) {
+        QTest::newRow(name) << Calc::FillPlan << twin << "ComboBox1" << int(Qt::Key_Enter)
+                            << "Edit7"
+                            << "49,7";
+    });
+    AddTwins("gas choice, Enter in a box", [](const QByteArray& name, Twin twin) {
+        QTest::newRow(name) << Calc::GasChoice << twin << "Cns_maxCB" << int(Qt::Key_Return)
+                            << "endO2_Edit"
+                            << "26,5";
+    });
+    AddTwins("mix correction, keypad Enter", [](const QByteArray& name, Twin twin) {
+        QTest::newRow(name) << Calc::Correction << twin << "Edit4" << int(Qt::Key_Enter) << "Edit5"
+                            << (twin == Twin::German ? "36,5" : "35,9");
+    });
+}
+
+void FormWindowTest::enterInAFieldCalculates() {
+    QFETCH(Calc, calc);
+    QFETCH(Twin, twin);
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    QFETCH(QString, result);
+    QFETCH(QString, expected);
+    ProgramFixture f;
+    FormWindow* w = Open(f, calc, twin);
+    QVERIFY(w);
+    QWidget* control = w->findChild<QWidget*>(field);
+    QVERIFY(ClickInto(TypingTarget(control)));
+    QCOMPARE(Text(w, result), QString());
+    const Qt::KeyboardModifiers keypad = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), keypad);
+    QCOMPARE(Text(w, result), expected);
+    QCOMPARE(FocusName(), field); // the user stays where they were typing
+    QVERIFY(f.boxes.isEmpty());
+}
+
+void FormWindowTest::resultFieldsShowTheirWholeText_data() {
+    QTest::addColumn<Calc>("calc");
+    QTest::addColumn<Twin>("twin");
+    QTest::addColumn<Texts>("typed");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("expected");
+    AddTwins("fill plan, exponent form", [](const QByteArray& name, Twin twin) {
+        QTest::newRow(name) << Calc::FillPlan << twin << Texts{{"ComboBox1", "150000000"}}
+                            << "Edit8"
+                            << "150000000,0";
+    });
+    AddTwins("mix correction, large fill pressure", [](const QByteArray& name, Twin twin) {
+        QTest::newRow(name) << Calc::Correction << twin << Texts{{"Edit2", "12345678"}} << "Edit6"
+                            << (twin == Twin::German ? "10101009,1" : "10141092,5");
+    });
+}
+
+void FormWindowTest::resultFieldsShowTheirWholeText() {
+    QFETCH(Calc, calc);
+    QFETCH(Twin, twin);
+    QFETCH(Texts, typed);
+    QFETCH(QString, field);
+    QFETCH(QString, expected);
+    ProgramFixture f;
+    FormWindow* w = Open(f, calc, twin);
+    QVERIFY(w);
+    const Window window = Of(f, calc, twin);
+
+    // "100,0" fits every result field with room to spare beside the two pixels QLineEdit
+    // keeps clear on either side of its text.
+    for (const QString& name : window.results) {
+        auto* edit = w->findChild<QLineEdit*>(name);
+        const int room = edit->contentsRect().width() - 4 -
+                         edit->fontMetrics().horizontalAdvance(QStringLiteral("100,0"));
+        QVERIFY2(room >= 4, qPrintable(name + ": " + QString::number(room) + " px to spare"));
+    }
+    Press(window.calculate);
+    for (const QString& name : window.results) // a short result needs no tooltip
+        QCOMPARE(w->findChild<QLineEdit*>(name)->toolTip(), QString());
+
+    for (auto it = typed.begin(); it != typed.end(); ++it)
+        QVERIFY(TypeInto(w->findChild<QWidget*>(it.key()), it.value()));
+    Press(window.calculate);
+    auto* edit = w->findChild<QLineEdit*>(field);
+    QCOMPARE(edit->text(), expected);
+    QVERIFY(edit->fontMetrics().horizontalAdvance(expected) > edit->contentsRect().width());
+    QCOMPARE(edit->toolTip(), expected);
+}
+
+int main(int argc, char** argv) {
+    MarivoApplication app(argc, argv);
+    FormWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "formwindow_test.moc"
