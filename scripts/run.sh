@@ -3,8 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh
-if [ -x build/release/src/app/marivo ]; then
-    exec build/release/src/app/marivo "$@"
-fi
-exec build/release/src/cli/marivo-calc correction "$@"
+# Only the program: the tests and benchmarks are the test command's to build.
+cmake --preset release >/dev/null
+cmake --build --preset release --target marivo -j "$(nproc)"
+exec build/release/src/app/marivo "$@"

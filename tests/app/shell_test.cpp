@@ -252,15 +252,23 @@ void ShellTest::closeAndReopenKeepsEverything() {
 void ShellTest::closingMainWindowEndsProgram() {
     ProgramFixture f;
     bool quitting = false;
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] { quitting = true; });
+    QObject context; // ends the connection with this test
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &context, [&] { quitting = true; });
     QVERIFY(ProgramFixture::Activate(f.program->hf1_f));
     f.program->hf1_f->Mixkorrektur1->trigger();
     Tkr1Form* kr = f.program->kr1_f;
     QVERIFY(QTest::qWaitForWindowActive(kr));
     // Ctrl+B in a calculator window closes the main window, which ends the program.
     QTimer::singleShot(0, [kr] { QTest::keyClick(kr->Edit1, Qt::Key_B, Qt::ControlModifier); });
-    QTimer::singleShot(2000, [] { QCoreApplication::exit(1); }); // guard against a hang
-    QCOMPARE(QCoreApplication::exec(), 0);
+    // Against a hang; generous for a loaded machine, and stopped so that it cannot fire
+    // during a later test.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(30000);
+    const int status = QCoreApplication::exec();
+    guard.stop();
+    QCOMPARE(status, 0);
     QVERIFY(!f.program->hf1_f->isVisible());
     QVERIFY(quitting);
 }
