@@ -205,6 +205,7 @@ Tgw1Form::Tgw1Form(Twin twin)
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
     connect(Berech_Button, &QPushButton::clicked, this, Guarded([this] { rechnen1(); }));
     SetCalculateButton(Berech_Button);
+    SetResultControls({endO2_Edit, endN2_Edit, endHe_Edit, Label16, AenderL, Aendert1L});
 }
 
 void Tgw1Form::FormActivate() {
@@ -227,8 +228,7 @@ void Tgw1Form::rechnen1() {
     texts.p_baro_CB = S(ReadComboText(p_baro_CB));
     texts.HeliAIrChB = HeliAIrChB->isChecked();
     const auto out = CalculateBestMix(texts, twin(), separator());
-    ApplyWrites(out.shown);
-    ThrowIfFailed(out.failure);
+    ShowCalculation(out.shown, out.failure);
 }
 
 } // namespace marivo::ui

@@ -138,6 +138,7 @@ Tkr1Form::Tkr1Form(Twin twin)
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
     SetCalculateButton(Button1);
+    SetResultControls({Edit5, Edit6, Edit7});
 }
 
 void Tkr1Form::FormActivate() {
@@ -166,8 +167,7 @@ void Tkr1Form::Button1Click() {
     texts.mode =
         RadioButton1->isChecked() ? GasCorrectionMode::ModeNitrox : GasCorrectionMode::ModeTrimix;
     const auto out = CalculateCorrection(texts, twin(), separator());
-    ApplyWrites(out.shown);
-    ThrowIfFailed(out.failure);
+    ShowCalculation(out.shown, out.failure);
 }
 
 void Tkr1Form::Button2Click() {

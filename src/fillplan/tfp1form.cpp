@@ -4,6 +4,7 @@
 #include "fillplantexts.h"
 
 #include <QCheckBox>
+
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace marivo::ui {
 
@@ -222,6 +224,8 @@ Tfp1Form::Tfp1Form(Twin twin)
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
     SetCalculateButton(Button2);
+    SetResultControls(
+        {Edit7, Edit8, Edit9, Edit11, Edit12, Edit13, Edit14, Label28, Label29, Label30});
     // The mode handlers run only when a button becomes selected, not when it is clicked
     // while already selected.
     connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
@@ -264,8 +268,11 @@ void Tfp1Form::Button2Click() {
     texts.mode = RadioButton2->isChecked() ? FillMode::Heliair : FillMode::NitroxTrimix;
     texts.CheckBox1 = CheckBox1->isChecked();
     const auto out = CalculateFillPlan(texts, twin(), separator());
-    ApplyWrites(out.shown);
-    ThrowIfFailed(out.failure);
+    // A composition message stands instead of a plan.
+    const bool message = std::any_of(out.shown.begin(), out.shown.end(), [](const ControlWrite& w) {
+        return w.control == "Label33" && !w.text.empty();
+    });
+    ShowCalculation(out.shown, out.failure, message);
 }
 
 void Tfp1Form::RadioButton1Click() {

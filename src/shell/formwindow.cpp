@@ -1,5 +1,6 @@
 #include "formwindow.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -124,6 +125,63 @@ void FormWindow::SetCalculateButton(QPushButton* button) {
     // Every QLineEdit, the editable boxes' own included.
     for (QLineEdit* edit : findChildren<QLineEdit*>())
         connect(edit, &QLineEdit::returnPressed, button, &QPushButton::click);
+}
+
+void FormWindow::SetResultControls(std::initializer_list<QWidget*> results) {
+    for (QWidget* w : results)
+        results_.push_back({w, w->palette(), w->accessibleDescription()});
+    const auto isResult = [this](const QWidget* w) {
+        return std::any_of(results_.begin(), results_.end(),
+                           [w](const Result& r) { return r.control == w; });
+    };
+    // Only what the user does counts: textEdited and clicked do not fire when the program
+    // itself writes a text or sets a button.
+    const auto edited = [this] { SetResultsStale(true); };
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        if (!isResult(edit) && !isResult(edit->parentWidget()))
+            connect(edit, &QLineEdit::textEdited, this, edited);
+    for (QComboBox* box : findChildren<QComboBox*>())
+        connect(box, &QComboBox::activated, this, edited);
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        if (button->isCheckable())
+            connect(button, &QAbstractButton::clicked, this, edited);
+}
+
+void FormWindow::ShowCalculation(const std::vector<ControlWrite>& shown,
+                                 const std::optional<FailureInfo>& failure, bool unanswered) {
+    ApplyWrites(shown);
+    answered_ = answered_ || std::any_of(shown.begin(), shown.end(), [this](const ControlWrite& w) {
+                    return std::any_of(results_.begin(), results_.end(), [&w](const Result& r) {
+                        return r.control->objectName() == FromUtf8(w.control);
+                    });
+                });
+    SetResultsStale(failure.has_value() || unanswered);
+    ThrowIfFailed(failure);
+}
+
+void FormWindow::SetResultsStale(bool stale) {
+    // A window that has answered nothing yet has nothing out of date.
+    stale = stale && answered_;
+    if (stale == stale_)
+        return;
+    stale_ = stale;
+    const QString note = twin_ == Twin::German
+                             ? QStringLiteral("veraltet: nach der letzten Berechnung geändert")
+                             : QStringLiteral("out of date: changed since the last calculation");
+    for (const Result& r : results_) {
+        if (!stale) {
+            r.control->setPalette(r.palette);
+            r.control->setAccessibleDescription(r.description);
+            continue;
+        }
+        QPalette grey = r.palette;
+        for (QPalette::ColorRole role :
+             {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+            grey.setColor(role, grey.color(QPalette::Disabled, QPalette::Text));
+        r.control->setPalette(grey);
+        r.control->setAccessibleDescription(
+            r.description.isEmpty() ? note : r.description + QStringLiteral("; ") + note);
+    }
 }
 
 void FormWindow::showEvent(QShowEvent* event) {

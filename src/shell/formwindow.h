@@ -73,6 +73,18 @@ protected:
     // Enter in any of the window's entry fields presses `button`, as in a calculator.
     void SetCalculateButton(QPushButton* button);
 
+    // The controls a Calculate writes its answer into. Results are the answer to the inputs as
+    // they stood at the last Calculate that succeeded: once the user edits an input, or a
+    // Calculate ends in an error box or with `unanswered` (a message instead of a plan), they
+    // keep their texts but are drawn and described as out of date until a Calculate succeeds.
+    void SetResultControls(std::initializer_list<QWidget*> results);
+    void ShowCalculation(const std::vector<ControlWrite>& shown,
+                         const std::optional<FailureInfo>& failure, bool unanswered = false);
+
+public:
+    bool resultsStale() const { return stale_; }
+
+protected:
     void showEvent(QShowEvent* event) override;
 
     // Names the controls for assistive technology in this window's language; runs of blanks
@@ -83,7 +95,17 @@ protected:
     void Maximise();
 
 private:
+    void SetResultsStale(bool stale);
+
     Twin twin_;
+    bool stale_ = false;
+    bool answered_ = false; // a Calculate has written into a result control
+    struct Result {
+        QWidget* control;
+        QPalette palette;
+        QString description;
+    };
+    std::vector<Result> results_;
 };
 
 // Texts of the Qt-free core, which are UTF-8.

@@ -116,6 +116,8 @@ private slots:
     void enterInAFieldCalculates();
     void resultFieldsShowTheirWholeText_data();
     void resultFieldsShowTheirWholeText();
+    void resultsOutOfDateAreMarked_data();
+    void resultsOutOfDateAreMarked();
 };
 
 void FormWindowTest::typedNumbersStayAsTyped_data() {
@@ -406,6 +408,86 @@ void FormWindowTest::resultFieldsShowTheirWholeText() {
     QCOMPARE(edit->text(), expected);
     QVERIFY(edit->fontMetrics().horizontalAdvance(expected) > edit->contentsRect().width());
     QCOMPARE(edit->toolTip(), expected);
+}
+
+void FormWindowTest::resultsOutOfDateAreMarked_data() {
+    QTest::addColumn<Calc>("calc");
+    QTest::addColumn<Twin>("twin");
+    QTest::addColumn<QString>("input");     // typed into after a Calculate
+    QTest::addColumn<QString>("result");    // a result field that is drawn
+    QTest::addColumn<QString>("notNumber"); // an input that makes Calculate fail
+    AddTwins("fill plan", [](const QByteArray& name, Twin twin) {
+        QTest::newRow(name) << Calc::FillPlan << twin << "ComboBox1"
+                            << "Edit8"
+                            << "Edit4";
+    });
+    AddTwins("gas choice", [](const QByteArray& name, Twin twin) {
+        QTest::newRow(name) << Calc::GasChoice << twin << "T_max_edit"
+                            << "endO2_Edit"
+                            << "GZ_Edit";
+    });
+    AddTwins("mix correction", [](const QByteArray& name, Twin twin) {
+        QTest::newRow(name) << Calc::Correction << twin << "Edit3"
+                            << "Edit6"
+                            << "Edit2";
+    });
+}
+
+void FormWindowTest::resultsOutOfDateAreMarked() {
+    QFETCH(Calc, calc);
+    QFETCH(Twin, twin);
+    QFETCH(QString, input);
+    QFETCH(QString, result);
+    QFETCH(QString, notNumber);
+    ProgramFixture f;
+    FormWindow* w = Open(f, calc, twin);
+    QVERIFY(w);
+    QPushButton* calculate = Of(f, calc, twin).calculate;
+    auto* field = w->findChild<QLineEdit*>(result);
+    const QString note = twin == Twin::German ? "veraltet" : "out of date";
+    const auto fresh = [&] {
+        return !w->resultsStale() && PixelsOf(field, Qt::black) > 0 &&
+               !field->accessibleDescription().contains(note);
+    };
+    const auto stale = [&] {
+        return w->resultsStale() && PixelsOf(field, Qt::black) == 0 &&
+               field->accessibleDescription().contains(note);
+    };
+    QVERIFY(!w->resultsStale()); // a new window: nothing to be out of date
+    QVERIFY(TypeInto(w->findChild<QWidget*>(input), Text(w, input)));
+    QVERIFY(!w->resultsStale());
+
+    Press(calculate);
+    const QString shown = field->text();
+    QVERIFY(fresh());
+
+    // Editing an input, even to the same text: the results stay, drawn as out of date.
+    QVERIFY(TypeInto(w->findChild<QWidget*>(input), Text(w, input)));
+    QVERIFY(stale());
+    QCOMPARE(field->text(), shown);
+    Press(calculate);
+    QVERIFY(fresh());
+
+    // A Calculate that ends in the error box leaves the last results out of date.
+    const QString kept = Text(w, notNumber);
+    QVERIFY(TypeInto(w->findChild<QWidget*>(notNumber), "x"));
+    Press(calculate);
+    QCOMPARE(f.boxes.size(), 1);
+    QVERIFY(stale());
+    QCOMPARE(field->text(), shown);
+    QVERIFY(TypeInto(w->findChild<QWidget*>(notNumber), kept));
+    Press(calculate);
+    QVERIFY(fresh());
+
+    if (calc == Calc::FillPlan) { // a composition message stands instead of a plan
+        QVERIFY(TypeInto(w->findChild<QWidget*>("Edit3"), "1"));
+        Press(calculate);
+        QVERIFY(!Text(w, "Label33").isEmpty());
+        QVERIFY(stale());
+        QVERIFY(TypeInto(w->findChild<QWidget*>("Edit3"), "0"));
+        Press(calculate);
+        QVERIFY(fresh());
+    }
 }
 
 int main(int argc, char** argv) {
