@@ -3,15 +3,15 @@
 namespace marivo::utf8 {
 
 char32_t Decode(std::string_view text, std::size_t& pos) {
-    const auto lead = static_cast<unsigned char>(text[pos++]);
-    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    char32_t cp = extra == 3   ? lead & 0x07u
-                  : extra == 2 ? lead & 0x0Fu
-                  : extra == 1 ? lead & 0x1Fu
-                               : lead;
-    for (; extra > 0 && pos < text.size() && IsContinuation(static_cast<unsigned char>(text[pos]));
-         --extra)
-        cp = (cp << 6) | (static_cast<unsigned char>(text[pos++]) & 0x3Fu);
+    const std::size_t bytes = CharBytes(text, pos);
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    char32_t cp = lead >= 0xF0   ? lead & 0x07u
+                  : lead >= 0xE0 ? lead & 0x0Fu
+                  : lead >= 0xC0 ? lead & 0x1Fu
+                                 : lead;
+    for (std::size_t k = 1; k < bytes; ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(text[pos + k]) & 0x3Fu);
+    pos += bytes;
     return cp;
 }
 
