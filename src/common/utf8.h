@@ -45,4 +45,19 @@ std::string Encode(char32_t cp);
 // themselves.
 char32_t Decode(std::string_view text, std::size_t& pos);
 
+// The bytes at `pos` checked against the well-formed sequences of the Unicode Standard
+// (no overlong forms, no surrogates, nothing above U+10FFFF). `bytes` is the sequence's
+// length, or for ill-formed bytes the length of their maximal subpart (at least 1): the part
+// that U+FFFD stands for.
+struct Sequence {
+    std::size_t bytes;
+    bool valid;
+};
+Sequence Scan(std::string_view text, std::size_t pos);
+
+bool IsValid(std::string_view text);
+
+// `text` with each maximal ill-formed subpart replaced by U+FFFD; valid text is unchanged.
+std::string ReplaceInvalid(std::string_view text);
+
 } // namespace marivo::utf8
