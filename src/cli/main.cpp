@@ -1,6 +1,7 @@
 // marivo-calc: computes what a calculator window shows after Calculate, from the same texts.
 #include "args.h"
 #include "commands.h"
+#include "report.h"
 
 #include <cstdio>
 #include <cstring>
@@ -59,14 +60,16 @@ int main(int argc, char** argv) {
         try {
             return c.run(args);
         } catch (const marivo::cli::UsageError& e) {
-            std::fprintf(stderr, "marivo-calc %s: %s\n", c.name, e.what());
+            marivo::cli::WriteText(stderr,
+                                   "marivo-calc " + std::string(c.name) + ": " + e.what() + "\n");
             return 2;
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "marivo-calc %s: %s\n", c.name, e.what());
+            marivo::cli::WriteText(stderr,
+                                   "marivo-calc " + std::string(c.name) + ": " + e.what() + "\n");
             return 3;
         }
     }
-    std::fprintf(stderr, "marivo-calc: unknown command '%s'\n", argv[1]);
+    marivo::cli::WriteText(stderr, "marivo-calc: unknown command '" + std::string(argv[1]) + "'\n");
     PrintUsage(stderr);
     return 2;
 }

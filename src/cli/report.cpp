@@ -56,37 +56,67 @@ std::string HexDouble(double x) {
     return out + Exponent(e - 1);
 }
 
-std::string JsonString(const std::string& text) {
+std::string JsonString(std::string_view text) {
+    static const char* hex = "0123456789abcdef";
     std::string out = "\"";
-    for (unsigned char c : text) {
-        switch (c) {
-        case '"':
+    for (std::size_t i = 0; i < text.size();) {
+        const utf8::Sequence s = utf8::Scan(text, i);
+        if (!s.valid) {
+            out += "\xEF\xBF\xBD"; // U+FFFD
+            i += s.bytes;
+            continue;
+        }
+        std::size_t next = i;
+        const char32_t cp = utf8::Decode(text, next);
+        switch (cp) {
+        case U'"':
             out += "\\\"";
             break;
-        case '\\':
+        case U'\\':
             out += "\\\\";
             break;
-        case '\n':
+        case U'\n':
             out += "\\n";
             break;
-        case '\t':
+        case U'\t':
             out += "\\t";
             break;
-        case '\r':
+        case U'\r':
             out += "\\r";
             break;
         default:
-            if (c < 0x20) {
-                static const char* hex = "0123456789abcdef";
-                out += "\\u00";
-                out += hex[c >> 4];
-                out += hex[c & 0xF];
+            // JSON needs the C0 controls escaped; DEL, the C1 controls and the line and
+            // paragraph separators are escaped too, so that no reader or terminal trips on them.
+            if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029) {
+                out += "\\u";
+                for (int shift = 12; shift >= 0; shift -= 4)
+                    out += hex[(cp >> shift) & 0xF];
             } else {
-                out += static_cast<char>(c);
+                out.append(text.substr(i, s.bytes));
             }
         }
+        i += s.bytes;
     }
     return out + "\"";
+}
+
+std::string JsonObject(const std::vector<JsonField>& members) {
+    std::string out = "{";
+    for (std::size_t i = 0; i < members.size(); ++i)
+        out += (i ? ", " : "") + JsonString(members[i].name) + ": " + members[i].json;
+    return out + "}";
+}
+
+std::string JsonArray(const std::vector<std::string>& items) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < items.size(); ++i)
+        out += (i ? ", " : "") + items[i];
+    return out + "]";
+}
+
+void WriteText(std::FILE* to, std::string_view text) {
+    const std::string valid = utf8::ReplaceInvalid(text);
+    std::fwrite(valid.data(), 1, valid.size(), to);
 }
 
 std::string Shown(const std::vector<ControlWrite>& shown, const std::string& control) {
@@ -117,28 +147,23 @@ std::string AlignedLines(const std::vector<PlainLine>& lines) {
     return out;
 }
 
-int PrintJson(const std::vector<ControlWrite>& shown, const std::vector<JsonField>* values,
+int PrintJson(const std::vector<ControlWrite>& shown, const std::vector<JsonField>& values,
               const std::optional<FailureInfo>& failure) {
     // "shown": each control once, in the order first written, holding its final text.
-    std::vector<std::string> order;
+    std::vector<JsonField> controls;
     for (const auto& w : shown)
-        if (std::find(order.begin(), order.end(), w.control) == order.end())
-            order.push_back(w.control);
-    std::string out = "{\"shown\": {";
-    for (std::size_t i = 0; i < order.size(); ++i)
-        out += (i ? ", " : "") + JsonString(order[i]) + ": " + JsonString(Shown(shown, order[i]));
-    out += "}, \"values\": {";
-    if (!failure && values)
-        for (std::size_t i = 0; i < values->size(); ++i)
-            out += (i ? ", " : "") + JsonString((*values)[i].name) + ": " + (*values)[i].json;
-    out += "}, \"error\": ";
-    if (failure)
-        out += "{\"kind\": " + JsonString(FailureKindName(failure->kind)) +
-               ", \"message\": " + JsonString(ErrorBoxText(failure->message)) + "}";
-    else
-        out += "null";
-    out += "}\n";
-    std::fputs(out.c_str(), stdout);
+        if (std::none_of(controls.begin(), controls.end(),
+                         [&](const JsonField& c) { return c.name == w.control; }))
+            controls.push_back(TextField(w.control, Shown(shown, w.control)));
+    const std::string error =
+        failure ? JsonObject({TextField("kind", FailureKindName(failure->kind)),
+                              TextField("message", ErrorBoxText(failure->message))})
+                : "null";
+    WriteText(stdout,
+              JsonObject({{"shown", JsonObject(controls)},
+                          {"values", JsonObject(failure ? std::vector<JsonField>{} : values)},
+                          {"error", error}}) +
+                  "\n");
     return failure ? 1 : 0;
 }
 

@@ -118,6 +118,22 @@ TEST(MarivoCalc, UsageErrorsNameTheOption) {
     }
 }
 
+// Whatever bytes come in, the JSON is valid UTF-8 with every control character escaped.
+TEST(MarivoCalc, EchoedBytesLeaveAsValidUtf8) {
+    const std::string bad = " --fill-pressure \"$(printf '\\377\\001')\"";
+    CalcRun r = Calc("correction --json" + bad);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "{\"shown\": {}, \"values\": {}, \"error\": {\"kind\": \"NumberError\", "
+                     "\"message\": \"'\xEF\xBF\xBD\\u0001' ist kein gültiger "
+                     "Gleitkommawert.\"}}\n");
+    r = Calc("correction" + bad);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "'\xEF\xBF\xBD\x01' ist kein gültiger Gleitkommawert.\n");
+    r = Calc("correction --bogus\"$(printf '\\377')\"");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "marivo-calc correction: unknown option '--bogus\xEF\xBF\xBD'\n");
+}
+
 TEST(HexFloat, MatchesCPrintf) {
     for (long double x : {0.0L, -0.0L, 1.0L, 0.1L, -36.545L, 1e4000L, 1e-4000L, 3.0L}) {
         char buf[64];
