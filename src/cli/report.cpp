@@ -3,6 +3,7 @@
 #include "common/utf8.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 
@@ -10,12 +11,13 @@ namespace marivo::cli {
 
 namespace {
 
-std::string HexDigits(std::uint64_t bits, int count) {
+// The lowest `count` hex digits of `bits`, with or without the trailing zeros.
+std::string HexDigits(std::uint64_t bits, int count, bool trimZeros) {
     static const char* hex = "0123456789abcdef";
     std::string out;
     for (int i = count - 1; i >= 0; --i)
         out += hex[(bits >> (4 * i)) & 0xF];
-    while (!out.empty() && out.back() == '0')
+    while (trimZeros && !out.empty() && out.back() == '0')
         out.pop_back();
     return out;
 }
@@ -26,34 +28,58 @@ std::string Exponent(long e) {
 
 } // namespace
 
-// Like glibc: the leading hex digit holds the top four bits of the 64-bit significand.
+// As glibc prints the x87 format: the leading hex digit holds the top four bits of the 64-bit
+// significand, and subnormals keep the smallest normal exponent with leading zero digits.
 std::string HexExtended(long double x) {
     std::string out = std::signbit(x) ? "-" : "";
+    if (std::isnan(x))
+        return out + "nan";
+    if (std::isinf(x))
+        return out + "inf";
     if (x == 0.0L)
         return out + "0x0p+0";
-    int e = 0;
-    const long double m = std::frexp(std::fabs(x), &e); // [0.5, 1)
-    const auto bits = static_cast<std::uint64_t>(std::ldexp(m, 64));
-    out += "0x";
-    out += HexDigits(bits >> 60, 1);
-    const std::string rest = HexDigits(bits & 0x0FFFFFFFFFFFFFFFull, 15);
+    const long double a = std::fabs(x);
+    std::uint64_t bits = 0;
+    long exponent = -16385;
+    if (a < LDBL_MIN) {
+        bits = static_cast<std::uint64_t>(std::ldexp(a, 16445)); // a = bits x 2^-16445
+    } else {
+        int e = 0;
+        bits = static_cast<std::uint64_t>(std::ldexp(std::frexp(a, &e), 64)); // [0.5, 1)
+        exponent = e - 4;
+    }
+    out += "0x" + HexDigits(bits >> 60, 1, false);
+    const std::string rest = HexDigits(bits & 0x0FFFFFFFFFFFFFFFull, 15, true);
     if (!rest.empty())
         out += "." + rest;
-    return out + Exponent(e - 4);
+    return out + Exponent(exponent);
 }
 
+// glibc's %a: a leading 1, or for subnormals a leading 0 and the smallest normal exponent.
 std::string HexDouble(double x) {
     std::string out = std::signbit(x) ? "-" : "";
+    if (std::isnan(x))
+        return out + "nan";
+    if (std::isinf(x))
+        return out + "inf";
     if (x == 0.0)
         return out + "0x0p+0";
-    int e = 0;
-    const double m = std::frexp(std::fabs(x), &e); // [0.5, 1)
-    const auto bits = static_cast<std::uint64_t>(std::ldexp(m, 53));
-    out += "0x1";
-    const std::string rest = HexDigits(bits & 0xFFFFFFFFFFFFFull, 13);
+    const double a = std::fabs(x);
+    std::uint64_t bits = 0;
+    long exponent = -1022;
+    if (a < DBL_MIN) {
+        bits = static_cast<std::uint64_t>(std::ldexp(a, 1074)); // a = bits x 2^-1074
+        out += "0x0";
+    } else {
+        int e = 0;
+        bits = static_cast<std::uint64_t>(std::ldexp(std::frexp(a, &e), 53)); // [0.5, 1)
+        exponent = e - 1;
+        out += "0x1";
+    }
+    const std::string rest = HexDigits(bits & 0xFFFFFFFFFFFFFull, 13, true);
     if (!rest.empty())
         out += "." + rest;
-    return out + Exponent(e - 1);
+    return out + Exponent(exponent);
 }
 
 std::string JsonString(std::string_view text) {

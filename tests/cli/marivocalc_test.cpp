@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 namespace marivo::cli {
@@ -135,16 +137,33 @@ TEST(MarivoCalc, EchoedBytesLeaveAsValidUtf8) {
 }
 
 TEST(HexFloat, MatchesCPrintf) {
-    for (long double x : {0.0L, -0.0L, 1.0L, 0.1L, -36.545L, 1e4000L, 1e-4000L, 3.0L}) {
+    const long double inf = std::numeric_limits<long double>::infinity();
+    const long double nan = std::numeric_limits<long double>::quiet_NaN();
+    for (long double x : {0.0L, -0.0L, 1.0L, 0.1L, -36.545L, 1e4000L, 1e-4000L, 3.0L, LDBL_MAX,
+                          LDBL_MIN, -LDBL_MIN, inf, -inf, nan, -nan,
+                          // subnormals: leading zero digits, the smallest normal exponent
+                          LDBL_TRUE_MIN, -3 * LDBL_TRUE_MIN, LDBL_MIN / 2, LDBL_MIN / 16,
+                          LDBL_MIN - LDBL_TRUE_MIN, 1e-4940L, -1e-4935L}) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%La", x);
         EXPECT_EQ(HexExtended(x), buf);
     }
-    for (double x : {0.0, 1.0, 0.1, -201.0, 1e300, 3.0}) {
+    for (double x :
+         {0.0, 1.0, 0.1, -201.0, 1e300, 3.0, DBL_MAX, DBL_MIN, DBL_TRUE_MIN, -3 * DBL_TRUE_MIN,
+          DBL_MIN / 2, DBL_MIN / 3, static_cast<double>(inf), static_cast<double>(nan)}) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%a", x);
         EXPECT_EQ(HexDouble(x), buf);
     }
+}
+
+TEST(MarivoCalc, SubnormalValuesAsCPrintsThem) {
+    const CalcRun r = Calc("fillplan --json --heliair --target-he 1E-4940");
+    EXPECT_EQ(r.status, 0);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%La", 1e-4940L);
+    EXPECT_EQ(std::string(buf), "0x0.000000663278e62p-16385");
+    EXPECT_NE(r.out.find("\"TargetHe\": \"" + std::string(buf) + "\""), std::string::npos) << r.out;
 }
 
 } // namespace
