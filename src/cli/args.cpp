@@ -1,7 +1,5 @@
 #include "args.h"
 
-#include "common/utf8.h"
-
 #include <algorithm>
 
 namespace marivo::cli {
@@ -53,15 +51,7 @@ CommonOptions ParsedArgs::Common() const {
         c.twin = Twin::English;
     else
         throw UsageError("option '--lang' takes de or en, not '" + lang + "'");
-    if (Has("sep")) {
-        const std::string sep = Text("sep", "");
-        if (sep.empty() || utf8::Length(sep) != 1)
-            throw UsageError("option '--sep' takes exactly one character");
-        std::size_t pos = 0;
-        c.sep = utf8::Decode(sep, pos);
-    } else {
-        c.sep = SystemDecimalSeparator();
-    }
+    c.sep = Has("sep") ? SeparatorFromOption(Text("sep", "")) : SystemDecimalSeparator();
     c.json = Flag("json");
     return c;
 }

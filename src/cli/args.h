@@ -7,6 +7,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace marivo::cli {
@@ -50,5 +51,9 @@ private:
 
 // The decimal separator of the user's regional settings (LC_ALL, LC_NUMERIC, LANG).
 DecimalSeparator SystemDecimalSeparator();
+
+// The separator given as --sep: one printable UTF-8 character that ParseNumber cannot take for
+// part of a number (no digit, sign, blank or exponent letter); UsageError saying why otherwise.
+DecimalSeparator SeparatorFromOption(std::string_view text);
 
 } // namespace marivo::cli

@@ -120,6 +120,71 @@ TEST(MarivoCalc, UsageErrorsNameTheOption) {
     }
 }
 
+// Each reason a separator is refused, and a few that serve; --sep takes what the function does.
+TEST(SeparatorOption, OnePrintableCharacterThatNumbersDoNotUse) {
+    struct Accepted {
+        const char* text;
+        char32_t sep;
+    };
+    for (const Accepted& c : {Accepted{",", U','}, Accepted{".", U'.'}, Accepted{"'", U'\''},
+                              Accepted{"\xC2\xB7", U'\u00B7'}, // middle dot
+                              Accepted{"\xD9\xAB", U'\u066B'}, // Arabic decimal separator
+                              Accepted{"x", U'x'},             //
+                              Accepted{"\xF0\x9D\x84\x9E", U'\U0001D11E'}}) // four bytes
+        EXPECT_EQ(SeparatorFromOption(c.text), c.sep) << c.text;
+
+    struct Refused {
+        const char* text;
+        const char* shown; // in the message, then its reason
+    };
+    for (const Refused& c : {
+             Refused{"", "'' is empty"},
+             Refused{",,", "',,' is more than one character"},
+             Refused{"\xFF", "'\\xff' is no valid UTF-8"},
+             Refused{"\xC3", "'\\xc3' is no valid UTF-8"},                   // cut short
+             Refused{"\xC0\xAC", "'\\xc0\\xac' is no valid UTF-8"},          // overlong ','
+             Refused{"\xED\xA0\x80", "'\\xed\\xa0\\x80' is no valid UTF-8"}, // a surrogate
+             Refused{"5", "'5' is a digit"},
+             Refused{"\xD9\xA3", "is a digit"}, // Arabic-Indic three
+             Refused{"\xC2\xB2", "is a digit"}, // superscript two
+             Refused{"+", "'+' is a sign"},
+             Refused{"-", "'-' is a sign"},
+             Refused{"\xE2\x88\x92", "is a sign"}, // minus sign
+             Refused{"\xE2\x80\x93", "is a sign"}, // en dash
+             Refused{"e", "'e' is an exponent letter"},
+             Refused{"E", "'E' is an exponent letter"},
+             Refused{" ", "' ' is a blank"},
+             Refused{"\xC2\xA0", "'U+00A0' is a blank"},     // no-break space
+             Refused{"\xE2\x80\xAF", "'U+202F' is a blank"}, // narrow no-break space
+             Refused{"\x07", "'U+0007' is a control character"},
+             Refused{"\x7F", "'U+007F' is a control character"},
+             Refused{"\xC2\x85", "'U+0085' is a control character"},
+             Refused{"\xE2\x80\x8B", "'U+200B' is no printable character"}, // zero width space
+             Refused{"\xEE\x80\x80", "'U+E000' is no printable character"}, // private use
+             Refused{"\xCC\x81", "'U+0301' is a combining mark"},
+         }) {
+        try {
+            SeparatorFromOption(c.text);
+            ADD_FAILURE() << "accepted " << testing::PrintToString(std::string(c.text));
+        } catch (const UsageError& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind("option '--sep' takes one printable character", 0), 0u);
+            EXPECT_NE(message.find(c.shown), std::string::npos) << message;
+        }
+    }
+
+    // The case: a digit as the separator read 364,7 bar as 36457.
+    const CalcRun r = Calc("correction --sep 5 --fill-pressure 2005");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "marivo-calc correction: option '--sep' takes one printable character that "
+                     "is no digit, sign, blank or exponent letter (e, E): '5' is a digit\n");
+    EXPECT_EQ(Calc("correction --sep \"$(printf '\\377')\"").status, 2);
+    EXPECT_NE(Calc("correction --sep \xC2\xB7")
+                  .out.find("36\xC2\xB7"
+                            "5 bar"),
+              std::string::npos);
+}
+
 // Whatever bytes come in, the JSON is valid UTF-8 with every control character escaped.
 TEST(MarivoCalc, EchoedBytesLeaveAsValidUtf8) {
     const std::string bad = " --fill-pressure \"$(printf '\\377\\001')\"";
