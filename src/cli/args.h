@@ -18,6 +18,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// "--help" or "-h" among a command's options: its usage goes to stdout, exit status 0.
+struct HelpRequested {};
+
 struct OptionSpec {
     std::string name; // without the leading "--"
     bool takesValue;
@@ -33,7 +36,8 @@ struct CommonOptions {
 class ParsedArgs {
 public:
     // Accepts "--name value", "--name=value" and "--flag"; a value may be empty or start
-    // with a minus sign. The options of CommonOptions are always known.
+    // with a minus sign. The options of CommonOptions are always known. Throws HelpRequested
+    // where "--help" or "-h" stands in place of an option, whatever else the line holds.
     ParsedArgs(const std::vector<std::string>& args, std::vector<OptionSpec> specs);
 
     // The option's text, or `fallback` where it was not given.

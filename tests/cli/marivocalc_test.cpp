@@ -120,6 +120,23 @@ TEST(MarivoCalc, UsageErrorsNameTheOption) {
     }
 }
 
+TEST(MarivoCalc, EveryCommandAnswersHelpOnStdout) {
+    for (const char* command : {"bestmix", "correction", "fillplan"}) {
+        for (const char* help : {"--help", "-h", "--lang fr --bogus -h"}) {
+            const std::string args = std::string(command) + " " + help;
+            const CalcRun r = Calc(args, "LC_ALL=de_DE.UTF-8", "2>/dev/null");
+            EXPECT_EQ(r.status, 0) << args;
+            EXPECT_EQ(r.out.rfind("usage: marivo-calc " + std::string(command) + " [--", 0), 0u)
+                << args << "\n"
+                << r.out;
+            EXPECT_NE(r.out.find("--sep C"), std::string::npos) << args;
+        }
+    }
+    // In the place of an option's value it is that value.
+    EXPECT_EQ(Calc("correction --fill-pressure --help").out,
+              "'--help' ist kein gültiger Gleitkommawert.\n");
+}
+
 // Each reason a separator is refused, and a few that serve; --sep takes what the function does.
 TEST(SeparatorOption, OnePrintableCharacterThatNumbersDoNotUse) {
     struct Accepted {
