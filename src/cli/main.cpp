@@ -3,6 +3,7 @@
 #include "commands.h"
 #include "report.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -10,6 +11,9 @@
 #include <vector>
 
 namespace {
+
+// Exit status when the output could not be written (a full disk, a closed file).
+constexpr int kWriteFailed = 4;
 
 struct Command {
     const char* name;
@@ -131,5 +135,15 @@ int Run(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    return Run(argc, argv);
+    const int status = Run(argc, argv);
+    // A script must not take a result that never arrived (a full disk) for an empty one.
+    errno = 0;
+    const bool flushed = std::fflush(stdout) == 0;
+    const int error = errno;
+    if (!flushed || std::ferror(stdout)) {
+        std::fprintf(stderr, "marivo-calc: cannot write the output: %s\n",
+                     error ? std::strerror(error) : "write error");
+        return kWriteFailed;
+    }
+    return status;
 }

@@ -203,6 +203,26 @@ TEST(SeparatorOption, OnePrintableCharacterThatNumbersDoNotUse) {
 }
 
 // Whatever bytes come in, the JSON is valid UTF-8 with every control character escaped.
+TEST(Json, StringsAreValidUtf8WithControlsEscaped) {
+    struct Case {
+        const char* text;
+        const char* json;
+    };
+    for (const Case& c : {
+             Case{"Auff\xC3\xBCllgas", "\"Auff\xC3\xBCllgas\""},
+             Case{"\"a\\b\"", "\"\\\"a\\\\b\\\"\""},
+             Case{"\n\t\r\x01\x1F", "\"\\n\\t\\r\\u0001\\u001f\""},
+             Case{"\x7F\xC2\x80\xC2\x9F\xC2\xA0", "\"\\u007f\\u0080\\u009f\xC2\xA0\""},
+             Case{"\xE2\x80\xA8\xE2\x80\xA9", "\"\\u2028\\u2029\""},
+             Case{"'\xFF\x01'", "\"'\xEF\xBF\xBD\\u0001'\""},
+             Case{"\xC0\xAC", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
+             Case{"\xE2\x82", "\"\xEF\xBF\xBD\""},
+             Case{"\xF0\x9D\x84\x9E", "\"\xF0\x9D\x84\x9E\""},
+         }) {
+        EXPECT_EQ(JsonString(c.text), c.json) << testing::PrintToString(std::string(c.text));
+    }
+}
+
 TEST(MarivoCalc, EchoedBytesLeaveAsValidUtf8) {
     const std::string bad = " --fill-pressure \"$(printf '\\377\\001')\"";
     CalcRun r = Calc("correction --json" + bad);
@@ -216,6 +236,19 @@ TEST(MarivoCalc, EchoedBytesLeaveAsValidUtf8) {
     r = Calc("correction --bogus\"$(printf '\\377')\"");
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "marivo-calc correction: unknown option '--bogus\xEF\xBF\xBD'\n");
+}
+
+TEST(MarivoCalc, FailedWriteIsAnError) {
+    if (std::FILE* full = std::fopen("/dev/full", "w"))
+        std::fclose(full);
+    else
+        GTEST_SKIP() << "no /dev/full";
+    for (const char* args : {"correction", "correction --json", "bestmix --json --max-cns=-1",
+                             "--help", "fillplan --help"}) {
+        const CalcRun r = Calc(args, "LC_ALL=de_DE.UTF-8", "2>&1 >/dev/full");
+        EXPECT_EQ(r.status, 4) << args;
+        EXPECT_EQ(r.out, "marivo-calc: cannot write the output: No space left on device\n") << args;
+    }
 }
 
 TEST(HexFloat, MatchesCPrintf) {
