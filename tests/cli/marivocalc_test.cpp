@@ -221,6 +221,10 @@ TEST(Json, StringsAreValidUtf8WithControlsEscaped) {
          }) {
         EXPECT_EQ(JsonString(c.text), c.json) << testing::PrintToString(std::string(c.text));
     }
+    // Names are escaped alike, and the pieces nest.
+    EXPECT_EQ(JsonArray({JsonObject({TextField("k\x01\xFF", "v"), IntField("n", -3)}),
+                         JsonObject({}), "null"}),
+              "[{\"k\\u0001\xEF\xBF\xBD\": \"v\", \"n\": -3}, {}, null]");
 }
 
 TEST(MarivoCalc, EchoedBytesLeaveAsValidUtf8) {
