@@ -22,11 +22,9 @@ fill plan for a target mix with an optional helium real-gas correction
 (BLENDA), and the correction of a wrongly mixed cylinder (Mixkorrektur).
 
 The command-line tool marivo-calc computes the same results for scripts.")
-# Library dependencies come from dpkg-shlibdeps; these are loaded at run time instead: the
-# SVG image-format plugin draws the icon, and the windows are laid out for the metrics of
-# the Liberation fonts.
+# Library dependencies come from dpkg-shlibdeps. The windows are laid out for the metrics of
+# the Liberation fonts, which no library pulls in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2")
 
 include(CPack)

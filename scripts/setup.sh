@@ -6,7 +6,8 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build             # toolchain
-    qt6-base-dev libqt6svg6           # Qt 6 Widgets; the SVG plugin draws the icon
+    qt6-base-dev libqt6svg6           # Qt 6 Widgets; the SVG image-format plugin draws the
+                                      # icon's PNGs at build time (tools/iconrender)
     fonts-liberation2                 # metric-compatible Times New Roman and Arial
     libgtest-dev libbenchmark-dev     # tests and benchmarks
 )

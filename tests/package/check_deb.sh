@@ -26,9 +26,13 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(field Section)" ] || fail "no section"
 [ -n "$(field Description)" ] || fail "no description"
 depends=$(field Depends)
-for lib in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6svg6; do
-    [[ ",$depends" == *", $lib"* || ",$depends" == *",$lib"* ]] || fail "Depends lacks $lib: $depends"
+has() { [[ ",$1" == *", $2"* || ",$1" == *",$2"* ]]; }
+for lib in libc6 libstdc++6 libqt6core6 libqt6widgets6; do
+    has "$depends" "$lib" || fail "Depends lacks $lib: $depends"
 done
+# The icon is drawn to PNGs at build time; nothing reads SVG at run time.
+! has "$depends" libqt6svg6 || fail "Depends still names libqt6svg6: $depends"
+has "$(field Recommends)" fonts-liberation2 || fail "Recommends lacks fonts-liberation2"
 
 for exe in usr/bin/marivo usr/bin/marivo-calc; do
     [ -x "$root/$exe" ] || fail "$exe missing or not executable"
