@@ -19,6 +19,7 @@ elif [ "${1:-}" = --package ]; then
                                       # the binaries with file
         desktop-file-utils appstream  # validators of the desktop entry and the metainfo
         groff-base                    # formats the man pages to check them
+        lintian                       # checks the package against Debian's policy
     )
 fi
 
