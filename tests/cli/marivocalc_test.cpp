@@ -190,7 +190,7 @@ TEST(SeparatorOption, OnePrintableCharacterThatNumbersDoNotUse) {
         }
     }
 
-    // The case: a digit as the separator read 364,7 bar as 36457.
+    // A digit as the separator printed 364,7 bar as 36457.
     const CalcRun r = Calc("correction --sep 5 --fill-pressure 2005");
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "marivo-calc correction: option '--sep' takes one printable character that "
