@@ -15,8 +15,7 @@ std::string TrimEnd(std::string text) {
 }
 
 JsonField PassesField(const BestMixPasses& p) {
-    return {"passes", "{\"main\": " + std::to_string(p.main) +
-                          ", \"heliAir\": " + std::to_string(p.heliAir) + "}"};
+    return ObjectField("passes", {IntField("main", p.main), IntField("heliAir", p.heliAir)});
 }
 
 } // namespace

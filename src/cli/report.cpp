@@ -3,6 +3,7 @@
 #include "common/utf8.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 
@@ -10,12 +11,13 @@ namespace marivo::cli {
 
 namespace {
 
-std::string HexDigits(std::uint64_t bits, int count) {
+// The lowest `count` hex digits of `bits`, with or without the trailing zeros.
+std::string HexDigits(std::uint64_t bits, int count, bool trimZeros) {
     static const char* hex = "0123456789abcdef";
     std::string out;
     for (int i = count - 1; i >= 0; --i)
         out += hex[(bits >> (4 * i)) & 0xF];
-    while (!out.empty() && out.back() == '0')
+    while (trimZeros && !out.empty() && out.back() == '0')
         out.pop_back();
     return out;
 }
@@ -26,67 +28,121 @@ std::string Exponent(long e) {
 
 } // namespace
 
-// Like glibc: the leading hex digit holds the top four bits of the 64-bit significand.
+// As glibc prints the x87 format: the leading hex digit holds the top four bits of the 64-bit
+// significand, and subnormals keep the smallest normal exponent with leading zero digits.
 std::string HexExtended(long double x) {
     std::string out = std::signbit(x) ? "-" : "";
+    if (std::isnan(x))
+        return out + "nan";
+    if (std::isinf(x))
+        return out + "inf";
     if (x == 0.0L)
         return out + "0x0p+0";
-    int e = 0;
-    const long double m = std::frexp(std::fabs(x), &e); // [0.5, 1)
-    const auto bits = static_cast<std::uint64_t>(std::ldexp(m, 64));
-    out += "0x";
-    out += HexDigits(bits >> 60, 1);
-    const std::string rest = HexDigits(bits & 0x0FFFFFFFFFFFFFFFull, 15);
+    const long double a = std::fabs(x);
+    std::uint64_t bits = 0;
+    long exponent = -16385;
+    if (a < LDBL_MIN) {
+        bits = static_cast<std::uint64_t>(std::ldexp(a, 16445)); // a = bits x 2^-16445
+    } else {
+        int e = 0;
+        bits = static_cast<std::uint64_t>(std::ldexp(std::frexp(a, &e), 64)); // [0.5, 1)
+        exponent = e - 4;
+    }
+    out += "0x" + HexDigits(bits >> 60, 1, false);
+    const std::string rest = HexDigits(bits & 0x0FFFFFFFFFFFFFFFull, 15, true);
     if (!rest.empty())
         out += "." + rest;
-    return out + Exponent(e - 4);
+    return out + Exponent(exponent);
 }
 
+// glibc's %a: a leading 1, or for subnormals a leading 0 and the smallest normal exponent.
 std::string HexDouble(double x) {
     std::string out = std::signbit(x) ? "-" : "";
+    if (std::isnan(x))
+        return out + "nan";
+    if (std::isinf(x))
+        return out + "inf";
     if (x == 0.0)
         return out + "0x0p+0";
-    int e = 0;
-    const double m = std::frexp(std::fabs(x), &e); // [0.5, 1)
-    const auto bits = static_cast<std::uint64_t>(std::ldexp(m, 53));
-    out += "0x1";
-    const std::string rest = HexDigits(bits & 0xFFFFFFFFFFFFFull, 13);
+    const double a = std::fabs(x);
+    std::uint64_t bits = 0;
+    long exponent = -1022;
+    if (a < DBL_MIN) {
+        bits = static_cast<std::uint64_t>(std::ldexp(a, 1074)); // a = bits x 2^-1074
+        out += "0x0";
+    } else {
+        int e = 0;
+        bits = static_cast<std::uint64_t>(std::ldexp(std::frexp(a, &e), 53)); // [0.5, 1)
+        exponent = e - 1;
+        out += "0x1";
+    }
+    const std::string rest = HexDigits(bits & 0xFFFFFFFFFFFFFull, 13, true);
     if (!rest.empty())
         out += "." + rest;
-    return out + Exponent(e - 1);
+    return out + Exponent(exponent);
 }
 
-std::string JsonString(const std::string& text) {
+std::string JsonString(std::string_view text) {
+    static const char* hex = "0123456789abcdef";
     std::string out = "\"";
-    for (unsigned char c : text) {
-        switch (c) {
-        case '"':
+    for (std::size_t i = 0; i < text.size();) {
+        const utf8::Sequence s = utf8::Scan(text, i);
+        if (!s.valid) {
+            out += "\xEF\xBF\xBD"; // U+FFFD
+            i += s.bytes;
+            continue;
+        }
+        std::size_t next = i;
+        const char32_t cp = utf8::Decode(text, next);
+        switch (cp) {
+        case U'"':
             out += "\\\"";
             break;
-        case '\\':
+        case U'\\':
             out += "\\\\";
             break;
-        case '\n':
+        case U'\n':
             out += "\\n";
             break;
-        case '\t':
+        case U'\t':
             out += "\\t";
             break;
-        case '\r':
+        case U'\r':
             out += "\\r";
             break;
         default:
-            if (c < 0x20) {
-                static const char* hex = "0123456789abcdef";
-                out += "\\u00";
-                out += hex[c >> 4];
-                out += hex[c & 0xF];
+            // JSON needs the C0 controls escaped; DEL, the C1 controls and the line and
+            // paragraph separators are escaped too, so that no reader or terminal trips on them.
+            if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029) {
+                out += "\\u";
+                for (int shift = 12; shift >= 0; shift -= 4)
+                    out += hex[(cp >> shift) & 0xF];
             } else {
-                out += static_cast<char>(c);
+                out.append(text.substr(i, s.bytes));
             }
         }
+        i += s.bytes;
     }
     return out + "\"";
+}
+
+std::string JsonObject(const std::vector<JsonField>& members) {
+    std::string out = "{";
+    for (std::size_t i = 0; i < members.size(); ++i)
+        out += (i ? ", " : "") + JsonString(members[i].name) + ": " + members[i].json;
+    return out + "}";
+}
+
+std::string JsonArray(const std::vector<std::string>& items) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < items.size(); ++i)
+        out += (i ? ", " : "") + items[i];
+    return out + "]";
+}
+
+void WriteText(std::FILE* to, std::string_view text) {
+    const std::string valid = utf8::ReplaceInvalid(text);
+    std::fwrite(valid.data(), 1, valid.size(), to);
 }
 
 std::string Shown(const std::vector<ControlWrite>& shown, const std::string& control) {
@@ -117,28 +173,23 @@ std::string AlignedLines(const std::vector<PlainLine>& lines) {
     return out;
 }
 
-int PrintJson(const std::vector<ControlWrite>& shown, const std::vector<JsonField>* values,
+int PrintJson(const std::vector<ControlWrite>& shown, const std::vector<JsonField>& values,
               const std::optional<FailureInfo>& failure) {
     // "shown": each control once, in the order first written, holding its final text.
-    std::vector<std::string> order;
+    std::vector<JsonField> controls;
     for (const auto& w : shown)
-        if (std::find(order.begin(), order.end(), w.control) == order.end())
-            order.push_back(w.control);
-    std::string out = "{\"shown\": {";
-    for (std::size_t i = 0; i < order.size(); ++i)
-        out += (i ? ", " : "") + JsonString(order[i]) + ": " + JsonString(Shown(shown, order[i]));
-    out += "}, \"values\": {";
-    if (!failure && values)
-        for (std::size_t i = 0; i < values->size(); ++i)
-            out += (i ? ", " : "") + JsonString((*values)[i].name) + ": " + (*values)[i].json;
-    out += "}, \"error\": ";
-    if (failure)
-        out += "{\"kind\": " + JsonString(FailureKindName(failure->kind)) +
-               ", \"message\": " + JsonString(ErrorBoxText(failure->message)) + "}";
-    else
-        out += "null";
-    out += "}\n";
-    std::fputs(out.c_str(), stdout);
+        if (std::none_of(controls.begin(), controls.end(),
+                         [&](const JsonField& c) { return c.name == w.control; }))
+            controls.push_back(TextField(w.control, Shown(shown, w.control)));
+    const std::string error =
+        failure ? JsonObject({TextField("kind", FailureKindName(failure->kind)),
+                              TextField("message", ErrorBoxText(failure->message))})
+                : "null";
+    WriteText(stdout,
+              JsonObject({{"shown", JsonObject(controls)},
+                          {"values", JsonObject(failure ? std::vector<JsonField>{} : values)},
+                          {"error", error}}) +
+                  "\n");
     return failure ? 1 : 0;
 }
 

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 namespace marivo::cli {
@@ -118,17 +120,169 @@ TEST(MarivoCalc, UsageErrorsNameTheOption) {
     }
 }
 
+TEST(MarivoCalc, EveryCommandAnswersHelpOnStdout) {
+    for (const char* command : {"bestmix", "correction", "fillplan"}) {
+        for (const char* help : {"--help", "-h", "--lang fr --bogus -h"}) {
+            const std::string args = std::string(command) + " " + help;
+            const CalcRun r = Calc(args, "LC_ALL=de_DE.UTF-8", "2>/dev/null");
+            EXPECT_EQ(r.status, 0) << args;
+            EXPECT_EQ(r.out.rfind("usage: marivo-calc " + std::string(command) + " [--", 0), 0u)
+                << args << "\n"
+                << r.out;
+            EXPECT_NE(r.out.find("--sep C"), std::string::npos) << args;
+        }
+    }
+    // In the place of an option's value it is that value.
+    EXPECT_EQ(Calc("correction --fill-pressure --help").out,
+              "'--help' ist kein gültiger Gleitkommawert.\n");
+}
+
+// Each reason a separator is refused, and a few that serve; --sep takes what the function does.
+TEST(SeparatorOption, OnePrintableCharacterThatNumbersDoNotUse) {
+    struct Accepted {
+        const char* text;
+        char32_t sep;
+    };
+    for (const Accepted& c : {Accepted{",", U','}, Accepted{".", U'.'}, Accepted{"'", U'\''},
+                              Accepted{"\xC2\xB7", U'\u00B7'}, // middle dot
+                              Accepted{"\xD9\xAB", U'\u066B'}, // Arabic decimal separator
+                              Accepted{"x", U'x'},             //
+                              Accepted{"\xF0\x9D\x84\x9E", U'\U0001D11E'}}) // four bytes
+        EXPECT_EQ(SeparatorFromOption(c.text), c.sep) << c.text;
+
+    struct Refused {
+        const char* text;
+        const char* shown; // in the message, then its reason
+    };
+    for (const Refused& c : {
+             Refused{"", "'' is empty"},
+             Refused{",,", "',,' is more than one character"},
+             Refused{"\xFF", "'\\xff' is no valid UTF-8"},
+             Refused{"\xC3", "'\\xc3' is no valid UTF-8"},                   // cut short
+             Refused{"\xC0\xAC", "'\\xc0\\xac' is no valid UTF-8"},          // overlong ','
+             Refused{"\xED\xA0\x80", "'\\xed\\xa0\\x80' is no valid UTF-8"}, // a surrogate
+             Refused{"5", "'5' is a digit"},
+             Refused{"\xD9\xA3", "is a digit"}, // Arabic-Indic three
+             Refused{"\xC2\xB2", "is a digit"}, // superscript two
+             Refused{"+", "'+' is a sign"},
+             Refused{"-", "'-' is a sign"},
+             Refused{"\xE2\x88\x92", "is a sign"}, // minus sign
+             Refused{"\xE2\x80\x93", "is a sign"}, // en dash
+             Refused{"e", "'e' is an exponent letter"},
+             Refused{"E", "'E' is an exponent letter"},
+             Refused{" ", "' ' is a blank"},
+             Refused{"\xC2\xA0", "'U+00A0' is a blank"},     // no-break space
+             Refused{"\xE2\x80\xAF", "'U+202F' is a blank"}, // narrow no-break space
+             Refused{"\x07", "'U+0007' is a control character"},
+             Refused{"\x7F", "'U+007F' is a control character"},
+             Refused{"\xC2\x85", "'U+0085' is a control character"},
+             Refused{"\xE2\x80\x8B", "'U+200B' is no printable character"}, // zero width space
+             Refused{"\xEE\x80\x80", "'U+E000' is no printable character"}, // private use
+             Refused{"\xCC\x81", "'U+0301' is a combining mark"},
+         }) {
+        try {
+            SeparatorFromOption(c.text);
+            ADD_FAILURE() << "accepted " << testing::PrintToString(std::string(c.text));
+        } catch (const UsageError& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind("option '--sep' takes one printable character", 0), 0u);
+            EXPECT_NE(message.find(c.shown), std::string::npos) << message;
+        }
+    }
+
+    // A digit as the separator printed 364,7 bar as 36457.
+    const CalcRun r = Calc("correction --sep 5 --fill-pressure 2005");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "marivo-calc correction: option '--sep' takes one printable character that "
+                     "is no digit, sign, blank or exponent letter (e, E): '5' is a digit\n");
+    EXPECT_EQ(Calc("correction --sep \"$(printf '\\377')\"").status, 2);
+    EXPECT_NE(Calc("correction --sep \xC2\xB7")
+                  .out.find("36\xC2\xB7"
+                            "5 bar"),
+              std::string::npos);
+}
+
+// Whatever bytes come in, the JSON is valid UTF-8 with every control character escaped.
+TEST(Json, StringsAreValidUtf8WithControlsEscaped) {
+    struct Case {
+        const char* text;
+        const char* json;
+    };
+    for (const Case& c : {
+             Case{"Auff\xC3\xBCllgas", "\"Auff\xC3\xBCllgas\""},
+             Case{"\"a\\b\"", "\"\\\"a\\\\b\\\"\""},
+             Case{"\n\t\r\x01\x1F", "\"\\n\\t\\r\\u0001\\u001f\""},
+             Case{"\x7F\xC2\x80\xC2\x9F\xC2\xA0", "\"\\u007f\\u0080\\u009f\xC2\xA0\""},
+             Case{"\xE2\x80\xA8\xE2\x80\xA9", "\"\\u2028\\u2029\""},
+             Case{"'\xFF\x01'", "\"'\xEF\xBF\xBD\\u0001'\""},
+             Case{"\xC0\xAC", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
+             Case{"\xE2\x82", "\"\xEF\xBF\xBD\""},
+             Case{"\xF0\x9D\x84\x9E", "\"\xF0\x9D\x84\x9E\""},
+         }) {
+        EXPECT_EQ(JsonString(c.text), c.json) << testing::PrintToString(std::string(c.text));
+    }
+    // Names are escaped alike, and the pieces nest.
+    EXPECT_EQ(JsonArray({JsonObject({TextField("k\x01\xFF", "v"), IntField("n", -3)}),
+                         JsonObject({}), "null"}),
+              "[{\"k\\u0001\xEF\xBF\xBD\": \"v\", \"n\": -3}, {}, null]");
+}
+
+TEST(MarivoCalc, EchoedBytesLeaveAsValidUtf8) {
+    const std::string bad = " --fill-pressure \"$(printf '\\377\\001')\"";
+    CalcRun r = Calc("correction --json" + bad);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "{\"shown\": {}, \"values\": {}, \"error\": {\"kind\": \"NumberError\", "
+                     "\"message\": \"'\xEF\xBF\xBD\\u0001' ist kein gültiger "
+                     "Gleitkommawert.\"}}\n");
+    r = Calc("correction" + bad);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "'\xEF\xBF\xBD\x01' ist kein gültiger Gleitkommawert.\n");
+    r = Calc("correction --bogus\"$(printf '\\377')\"");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "marivo-calc correction: unknown option '--bogus\xEF\xBF\xBD'\n");
+}
+
+TEST(MarivoCalc, FailedWriteIsAnError) {
+    if (std::FILE* full = std::fopen("/dev/full", "w"))
+        std::fclose(full);
+    else
+        GTEST_SKIP() << "no /dev/full";
+    for (const char* args : {"correction", "correction --json", "bestmix --json --max-cns=-1",
+                             "--help", "fillplan --help"}) {
+        const CalcRun r = Calc(args, "LC_ALL=de_DE.UTF-8", "2>&1 >/dev/full");
+        EXPECT_EQ(r.status, 4) << args;
+        EXPECT_EQ(r.out, "marivo-calc: cannot write the output: No space left on device\n") << args;
+    }
+}
+
 TEST(HexFloat, MatchesCPrintf) {
-    for (long double x : {0.0L, -0.0L, 1.0L, 0.1L, -36.545L, 1e4000L, 1e-4000L, 3.0L}) {
+    const long double inf = std::numeric_limits<long double>::infinity();
+    const long double nan = std::numeric_limits<long double>::quiet_NaN();
+    for (long double x : {0.0L, -0.0L, 1.0L, 0.1L, -36.545L, 1e4000L, 1e-4000L, 3.0L, LDBL_MAX,
+                          LDBL_MIN, -LDBL_MIN, inf, -inf, nan, -nan,
+                          // subnormals: leading zero digits, the smallest normal exponent
+                          LDBL_TRUE_MIN, -3 * LDBL_TRUE_MIN, LDBL_MIN / 2, LDBL_MIN / 16,
+                          LDBL_MIN - LDBL_TRUE_MIN, 1e-4940L, -1e-4935L}) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%La", x);
         EXPECT_EQ(HexExtended(x), buf);
     }
-    for (double x : {0.0, 1.0, 0.1, -201.0, 1e300, 3.0}) {
+    for (double x :
+         {0.0, 1.0, 0.1, -201.0, 1e300, 3.0, DBL_MAX, DBL_MIN, DBL_TRUE_MIN, -3 * DBL_TRUE_MIN,
+          DBL_MIN / 2, DBL_MIN / 3, static_cast<double>(inf), static_cast<double>(nan)}) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%a", x);
         EXPECT_EQ(HexDouble(x), buf);
     }
+}
+
+TEST(MarivoCalc, SubnormalValuesAsCPrintsThem) {
+    const CalcRun r = Calc("fillplan --json --heliair --target-he 1E-4940");
+    EXPECT_EQ(r.status, 0);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%La", 1e-4940L);
+    EXPECT_EQ(std::string(buf), "0x0.000000663278e62p-16385");
+    EXPECT_NE(r.out.find("\"TargetHe\": \"" + std::string(buf) + "\""), std::string::npos) << r.out;
 }
 
 } // namespace
