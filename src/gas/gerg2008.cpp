@@ -301,9 +301,12 @@ double MolarDensity(double temperature, double pressure, const GasComposition& x
     // Newton inside the bracket; a step that would leave it bisects instead.
     for (int step = 0; step < 100; ++step) {
         double next = density - (s.Pressure - pressure) / s.PressureSlope;
+        // Before the bracket test: a converged step may end on the bracket's end.
+        if (std::fabs(next - density) <= 1e-13 * density)
+            return next;
         if (!(next > low && next < high))
             next = (low + high) / 2;
-        if (std::fabs(next - density) <= 1e-13 * next || high - low <= 1e-13 * high)
+        if (high - low <= 1e-13 * high)
             return next;
         density = next;
         s = isotherm.At(density);
