@@ -51,7 +51,7 @@ GasComposition Mix(Real o2, Real n2, Real he) {
     return GasComposition::FromShares(StoreDouble(o2), StoreDouble(n2), StoreDouble(he));
 }
 
-// The specified window's display record filled with the real-gas numbers.
+// The window's display record filled with the real-gas numbers.
 FillPlanResult ForDisplay(const GergFillPlanResult& g) {
     FillPlanResult r;
     r.TargetOk = g.TargetOk;

@@ -10,7 +10,8 @@
 #include <string>
 
 // The fill plan with every gas real, after the GERG-2008 equation of state (gas/gerg2008.h),
-// beside the specified plan of fillplan.h, which it leaves untouched.
+// beside the classic plan of fillplan.h (ideal gas with the optional helium
+// correction), which it leaves untouched.
 //
 // The model:
 // - absolute pressure = gauge + 1.01325 bar;
@@ -59,7 +60,7 @@ struct GergFillPlanInput {
 
 // The plan fields are meaningful only when both flags are set.
 struct GergFillPlanResult {
-    bool TargetOk = false; // the shares add up as in the specified plan (CompositionAddsUp)
+    bool TargetOk = false; // the shares add up as in the classic plan (CompositionAddsUp)
     bool ResidualOk = false;
     double ResidualReading = 0; // bar gauge, the residual at the fill temperature
     double O2FillTo = 0;        // bar gauge at the fill temperature, where each step stops
@@ -74,13 +75,13 @@ struct GergFillPlanResult {
     double O2Litres = 0; // free gas at 1.01325 bar and the settled temperature
     double HeliumLitres = 0;
     double NitroxLitres = 0;
-    bool NitroxIsAir = false; // 20.8 to 21 % O2, as in the specified plan
+    bool NitroxIsAir = false; // 20.8 to 21 % O2, as in the classic plan
     Real NitroxO2;            // percent, passed through for display
 };
 
 // The plan, in this order of failures: a temperature outside -20..60 °C (OutOfRange), a
 // nitrox component of 100 % O2 (FloatFault: division by zero, invalid operation when neither
-// target nor residual holds nitrogen, as in the specified plan); then the composition flags,
+// target nor residual holds nitrogen, as in the classic plan); then the composition flags,
 // and only when both are set: a negative share or a nitrox share outside 0..100 %, or an
 // absolute pressure outside 0..400 bar (OutOfRange). The helium correction has no part here.
 GergFillPlanResult ComputeGergFillPlan(const GergFillPlanInput& in);

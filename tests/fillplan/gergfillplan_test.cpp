@@ -69,7 +69,7 @@ TEST(GergFillPlan, AirOverAirIsOneNitroxStep) {
 }
 
 // 18/45 at 200 bar over the window's 1 bar of air: about 15.8, 103.0 and 200 bar, where the
-// specified helium correction says 17.6, 116.5 and 208.4.
+// classic plan's helium correction says 17.6, 116.5 and 208.4.
 TEST(GergFillPlan, TrimixOverAirAtTwentyDegrees) {
     const GergFillPlanResult r = ComputeGergFillPlan(Plan(18, 37, 45, 200, 21, 79, 0, 1));
     EXPECT_NEAR(r.ResidualReading, 1, 1e-12);

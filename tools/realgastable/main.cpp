@@ -1,4 +1,4 @@
-// Prints the tables of docs/real-gas.md in Markdown: the specified plan without and with the
+// Prints the tables of docs/real-gas.md in Markdown: the classic plan without and with the
 // helium correction against the GERG-2008 plan, and the warm fill readings.
 
 #include "common/numbers.h"
@@ -40,7 +40,7 @@ std::string Readings(Real o2, Real he, Real last) {
     return Shown(o2) + " / " + Shown(he) + " / " + Shown(last);
 }
 
-FillPlanInput SpecifiedInput(const Mix& m, long double fill, const Residual& r, bool correction) {
+FillPlanInput ClassicInput(const Mix& m, long double fill, const Residual& r, bool correction) {
     FillPlanInput in;
     in.TargetO2 = m.o2;
     in.TargetN2 = m.n2;
@@ -80,9 +80,9 @@ void ComparisonTable() {
     for (const Residual& r : kResiduals) {
         for (const Mix& m : kMixes) {
             for (long double fill : {200.0L, 300.0L}) {
-                const FillPlanInput base = SpecifiedInput(m, fill, r, false);
+                const FillPlanInput base = ClassicInput(m, fill, r, false);
                 const FillPlanResult ideal = ComputeFillPlan(base);
-                const FillPlanResult corrected = ComputeFillPlan(SpecifiedInput(m, fill, r, true));
+                const FillPlanResult corrected = ComputeFillPlan(ClassicInput(m, fill, r, true));
                 const GergFillPlanResult g = ComputeGergFillPlan(GergInput(base, 20, 20));
                 std::printf(
                     "| %s | %.0Lf | %s | %s | %s | %s | %s / %s / %s | %s / %s / %s |\n", m.name,
@@ -115,7 +115,7 @@ void WarmTable() {
     for (const Mix& m : kMixes) {
         for (long double fill : {200.0L, 300.0L}) {
             std::printf("| %s | %.0Lf |", m.name, fill);
-            const FillPlanInput base = SpecifiedInput(m, fill, kResiduals[0], false);
+            const FillPlanInput base = ClassicInput(m, fill, kResiduals[0], false);
             for (long double t : kFillTemperatures)
                 std::printf(
                     " %s |",
