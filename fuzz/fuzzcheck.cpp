@@ -407,6 +407,8 @@ std::string CheckOutcome(const CalcOutcome<Result>& out, const std::vector<Entry
         if (out.failure->message != NoSolution().message())
             return "unknown NoSolution message " + Quote(out.failure->message);
         return {};
+    case FailureKind::OutOfRange:
+        return "OutOfRange from a calculator without a range-limited model";
     }
     return "unknown failure kind";
 }

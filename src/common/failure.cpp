@@ -35,6 +35,8 @@ const char* FailureKindName(FailureKind kind) {
         return "FloatFault";
     case FailureKind::NoSolution:
         return "NoSolution";
+    case FailureKind::OutOfRange:
+        return "OutOfRange";
     }
     return "";
 }
