@@ -35,6 +35,8 @@ const char* FailureKindName(FailureKind kind) {
         return "FloatFault";
     case FailureKind::NoSolution:
         return "NoSolution";
+    case FailureKind::OutsideModel:
+        return "OutsideModel";
     }
     return "";
 }

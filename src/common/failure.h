@@ -3,11 +3,12 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace marivo {
 
 // The ways a calculation can end early. Each one reaches the user as an error box.
-enum class FailureKind { NumberError, FloatFault, NoSolution };
+enum class FailureKind { NumberError, FloatFault, NoSolution, OutsideModel };
 
 enum class FaultKind { DivisionByZero, InvalidOperation, Overflow };
 
@@ -46,6 +47,13 @@ private:
 class NoSolution : public CalcFailure {
 public:
     NoSolution();
+};
+
+// Inputs for which a physical model the calculation relies on gives no meaningful value.
+class OutsideModel : public CalcFailure {
+public:
+    explicit OutsideModel(std::string message)
+        : CalcFailure(FailureKind::OutsideModel, std::move(message)) {}
 };
 
 const char* FailureKindName(FailureKind kind);
