@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 namespace marivo {
 namespace {
@@ -133,6 +134,49 @@ TEST(FindBleedDown, HighestResidualPressureWithoutANegativeStep) {
             EXPECT_LT(SmallestRise(c.in, b.exact + 1e-6L), 0) << c.name;
         }
     }
+}
+
+// Over random plans: a reachable pressure leaves no negative step, neither exactly nor as
+// shown, and just above it one turns negative; where none is reachable, no residual pressure
+// from 0 bar up to the entered one gives a plan without a negative step.
+TEST(FindBleedDown, BoundIsTightOverRandomPlans) {
+    std::mt19937_64 random(11);
+    std::uniform_real_distribution<double> unit(0, 1);
+    const auto mix = [&](Real& o2, Real& n2, Real& he) {
+        const double a = unit(random) * 100;
+        const double b = unit(random) * (100 - a);
+        o2 = a;
+        n2 = b;
+        he = 100 - a - b;
+    };
+    int bled = 0;
+    int unreachable = 0;
+    for (int i = 0; i < 3000; ++i) {
+        FillPlanInput in;
+        mix(in.TargetO2, in.TargetN2, in.TargetHe);
+        mix(in.ResidualO2, in.ResidualN2, in.ResidualHe);
+        in.NitroxO2 = unit(random) < 0.5 ? 20.8L : 20 + unit(random) * 30;
+        in.FillPressure = unit(random) * 300;
+        in.ResidualPressure = unit(random) * 300;
+        in.CylinderVolume = 10;
+        in.HeliumRealGas = unit(random) < 0.5;
+        const BleedDownPressure b = FindBleedDown(in);
+        if (b.reachable) {
+            EXPECT_GE(SmallestRise(in, b.exact), -1e-9L) << i;
+            EXPECT_GE(SmallestRise(in, b.shown), -1e-9L) << i;
+            if (b.exact < in.ResidualPressure - 1e-3L) {
+                ++bled;
+                EXPECT_LT(SmallestRise(in, b.exact + 1e-4L), 0) << i;
+            }
+            continue;
+        }
+        ++unreachable;
+        for (int k = 0; k <= 100; ++k)
+            EXPECT_LT(SmallestRise(in, in.ResidualPressure * k / 100), 1e-7L) << i << " " << k;
+    }
+    // Plans to bleed and plans out of reach are both among them.
+    EXPECT_GT(bled, 300);
+    EXPECT_GT(unreachable, 300);
 }
 
 struct WarningCase {
