@@ -12,6 +12,15 @@ bool IsShare(std::string_view field) {
     return field != "FillPressure";
 }
 
+// Whether the nitrox component of fraction a has the name "Luft" of its own: a x 100 rounds to
+// 21 from 20.5 and 21.5 on, ties to even. Far from 21 (where a x 100 might overflow) it has not.
+bool NamedAir(Real a) {
+    if (!(a > 0.2L && a < 0.22L))
+        return false;
+    const Real percent = a * 100;
+    return percent > 20.5L && percent < 21.5L;
+}
+
 } // namespace
 
 std::vector<Warning> GasCorrectionWarnings(const GasCorrectionInput& in,
@@ -56,11 +65,9 @@ std::vector<Warning> GasCorrectionWarnings(const GasCorrectionInput& in,
         return warnings; // no topping gas helps: what it is named no longer matters
     }
     // Named "Luft" by the desired content, computed as the nitrox component: only where that
-    // component's own name would not be "Luft" (its share rounds to 21 from 20.5 and 21.5 on,
-    // ties to even) do the two differ.
+    // component's own name would not be "Luft" do the two differ.
     const bool nitroxTopsUp = (in.Mode == GasCorrectionMode::ModeNitrox) == lowering;
-    const Real percent = a * 100;
-    if (in.DesiredO2 == 21 && nitroxTopsUp && !(percent > 20.5L && percent < 21.5L))
+    if (in.DesiredO2 == 21 && nitroxTopsUp && !NamedAir(a))
         warnings.push_back(
             {WarningKind::ToppingGasIsNitrox, gas, {{"nitroxO2", in.NitroxO2.value()}}});
     return warnings;
