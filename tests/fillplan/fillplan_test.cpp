@@ -119,6 +119,21 @@ TEST(HeliumRealGasAmount, CoVolumeFillingTheLitreFaults) {
     EXPECT_NO_THROW(HeliumRealGasAmount(std::nextafter(rise, 0.0L)));
 }
 
+// The bleed-down remedy rests on this: the corrected helium step is negative exactly where
+// the ideal one is, for every rise inside the model.
+TEST(HeliumRealGasAmount, KeepsTheSignOfTheRiseInsideTheModel) {
+    int points = 0;
+    for (long double rise = 1e-4940L; HeliumRealGasInModel(rise); rise *= 1.1L, ++points) {
+        ASSERT_GE(HeliumRealGasAmount(rise), 0) << static_cast<double>(rise);
+        ASSERT_LE(HeliumRealGasAmount(-rise), 0) << static_cast<double>(rise);
+        if (rise > 1e-4000L) { // above the range where the mass underflows to zero
+            ASSERT_GT(HeliumRealGasAmount(rise), 0) << static_cast<double>(rise);
+            ASSERT_LT(HeliumRealGasAmount(-rise), 0) << static_cast<double>(rise);
+        }
+    }
+    EXPECT_GT(points, 100000);
+}
+
 TEST(HeliumRealGasInModel, BelowTheCoVolumePole) {
     const long double pole = 0xf.db06d3a06d3a06dp+6L;
     struct Case {
