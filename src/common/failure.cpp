@@ -37,6 +37,8 @@ const char* FailureKindName(FailureKind kind) {
         return "NoSolution";
     case FailureKind::OutOfRange:
         return "OutOfRange";
+    case FailureKind::OutsideModel:
+        return "OutsideModel";
     }
     return "";
 }

@@ -8,7 +8,7 @@
 namespace marivo {
 
 // The ways a calculation can end early. Each one reaches the user as an error box.
-enum class FailureKind { NumberError, FloatFault, NoSolution, OutOfRange };
+enum class FailureKind { NumberError, FloatFault, NoSolution, OutOfRange, OutsideModel };
 
 enum class FaultKind { DivisionByZero, InvalidOperation, Overflow };
 
@@ -55,6 +55,13 @@ class OutOfRange : public CalcFailure {
 public:
     explicit OutOfRange(std::string message)
         : CalcFailure(FailureKind::OutOfRange, std::move(message)) {}
+};
+
+// Inputs for which a physical model the calculation relies on gives no meaningful value.
+class OutsideModel : public CalcFailure {
+public:
+    explicit OutsideModel(std::string message)
+        : CalcFailure(FailureKind::OutsideModel, std::move(message)) {}
 };
 
 const char* FailureKindName(FailureKind kind);

@@ -1,6 +1,7 @@
 #include "fillplancalc.h"
 
 #include "fillplantexts.h"
+#include "fillplanwarnings.h"
 
 namespace marivo {
 
@@ -110,6 +111,7 @@ CalcOutcome<FillPlanCalculation> CalculateFillPlan(const FillPlanTexts& texts, T
 
         calc.Plan = r;
         o.values = calc;
+        o.warnings = FillPlanWarnings(in, r);
     });
     return out;
 }

@@ -47,7 +47,8 @@ struct FillPlanCalculation {
 // The Calculate button: empties the message line and the hint, reads every entry, completes
 // a Heliair target and writes it back, computes, and writes the schedule or the composition
 // message. `shown` keeps what was written before a failure. A composition problem is no
-// failure: `values` holds the plan with its flags, and Label33 the message.
+// failure: `values` holds the plan with its flags, and Label33 the message. `warnings` are
+// those of FillPlanWarnings for the plan computed; they write nothing.
 CalcOutcome<FillPlanCalculation> CalculateFillPlan(const FillPlanTexts& texts, Twin twin,
                                                    DecimalSeparator sep);
 

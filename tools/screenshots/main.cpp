@@ -28,7 +28,8 @@ void Settle() {
 void Activate(QWidget* window) {
     window->show();
     window->activateWindow();
-    QTest::qWaitForWindowActive(window);
+    if (!QTest::qWaitForWindowActive(window))
+        qWarning("%s did not become active", qPrintable(window->objectName()));
     Settle();
 }
 
