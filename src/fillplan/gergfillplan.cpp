@@ -3,6 +3,7 @@
 #include "gas/gerg2008.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace marivo {
 
@@ -129,6 +130,61 @@ GergFillPlanResult ComputeGergFillPlan(const GergFillPlanInput& in) {
     return r;
 }
 
+namespace {
+
+// Every step of the accurate plan at this residual pressure adds gas (none would be shown
+// negative); a residual the engine cannot compute counts as not workable.
+bool NoStepNegative(GergFillPlanInput in, double residualPressure) {
+    in.ResidualPressure = static_cast<long double>(residualPressure);
+    try {
+        const GergFillPlanResult r = ComputeGergFillPlan(in);
+        return r.O2Add >= 0 && r.HeliumAdd >= 0 && r.NitroxAdd >= 0;
+    } catch (const CalcFailure&) {
+        return false;
+    }
+}
+
+} // namespace
+
+std::vector<Warning> GergFillPlanWarnings(const FillPlanInput& entries, const GergFillPlanInput& in,
+                                          const GergFillPlanResult& r) {
+    // The entries and the Heliair target are judged as beside the classic plan; that plan's
+    // steps are not, so it is passed as one whose mixes do not add up.
+    std::vector<Warning> warnings = FillPlanWarnings(entries, FillPlanResult{});
+    if (!r.TargetOk || !r.ResidualOk)
+        return warnings;
+    bool negative = false;
+    const auto step = [&](const char* gas, double rise) {
+        if (ShownBelow(Real(static_cast<long double>(rise)), 0)) {
+            warnings.push_back({WarningKind::NegativeStep, gas, {{"rise", rise}}});
+            negative = true;
+        }
+    };
+    step("O2", r.O2Add);
+    step("He", r.HeliumAdd);
+    step(r.NitroxIsAir ? "Air" : "Nitrox", r.NitroxAdd);
+    if (!negative)
+        return warnings;
+
+    const double entered = static_cast<double>(in.ResidualPressure.value());
+    if (!(entered > 0) || !NoStepNegative(in, 0)) {
+        warnings.push_back({WarningKind::CannotBlend});
+        return warnings;
+    }
+    // Less residual gas leaves more room for what is missing: workable below, not above.
+    double workable = 0, notWorkable = entered;
+    for (int i = 0; i < 60 && notWorkable - workable > 1e-9; ++i) {
+        const double mid = (workable + notWorkable) / 2;
+        (NoStepNegative(in, mid) ? workable : notWorkable) = mid;
+    }
+    // Rounded down, so that the pressure shown can be followed.
+    const double shown = std::floor(workable * 10) / 10;
+    warnings.push_back({WarningKind::BleedDown,
+                        {},
+                        {{"bleedTo", shown}, {"decimals", 1}, {"bleedToExact", workable}}});
+    return warnings;
+}
+
 CalcOutcome<GergFillPlanCalculation> CalculateGergFillPlan(const FillPlanTexts& texts,
                                                            const std::string& fillTemperature,
                                                            const std::string& settledTemperature,
@@ -170,6 +226,7 @@ CalcOutcome<GergFillPlanCalculation> CalculateGergFillPlan(const FillPlanTexts& 
 
         calc.Plan = r;
         o.values = calc;
+        o.warnings = GergFillPlanWarnings(entries, in, r);
     });
     if (out.failure && outOfRange)
         out.failure->field = outOfRange;

@@ -5,6 +5,7 @@
 #include "common/real.h"
 #include "fillplan.h"
 #include "fillplancalc.h"
+#include "fillplanwarnings.h"
 
 #include <optional>
 #include <string>
@@ -85,6 +86,13 @@ struct GergFillPlanResult {
 // and only when both are set: a negative share or a nitrox share outside 0..100 %, or an
 // absolute pressure outside 0..400 bar (OutOfRange). The helium correction has no part here.
 GergFillPlanResult ComputeGergFillPlan(const GergFillPlanInput& in);
+
+// The same warnings as beside the classic plan (FillPlanWarnings), judged on the accurate
+// plan: `entries` holds the fields as read (the completed target in the Heliair mode). The
+// bleed-down pressure is found by bisection on the accurate plan itself, as its rises are not
+// linear in the residual pressure. Never throws.
+std::vector<Warning> GergFillPlanWarnings(const FillPlanInput& entries, const GergFillPlanInput& in,
+                                          const GergFillPlanResult& r);
 
 // What one Calculate with the GERG-2008 plan computed: the plan, and in the Heliair mode the
 // completed target that went into it.

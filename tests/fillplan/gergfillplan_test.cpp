@@ -348,5 +348,63 @@ TEST(CalculateGergFillPlan, PureOxygenNitroxFaultsAfterTheWriteBack) {
     EXPECT_EQ(Texts(out.shown), (Lines{"Label33=", "Label34=", "Edit2=44,4", "Edit1=11,6"}));
 }
 
+TEST(CalculateGergFillPlan, WarnsOfNegativeStepsWithTheBleedDownOfTheAccuratePlan) {
+    // Air over 100 bar of nitrox 32: the residual holds more oxygen than the target needs.
+    FillPlanTexts t = FillPlanDefaults(Twin::English);
+    t.Edit1 = "21";
+    t.Edit2 = "79";
+    t.Edit4 = "32";
+    t.Edit5 = "68";
+    t.ComboBox4 = "100";
+    const auto out = CalculateGergFillPlan(t, "20", "20", Twin::English, U',');
+    ASSERT_TRUE(out.values);
+    ASSERT_EQ(out.warnings.size(), 2u);
+    EXPECT_EQ(out.warnings[0].kind, WarningKind::NegativeStep);
+    EXPECT_EQ(out.warnings[0].subject, "O2");
+    EXPECT_DOUBLE_EQ(static_cast<double>(out.warnings[0].Number("rise")), out.values->Plan.O2Add);
+    ASSERT_EQ(out.warnings[1].kind, WarningKind::BleedDown);
+    const double exact = static_cast<double>(out.warnings[1].Number("bleedToExact"));
+    const double shown = static_cast<double>(out.warnings[1].Number("bleedTo"));
+    // Near the classic plan's 2,59 bar; the shown figure is rounded down and can be followed.
+    EXPECT_NEAR(exact, 2.59, 0.3);
+    EXPECT_LE(shown, exact);
+    EXPECT_GT(shown, exact - 0.1);
+    GergFillPlanInput in = Plan(21, 79, 0, 200, 32, 68, 0, 100);
+    for (double workable : {shown, exact}) {
+        in.ResidualPressure = static_cast<long double>(workable);
+        const GergFillPlanResult r = ComputeGergFillPlan(in);
+        EXPECT_GE(r.O2Add, 0) << workable;
+        EXPECT_GE(r.NitroxAdd, 0) << workable;
+    }
+    in.ResidualPressure = static_cast<long double>(exact + 1e-3);
+    EXPECT_LT(ComputeGergFillPlan(in).O2Add, 0);
+    EXPECT_EQ(
+        FillPlanWarningText(out.warnings[1], Twin::German, U','),
+        FillPlanWarningText({WarningKind::BleedDown, {}, {{"bleedTo", shown}, {"decimals", 1}}},
+                            Twin::German, U','));
+
+    // Nothing to warn of in the plan of the defaults.
+    EXPECT_TRUE(
+        CalculateGergFillPlan(FillPlanDefaults(Twin::German), "20", "20", Twin::German, U',')
+            .warnings.empty());
+}
+
+TEST(CalculateGergFillPlan, EntriesOutOfRangeAndLeanTargetsAsBesideTheClassicPlan) {
+    FillPlanTexts t = FillPlanDefaults(Twin::German);
+    t.ComboBox3 = "0"; // no volume
+    const auto out = CalculateGergFillPlan(t, "20", "20", Twin::German, U',');
+    ASSERT_FALSE(out.warnings.empty());
+    EXPECT_EQ(out.warnings[0].kind, WarningKind::InputOutOfRange);
+    EXPECT_EQ(out.warnings[0].subject, "CylinderVolume");
+
+    // A target leaner than the residual and the nitrox, with no helium: no bleed-down helps.
+    t = FillPlanDefaults(Twin::German);
+    t.Edit1 = "15";
+    t.Edit2 = "85";
+    const auto lean = CalculateGergFillPlan(t, "20", "20", Twin::German, U',');
+    ASSERT_FALSE(lean.warnings.empty());
+    EXPECT_EQ(lean.warnings.back().kind, WarningKind::CannotBlend);
+}
+
 } // namespace
 } // namespace marivo
