@@ -9,6 +9,8 @@ packages=(
     qt6-base-dev libqt6svg6           # Qt 6 Widgets; the SVG plugin draws the icon
     fonts-liberation2                 # metric-compatible Times New Roman and Arial
     libgtest-dev libbenchmark-dev     # tests and benchmarks
+    xvfb openbox                      # the end-to-end test's X server and window manager,
+    xdotool xclip x11-utils           # its keyboard and mouse, clipboard reader and xprop
 )
 if [ "${1:-}" = --fuzz ]; then
     packages=(clang libclang-rt-14-dev cmake ninja-build)
