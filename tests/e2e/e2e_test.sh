@@ -7,7 +7,7 @@
 #   e2e_test.sh MARIVO SCREENPROBE OUTDIR
 # On failure it prints what it saw and leaves screenshots in OUTDIR. Every wait polls, up to
 # E2E_TIMEOUT seconds (default 30): the machine may be busy with other work.
-set -euo pipefail
+set -eEuo pipefail
 
 if [ $# -ne 3 ]; then
     echo "usage: $0 MARIVO SCREENPROBE OUTDIR" >&2
@@ -28,7 +28,9 @@ done
 rm -rf "$out"
 mkdir -p "$out"
 tmp=$(mktemp -d)
-xvfb_pid='' openbox_pid='' marivo_pid=''
+xvfb_pid='' openbox_pid='' marivo_pid='' reported='' failed_command=''
+# Remembered for the report should a command fail outside the checks.
+trap 'failed_command=$BASH_COMMAND' ERR
 
 stop() { # PID: ends one process this script started and reaps it
     if [ -n "$1" ] && kill -0 "$1" 2>/dev/null; then
@@ -37,6 +39,11 @@ stop() { # PID: ends one process this script started and reaps it
     fi
 }
 cleanup() {
+    local status=$?
+    if ((status != 0)) && [ -z "$reported" ]; then
+        echo "e2e FAILED: status $status after: ${failed_command:-(unknown)}" >&2
+        [ -n "${DISPLAY:-}" ] && screenshot failure && echo "screenshot: $out/failure.png" >&2
+    fi
     stop "$marivo_pid"
     stop "$openbox_pid"
     stop "$xvfb_pid" # the clipboard helpers end with their display
@@ -63,6 +70,7 @@ screenshot() { # NAME
 }
 
 fail() {
+    reported=1
     echo "e2e FAILED: $*" >&2
     if [ -n "${DISPLAY:-}" ]; then
         screenshot failure
@@ -94,7 +102,11 @@ wait_until() { # WHAT COMMAND...
 Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp -noreset 5>"$tmp/display" \
     >"$tmp/xvfb.log" 2>&1 &
 xvfb_pid=$!
-wait_until "X server" test -s "$tmp/display"
+xvfb_ready() {
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended at its start"
+    test -s "$tmp/display"
+}
+wait_until "X server" xvfb_ready
 DISPLAY=:$(head -n 1 "$tmp/display")
 export DISPLAY
 
@@ -143,8 +155,13 @@ wait_for_window() { # TITLE
 }
 
 gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
-wait_until_gone() { # TITLE
+
+# Closes the calculator with its close button at X Y; the main window is the active one again
+# before the next key goes out.
+close_calculator() { # TITLE X Y
+    click "$2" "$3"
     wait_until "closing of \"$1\"" gone "$1"
+    wait_until "main window active again" is_main
 }
 
 # Opens a calculator with its shortcut from the active window. The calculators are made after
@@ -174,7 +191,7 @@ click() { # X Y: a left click at window coordinates of $window
 # --- fields --------------------------------------------------------------------------------------
 
 clipboard() { xclip -selection clipboard -o 2>/dev/null || true; }
-sentinel="(nothing copied)"
+sentinel="(nothing copied: the field is empty or had no focus)"
 holds_sentinel() { [ "$(clipboard)" = "$sentinel" ]; }
 
 # The text of the field at X Y as a person reads it out: click into it, select all, copy, and
@@ -252,8 +269,7 @@ correction() { # LANG
     fi
     expect_field "$1 correction: topping gas" 432 488 "Luft"
     expect_colour "$1 correction title" 296 8 300 56 "${navy[@]}" 20
-    click 644 368 # close
-    wait_until_gone gasfit
+    close_calculator gasfit 644 368
 }
 
 # Gas choice, a typed max. pO2 that starts a list item, calculated with the button.
@@ -266,8 +282,7 @@ gas_choice() { # LANG
     expect_field "$1 gas choice: % O2" 182 384 "16,7"
     expect_field "$1 gas choice: max. pO2 after Calculate" 320 132 "1"
     expect_colour "$1 gas choice title" "$title_x" 8 700 30 "${navy[@]}" 20
-    click 724 324 # close
-    wait_until_gone GASWAHL
+    close_calculator GASWAHL 724 324
 }
 
 # Fill plan: the worked example with Enter in a field, a typed residual pressure, then a target
@@ -286,8 +301,7 @@ fill_plan() { # LANG
     type_into "$1 fill plan: target %He" 440 152 "1"
     xdotool key Return
     expect_colour "$1 fill plan composition message" 24 "$message_y" 760 30 "${red[@]}" 20
-    click 592 324 # close
-    wait_until_gone BLENDA
+    close_calculator BLENDA 592 324
 }
 
 env LC_ALL=de_DE.UTF-8 "$marivo" >"$tmp/marivo.log" 2>&1 &
@@ -297,9 +311,7 @@ main=$window
 
 for lang in de en; do
     if [ "$lang" = en ]; then
-        # The language buttons have the focus in the main window; the arrow key chooses.
-        wait_until "main window active again" is_main
-        xdotool key Right
+        xdotool key Right # the language buttons have the main window's focus
     fi
     correction "$lang" # first: its results tell the twins apart
     gas_choice "$lang"
@@ -307,7 +319,6 @@ for lang in de en; do
 done
 
 # Ctrl+B ends the program, with exit status 0.
-wait_until "main window active again" is_main
 xdotool key ctrl+b
 wait_until "end of the program after Ctrl+B" exited
 status=0
