@@ -13,9 +13,7 @@ if [ $# -ne 3 ]; then
     echo "usage: $0 MARIVO SCREENPROBE OUTDIR" >&2
     exit 2
 fi
-marivo=$1
-probe=$2
-out=$3
+marivo=$1 probe=$2 out=$3
 timeout=${E2E_TIMEOUT:-30}
 
 for tool in Xvfb openbox xdotool xclip xprop; do
@@ -50,8 +48,8 @@ cleanup() {
     rm -rf "$tmp"
 }
 trap cleanup EXIT
-trap 'exit 143' TERM
-trap 'exit 130' INT
+trap 'failed_command="(stopped by SIGTERM)"; exit 143' TERM
+trap 'failed_command="(stopped by SIGINT)"; exit 130' INT
 
 # The program's own environment: a real X display, German regional settings (decimal comma,
 # read from LC_ALL by Qt itself, so the C library's locale need not be generated), and no
@@ -64,9 +62,14 @@ unset WAYLAND_DISPLAY
 
 now() { date +%s; }
 
+# The screen probe is a test tool: in the sanitizer build its own leaks are not the program's.
+probe() {
+    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 "$probe" "$@"
+}
+
 # The whole screen, kept in OUTDIR for diagnosis.
 screenshot() { # NAME
-    "$probe" 0 "$out/$1.png" 0 0 0 0 0 0 0 >/dev/null 2>&1 || true
+    probe 0 "$out/$1.png" 0 0 0 0 0 0 0 >/dev/null 2>&1 || true
 }
 
 fail() {
@@ -237,7 +240,7 @@ expect_colour() { # WHAT X Y W H R G B MIN
     local png
     png="$out/$(tr -c 'A-Za-z0-9\n' - <<<"$what").png"
     while :; do
-        count=$("$probe" "$window" "$png" "$2" "$3" "$4" "$5" "$6" "$7" "$8" 2>>"$tmp/probe.log") ||
+        count=$(probe "$window" "$png" "$2" "$3" "$4" "$5" "$6" "$7" "$8" 2>>"$tmp/probe.log") ||
             count="(no grab)"
         [[ $count =~ ^[0-9]+$ ]] && ((count >= min)) && break
         (($(now) < deadline)) ||
