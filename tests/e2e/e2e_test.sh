@@ -23,8 +23,8 @@ for tool in Xvfb openbox xdotool xclip xprop; do
     fi
 done
 
-rm -rf "$out"
 mkdir -p "$out"
+rm -f "$out"/*.png # from an earlier run
 tmp=$(mktemp -d)
 xvfb_pid='' openbox_pid='' marivo_pid='' reported='' failed_command=''
 # Remembered for the report should a command fail outside the checks.
