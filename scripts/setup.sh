@@ -10,6 +10,8 @@ packages=(
                                       # icon's PNGs at build time (tools/iconrender)
     fonts-liberation2                 # metric-compatible Times New Roman and Arial
     libgtest-dev libbenchmark-dev     # tests and benchmarks
+    xvfb openbox                      # the end-to-end test's X server and window manager,
+    xdotool xclip x11-utils           # its keyboard and mouse, clipboard reader and xprop
 )
 if [ "${1:-}" = --fuzz ]; then
     packages=(clang libclang-rt-14-dev cmake ninja-build)
