@@ -142,7 +142,7 @@ Tfp1Form::Tfp1Form(Twin twin)
     }
 
     // The accurate plan's controls sit in free space and move nothing of the design.
-    CheckBox2 = Check("CheckBox2", {304, 352, 236, 17});
+    CheckBox2 = Check("CheckBox2", {336, 356, 256, 17});
     CheckBox2->setText(de ? QStringLiteral("Realgas nach GERG-2008 (alle Gase)")
                           : QStringLiteral("Real gas, GERG-2008 (all gases)"));
     Label35 = Label("Label35", {520, 560, 86, 16});
