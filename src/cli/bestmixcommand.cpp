@@ -3,6 +3,7 @@
 
 #include "bestmix/bestmixcalc.h"
 #include "bestmix/bestmixtexts.h"
+#include "bestmix/bestmixwarnings.h"
 
 namespace marivo::cli {
 
@@ -76,7 +77,8 @@ int RunBestMix(const std::vector<std::string>& args) {
                 ExtendedField("n2o2Depth", r.n2o2Depth),
                 PassesField(r.passes),
             };
-        });
+        },
+        BestMixWarningText);
 }
 
 } // namespace marivo::cli

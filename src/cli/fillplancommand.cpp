@@ -4,6 +4,7 @@
 #include "common/utf8.h"
 #include "fillplan/fillplancalc.h"
 #include "fillplan/fillplantexts.h"
+#include "fillplan/fillplanwarnings.h"
 
 #include <algorithm>
 
@@ -143,7 +144,8 @@ int RunFillPlan(const std::vector<std::string>& args) {
 
     const auto out = CalculateFillPlan(texts, opts.twin, opts.sep);
     return Report(
-        opts, out, [&](const Outcome& o) { return Plain(o, texts, opts.twin); }, Values);
+        opts, out, [&](const Outcome& o) { return Plain(o, texts, opts.twin); }, Values,
+        FillPlanWarningText);
 }
 
 } // namespace marivo::cli

@@ -54,7 +54,8 @@ TEST(MarivoCalcFillPlan, HeliairStartsFromEmptyTargetFields) {
               "\"0xd.d1999999999999ap+6\", \"NitroxLitres\": \"0x8.a34d0eff7b9aa26p+7\", "
               "\"NitroxIsAir\": true, \"NitroxO2\": \"0xa.666666666666666p+1\", \"TargetO2\": "
               "\"0xb.a5e353f7ced9169p+0\", \"TargetN2\": \"0xb.16872b020c49ba6p+2\", "
-              "\"TargetHe\": \"0xbp+2\", \"HeliairSource\": \"FromHe\"}, \"error\": null}\n");
+              "\"TargetHe\": \"0xbp+2\", \"HeliairSource\": \"FromHe\"}, \"extra\": {}, \"error\": "
+              "null, \"warnings\": []}\n");
 
     // Nothing given: the default target texts are gone, so the target does not add up.
     r = Calc("fillplan --heliair");
@@ -80,8 +81,9 @@ TEST(MarivoCalcFillPlan, Failures) {
     r = Calc("fillplan --json --heliair --target-he 44 --nitrox-o2 100");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "{\"shown\": {\"Label33\": \"\", \"Label34\": \"\", \"Edit2\": \"44,4\", "
-                     "\"Edit1\": \"11,6\"}, \"values\": {}, \"error\": {\"kind\": \"FloatFault\", "
-                     "\"message\": \"Gleitkommadivision durch Null.\"}}\n");
+                     "\"Edit1\": \"11,6\"}, \"values\": {}, \"extra\": {}, \"error\": {\"kind\": "
+                     "\"FloatFault\", \"message\": \"Gleitkommadivision durch Null.\"}, "
+                     "\"warnings\": []}\n");
 
     r = Calc("fillplan --lang en", "LC_ALL=en_US.UTF-8");
     EXPECT_EQ(r.status, 1);
