@@ -27,9 +27,9 @@ const Command kCommands[] = {
     {"bestmix", marivo::cli::RunBestMix,
      "[--max-depth T] [--bottom-time T] [--po2-max T] [--max-n2-depth T]\n"
      "                      [--max-cns T] [--po2-min T] [--min-depth T] [--air-pressure T]\n"
-     "                      [--heliair]",
+     "                      [--heliair] [--temperature T]",
      "The gas choice (Gaswahl): the best mix for a dive within the oxygen, nitrogen and CNS\n"
-     "limits, and which limits had to give way.",
+     "limits, which limits had to give way, and the density of the mix at the maximum depth.",
      "  --max-depth T         maximum depth, m\n"
      "  --bottom-time T       bottom time, min\n"
      "  --po2-max T           highest O2 partial pressure at the maximum depth, bar\n"
@@ -38,7 +38,8 @@ const Command kCommands[] = {
      "  --po2-min T           lowest O2 partial pressure, bar\n"
      "  --min-depth T         shallowest depth the mix is breathed at, m\n"
      "  --air-pressure T      air pressure at the surface, bar\n"
-     "  --heliair             helium and air only\n"},
+     "  --heliair             helium and air only\n"
+     "  --temperature T       gas temperature for the density line, °C (default 4)\n"},
     {"correction", marivo::cli::RunCorrection,
      "[--nitrox-o2 T] [--fill-pressure T] [--measured-o2 T] [--desired-o2 T]\n"
      "                         [--mode nitrox|trimix]",
