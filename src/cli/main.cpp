@@ -27,9 +27,9 @@ const Command kCommands[] = {
     {"bestmix", marivo::cli::RunBestMix,
      "[--max-depth T] [--bottom-time T] [--po2-max T] [--max-n2-depth T]\n"
      "                      [--max-cns T] [--po2-min T] [--min-depth T] [--air-pressure T]\n"
-     "                      [--heliair]",
+     "                      [--heliair] [--temperature T]",
      "The gas choice (Gaswahl): the best mix for a dive within the oxygen, nitrogen and CNS\n"
-     "limits, and which limits had to give way.",
+     "limits, which limits had to give way, and the density of the mix at the maximum depth.",
      "  --max-depth T         maximum depth, m\n"
      "  --bottom-time T       bottom time, min\n"
      "  --po2-max T           highest O2 partial pressure at the maximum depth, bar\n"
@@ -38,7 +38,8 @@ const Command kCommands[] = {
      "  --po2-min T           lowest O2 partial pressure, bar\n"
      "  --min-depth T         shallowest depth the mix is breathed at, m\n"
      "  --air-pressure T      air pressure at the surface, bar\n"
-     "  --heliair             helium and air only\n"},
+     "  --heliair             helium and air only\n"
+     "  --temperature T       gas temperature for the density line, °C (default 4)\n"},
     {"correction", marivo::cli::RunCorrection,
      "[--nitrox-o2 T] [--fill-pressure T] [--measured-o2 T] [--desired-o2 T]\n"
      "                         [--mode nitrox|trimix]",
@@ -53,9 +54,11 @@ const Command kCommands[] = {
      "[--target-o2 T] [--target-n2 T] [--target-he T] [--nitrox-o2 T]\n"
      "                      [--residual-o2 T] [--residual-n2 T] [--residual-he T]\n"
      "                      [--fill-pressure T] [--residual-pressure T] [--volume T]\n"
-     "                      [--heliair] [--real-gas]",
+     "                      [--heliair] [--model classic|gerg] [--real-gas]\n"
+     "                      [--fill-temperature T] [--temperature T]",
      "The fill plan (BLENDA): the partial-pressure fill sequence for a target mix and the\n"
-     "litres of free gas each step takes.",
+     "litres of free gas each step takes, for ideal gases or with every gas real after\n"
+     "GERG-2008.",
      "  --target-o2 T, --target-n2 T, --target-he T\n"
      "                        the mix wanted, %\n"
      "  --nitrox-o2 T         oxygen share of the nitrox component, %\n"
@@ -65,7 +68,12 @@ const Command kCommands[] = {
      "  --residual-pressure T pressure of the gas left in the cylinder, bar\n"
      "  --volume T            water volume of the cylinder, l\n"
      "  --heliair             blend HeliAir: target fields start empty, one share suffices\n"
-     "  --real-gas            correct the helium step for helium's real-gas behaviour\n"},
+     "  --model classic|gerg  classic (default): the ideal-gas plan; gerg: every gas real\n"
+     "                        after GERG-2008, at the temperatures below\n"
+     "  --real-gas            classic only: correct the helium step for helium's real-gas\n"
+     "                        behaviour\n"
+     "  --fill-temperature T  gerg only: gas temperature while filling, °C (default 20)\n"
+     "  --temperature T       gerg only: temperature once settled, °C (default 20)\n"},
 };
 
 const char* const kCommonOptions =
@@ -78,7 +86,8 @@ const char* const kCommonOptions =
 
 const char* const kFieldTexts =
     "Each T is a field's text, read exactly as the window reads it; an option left out\n"
-    "takes the window's default text. See marivo-calc(1).\n";
+    "takes the window's default text. What a careful blender should know about a result\n"
+    "follows it, one line each starting with \"warning: \". See marivo-calc(1).\n";
 
 void PrintUsage(std::FILE* to) {
     std::string text = "usage: marivo-calc COMMAND [--lang de|en] [--sep C] [--json] [options]\n"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -173,24 +174,74 @@ std::string AlignedLines(const std::vector<PlainLine>& lines) {
     return out;
 }
 
-int PrintJson(const std::vector<ControlWrite>& shown, const std::vector<JsonField>& values,
-              const std::optional<FailureInfo>& failure) {
-    // "shown": each control once, in the order first written, holding its final text.
+std::string ShownJson(const std::vector<ControlWrite>& shown) {
     std::vector<JsonField> controls;
     for (const auto& w : shown)
         if (std::none_of(controls.begin(), controls.end(),
                          [&](const JsonField& c) { return c.name == w.control; }))
             controls.push_back(TextField(w.control, Shown(shown, w.control)));
-    const std::string error =
-        failure ? JsonObject({TextField("kind", FailureKindName(failure->kind)),
-                              TextField("message", ErrorBoxText(failure->message))})
-                : "null";
-    WriteText(stdout,
-              JsonObject({{"shown", JsonObject(controls)},
-                          {"values", JsonObject(failure ? std::vector<JsonField>{} : values)},
-                          {"error", error}}) +
-                  "\n");
-    return failure ? 1 : 0;
+    return JsonObject(controls);
+}
+
+// to_chars writes as the C locale does, never with the user's decimal comma.
+std::string JsonNumber(long double x) {
+    if (!std::isfinite(x))
+        return "null";
+    char buf[64];
+    const auto end = std::to_chars(buf, buf + sizeof buf, x).ptr;
+    return std::string(buf, end);
+}
+
+std::string JsonDouble(double x) {
+    if (!std::isfinite(x))
+        return "null";
+    char buf[64];
+    const auto end = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 17).ptr;
+    return std::string(buf, end);
+}
+
+std::string JsonLine(const Printout& p, const CommonOptions& opts) {
+    std::string error = "null";
+    if (p.failure) {
+        std::vector<JsonField> members{TextField("kind", FailureKindName(p.failure->kind)),
+                                       TextField("message", ErrorBoxText(p.failure->message))};
+        if (!p.failure->field.empty())
+            members.push_back(TextField("field", p.failure->field));
+        error = JsonObject(members);
+    }
+    std::vector<std::string> warnings;
+    if (!p.failure) {
+        for (const Warning& w : p.warnings) {
+            std::vector<JsonField> members{
+                TextField("kind", WarningKindName(w.kind)),
+                TextField("message", p.warningText ? p.warningText(w, opts.twin, opts.sep) : ""),
+                TextField("subject", w.subject)};
+            for (const WarningNumber& n : w.numbers)
+                members.push_back({n.name, JsonNumber(n.value)});
+            warnings.push_back(JsonObject(members));
+        }
+    }
+    return JsonObject({{"shown", ShownJson(p.shown)},
+                       {"values", JsonObject(p.failure ? std::vector<JsonField>{} : p.values)},
+                       {"extra", JsonObject(p.extra)},
+                       {"error", error},
+                       {"warnings", JsonArray(warnings)}});
+}
+
+int Print(const CommonOptions& opts, const Printout& p) {
+    if (opts.json) {
+        WriteText(stdout, JsonLine(p, opts) + "\n");
+        return p.failure ? 1 : 0;
+    }
+    if (p.failure) {
+        WriteText(stderr, ErrorBoxText(p.failure->message) + "\n");
+        return 1;
+    }
+    std::string text = p.plain;
+    for (const Warning& w : p.warnings)
+        text += "warning: " + (p.warningText ? p.warningText(w, opts.twin, opts.sep) : "") + "\n";
+    WriteText(stdout, text);
+    return 0;
 }
 
 } // namespace marivo::cli

@@ -5,6 +5,7 @@
 #include "common/real.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,8 +54,22 @@ inline JsonField ObjectField(std::string name, const std::vector<JsonField>& mem
     return {std::move(name), JsonObject(members)};
 }
 
+// Numbers that JSON readers take as numbers, whatever the locale; null where not finite.
+// The shortest decimal that reads back as the same 80-bit value (at most 21 digits).
+std::string JsonNumber(long double x);
+// As "%.17g" prints it in the C locale: enough digits to read back the same double.
+std::string JsonDouble(double x);
+
+inline JsonField DoubleNumberField(std::string name, double x) {
+    return {std::move(name), JsonDouble(x)};
+}
+
 // The text a control holds after the writes (the last write wins), or empty.
 std::string Shown(const std::vector<ControlWrite>& shown, const std::string& control);
+
+// {"control": text, ...}: each control once, in the order first written, holding its final
+// text.
+std::string ShownJson(const std::vector<ControlWrite>& shown);
 
 // Lines "caption  value unit": captions padded to one width, values right-aligned.
 struct PlainLine {
@@ -64,31 +79,50 @@ struct PlainLine {
 };
 std::string AlignedLines(const std::vector<PlainLine>& lines);
 
-// Prints a Calculate outcome and returns the exit status: 0 with a result, 1 on a failure.
-// `plain` renders the window's result area; `values` the fields of the result record.
+// A warning's line in the window of a twin: FillPlanWarningText and its kin.
+using WarningText = std::string (*)(const Warning&, Twin, DecimalSeparator);
+
+// What a command prints, in either form.
+struct Printout {
+    std::vector<ControlWrite> shown;
+    std::vector<JsonField> values; // the result record; left out on a failure
+    std::vector<JsonField> extra;  // what the window's result record does not hold
+    std::optional<FailureInfo> failure;
+    std::vector<Warning> warnings; // left out on a failure
+    WarningText warningText = nullptr;
+    std::string plain; // the window's result area, printed without a failure
+};
+
+// {"shown": ..., "values": ..., "extra": ..., "error": ..., "warnings": [...]} on one line.
+std::string JsonLine(const Printout& p, const CommonOptions& opts);
+
+// Prints the JSON line or, without --json, the result area and a "warning: " line for each
+// warning, or the error box's text on stderr. Returns the exit status: 0 with a result, also
+// one with warnings, 1 on a failure.
+int Print(const CommonOptions& opts, const Printout& p);
+
+// A Calculate outcome as a printout: `plain` renders the window's result area, `values` the
+// fields of the result record; neither is asked on a failure.
+template <class Result, class Plain, class Values>
+Printout Collect(const CalcOutcome<Result>& out, Plain&& plain, Values&& values,
+                 WarningText warningText) {
+    Printout p;
+    p.shown = out.shown;
+    p.failure = out.failure;
+    p.warningText = warningText;
+    if (out.failure)
+        return p;
+    if (out.values)
+        p.values = values(*out.values);
+    p.warnings = out.warnings;
+    p.plain = plain(out);
+    return p;
+}
+
 template <class Result, class Plain, class Values>
 int Report(const CommonOptions& opts, const CalcOutcome<Result>& out, Plain&& plain,
-           Values&& values);
-
-// {"shown": ..., "values": ..., "error": ...} on one line; the exit status, as Report's.
-int PrintJson(const std::vector<ControlWrite>& shown, const std::vector<JsonField>& values,
-              const std::optional<FailureInfo>& failure);
-
-template <class Result, class Plain, class Values>
-int Report(const CommonOptions& opts, const CalcOutcome<Result>& out, Plain&& plain,
-           Values&& values) {
-    if (opts.json) {
-        std::vector<JsonField> fields;
-        if (out.values)
-            fields = values(*out.values);
-        return PrintJson(out.shown, fields, out.failure);
-    }
-    if (out.failure) {
-        WriteText(stderr, ErrorBoxText(out.failure->message) + "\n");
-        return 1;
-    }
-    WriteText(stdout, plain(out));
-    return 0;
+           Values&& values, WarningText warningText) {
+    return Print(opts, Collect(out, plain, values, warningText));
 }
 
 } // namespace marivo::cli

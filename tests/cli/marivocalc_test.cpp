@@ -31,7 +31,7 @@ TEST(MarivoCalc, JsonWithExactValues) {
     EXPECT_EQ(r.out, "{\"shown\": {\"Edit5\": \"28,7\", \"Edit6\": \"171,3\", \"Edit7\": "
                      "\"Nitrox32\"}, \"values\": {\"Reduction\": \"0xe.5b6db6db6db6db5p+1\", "
                      "\"ResultingPressure\": \"0xa.b49249249249249p+4\", \"ToppingGas\": "
-                     "\"Nitrox32\"}, \"error\": null}\n");
+                     "\"Nitrox32\"}, \"extra\": {}, \"error\": null, \"warnings\": []}\n");
 }
 
 TEST(MarivoCalc, SeparatorFromOptionOrRegionalSettings) {
@@ -48,8 +48,9 @@ TEST(MarivoCalc, Failures) {
 
     r = Calc("correction --json --desired-o2 -5 --measured-o2 21");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "{\"shown\": {}, \"values\": {}, \"error\": {\"kind\": \"FloatFault\", "
-                     "\"message\": \"Gleitkommadivision durch Null.\"}}\n");
+    EXPECT_EQ(r.out, "{\"shown\": {}, \"values\": {}, \"extra\": {}, \"error\": {\"kind\": "
+                     "\"FloatFault\", \"message\": \"Gleitkommadivision durch Null.\"}, "
+                     "\"warnings\": []}\n");
 }
 
 TEST(MarivoCalc, PlainBestMixAsTheWindowShowsIt) {
@@ -57,14 +58,18 @@ TEST(MarivoCalc, PlainBestMixAsTheWindowShowsIt) {
                                    "26,5 % O2   65,8 % N2   7,7 % He\n"
                                    "max. (N2+O2)-Tiefe = 45m;\n"
                                    "Folgende Werte haben sich geändert:\n"
-                                   "pO2max=1,59bar;   pO2min=0,26bar;\n");
+                                   "pO2max=1,59bar;   pO2min=0,26bar;\n"
+                                   "Gasdichte in max. Tiefe: 7,1 g/l – über dem Maximum von "
+                                   "6,2 g/l\n");
     // Nothing changed: no report lines.
     const CalcRun r = Calc("bestmix --lang en --max-depth 40 --po2-max 1,0 --bottom-time 75 "
                            "--max-cns 25 --po2-min 0,2");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "The recommended mix consists of:\n"
                      "20,0 % O2   79,0 % N2   1,0 % He\n"
-                     "max. (N2+O2)-depth = 40m;\n");
+                     "max. (N2+O2)-depth = 40m;\n"
+                     "Gas density at max. depth: 6,2 g/l – above the recommended limit of "
+                     "5,2 g/l\n");
 }
 
 TEST(MarivoCalc, BestMixJsonHoldsEveryFieldAndThePasses) {
@@ -83,7 +88,11 @@ TEST(MarivoCalc, BestMixJsonHoldsEveryFieldAndThePasses) {
                      "\"minDepth\": \"0x0p+0\", \"minDepthChanged\": false, "
                      "\"pO2min\": \"0xb.39351c891457e4dp-6\", \"pO2minChanged\": true, "
                      "\"n2o2Depth\": \"0xa.053f7ced916870ap+2\", "
-                     "\"passes\": {\"main\": 3, \"heliAir\": 894}}, \"error\": null}\n");
+                     "\"passes\": {\"main\": 3, \"heliAir\": 894}}, \"extra\": {\"shown\": "
+                     "{\"Dichte_L\": \"Gas density at max. depth: 6,4 g/l – above the maximum of "
+                     "6,2 g/l\"}, \"DensityAtMaxDepth\": 6.4407577872570245, "
+                     "\"DensityTemperature\": 4}, "
+                     "\"error\": null, \"warnings\": []}\n");
 }
 
 TEST(MarivoCalc, BestMixFailures) {
@@ -94,13 +103,15 @@ TEST(MarivoCalc, BestMixFailures) {
     r = Calc("bestmix --json --max-depth -10");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "{\"shown\": {\"AenderL\": \"\", \"Aendert1L\": \"\"}, \"values\": {}, "
-                     "\"error\": {\"kind\": \"FloatFault\", "
-                     "\"message\": \"Gleitkommadivision durch Null.\"}}\n");
+                     "\"extra\": {\"shown\": {}}, \"error\": {\"kind\": \"FloatFault\", "
+                     "\"message\": \"Gleitkommadivision durch Null.\"}, \"warnings\": []}\n");
 
     r = Calc("bestmix --json --sep . --lang en");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "{\"shown\": {}, \"values\": {}, \"error\": {\"kind\": \"NumberError\", "
-                     "\"message\": \"'1,6' ist kein gültiger Gleitkommawert.\"}}\n");
+    EXPECT_EQ(r.out, "{\"shown\": {}, \"values\": {}, \"extra\": {\"shown\": {}}, \"error\": "
+                     "{\"kind\": \"NumberError\", \"message\": \"'1,6' ist kein gültiger "
+                     "Gleitkommawert.\", "
+                     "\"field\": \"pO2max_CB\"}, \"warnings\": []}\n");
 }
 
 TEST(MarivoCalc, UsageErrorsNameTheOption) {
@@ -231,9 +242,9 @@ TEST(MarivoCalc, EchoedBytesLeaveAsValidUtf8) {
     const std::string bad = " --fill-pressure \"$(printf '\\377\\001')\"";
     CalcRun r = Calc("correction --json" + bad);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "{\"shown\": {}, \"values\": {}, \"error\": {\"kind\": \"NumberError\", "
-                     "\"message\": \"'\xEF\xBF\xBD\\u0001' ist kein gültiger "
-                     "Gleitkommawert.\"}}\n");
+    EXPECT_EQ(r.out, "{\"shown\": {}, \"values\": {}, \"extra\": {}, \"error\": {\"kind\": "
+                     "\"NumberError\", \"message\": \"'\xEF\xBF\xBD\\u0001' ist kein gültiger "
+                     "Gleitkommawert.\", \"field\": \"Edit2\"}, \"warnings\": []}\n");
     r = Calc("correction" + bad);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "'\xEF\xBF\xBD\x01' ist kein gültiger Gleitkommawert.\n");
