@@ -45,11 +45,14 @@ CalcOutcome<DensityAtDepth> CalculateDensityAtDepth(const BestMixTexts& texts,
                                                     DecimalSeparator sep) {
     const DensityWords& words = twin == Twin::German ? kGerman : kEnglish;
     CalcOutcome<DensityAtDepth> out;
+    bool checkingTemperature = false; // a range failure then names the temperature field
     out.Run([&](auto& o) {
         o.Write(kDensityLine, "");
         DensityAtDepth d;
         d.Celsius = static_cast<double>(o.Read(kGasTemperatureField, temperature, sep).value());
+        checkingTemperature = true;
         gas::CheckTemperature(gas::KelvinFromCelsius(d.Celsius));
+        checkingTemperature = false;
         // The same steps as the gas choice's ambient pressure at the maximum depth.
         const Real maxDepth = ParseNumber(texts.T_max_edit, sep);
         const Real airPressure = ParseNumber(texts.p_baro_CB, sep);
@@ -82,6 +85,8 @@ CalcOutcome<DensityAtDepth> CalculateDensityAtDepth(const BestMixTexts& texts,
         o.Write(kDensityLine, line);
         o.values = d;
     });
+    if (out.failure && checkingTemperature)
+        out.failure->field = kGasTemperatureField;
     return out;
 }
 

@@ -108,36 +108,6 @@ std::vector<JsonField> Values(const FillPlanCalculation& c) {
     return v;
 }
 
-// The fill plan's warnings for the GERG-2008 plan. Entries, the Heliair completion and
-// negative steps are judged as for the classic plan, on the steps shown. The remedy is left
-// out: FindBleedDown solves the classic plan's formulas, and its pressure is not where the
-// GERG-2008 plan's steps turn non-negative.
-std::vector<Warning> GergWarnings(const FillPlanTexts& texts, const GergFillPlanResult& g,
-                                  DecimalSeparator sep) {
-    // The entries as Calculate read them; it read them without a failure.
-    CalcOutcome<bool> entries;
-    FillPlanInput in;
-    entries.Run([&](auto& o) {
-        in = ReadFillPlanEntries(o, texts, sep);
-        std::vector<ControlWrite> written;
-        CompleteHeliairEntries(in, written, sep);
-    });
-    if (entries.failure)
-        return {};
-    FillPlanResult r;
-    r.TargetOk = g.TargetOk;
-    r.ResidualOk = g.ResidualOk;
-    r.O2Add = g.O2Add;
-    r.HeliumAdd = g.HeliumAdd;
-    r.NitroxAdd = g.NitroxAdd;
-    r.NitroxIsAir = g.NitroxIsAir;
-    std::vector<Warning> warnings = FillPlanWarnings(in, r);
-    std::erase_if(warnings, [](const Warning& w) {
-        return w.kind == WarningKind::BleedDown || w.kind == WarningKind::CannotBlend;
-    });
-    return warnings;
-}
-
 // The GERG-2008 plan's numbers, which the window shows only rounded; null where the
 // compositions do not add up and there is no plan. The temperature fields are entries, which
 // Calculate does not write: its "shown" is empty.
@@ -220,8 +190,6 @@ int RunFillPlan(const std::vector<std::string>& args) {
             out, [&](const GergOutcome& o) { return Plain(o.shown, texts, opts.twin); },
             [](const GergFillPlanCalculation&) { return std::vector<JsonField>{}; },
             FillPlanWarningText);
-        if (out.values)
-            p.warnings = GergWarnings(texts, out.values->Plan, opts.sep);
         p.extra = GergExtra(out);
         return Print(opts, p);
     }

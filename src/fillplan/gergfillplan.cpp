@@ -177,8 +177,8 @@ std::vector<Warning> GergFillPlanWarnings(const FillPlanInput& entries, const Ge
         const double mid = (workable + notWorkable) / 2;
         (NoStepNegative(in, mid) ? workable : notWorkable) = mid;
     }
-    // Rounded down, so that the pressure shown can be followed.
-    const double shown = std::floor(workable * 10) / 10;
+    // Rounded down to the tenth, so that the pressure shown can be followed.
+    const long double shown = static_cast<long double>(std::floor(workable * 10)) / 10;
     warnings.push_back({WarningKind::BleedDown,
                         {},
                         {{"bleedTo", shown}, {"decimals", 1}, {"bleedToExact", workable}}});

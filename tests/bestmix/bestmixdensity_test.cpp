@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                     gas::DensityLevel::AboveRecommended},
         DensityCase{"nitrox_at_30", "30", "40", "4", Twin::German,
                     "Gasdichte in max. Tiefe: 5,1 g/l", gas::DensityLevel::Normal}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(DensityLine, ShownValueAndLevelAgree) {
     const auto out = Density({"", "50", "40", "4", Twin::German, "", {}});
@@ -78,6 +78,7 @@ TEST(DensityLine, TemperatureErrors) {
         const auto out = CalculateDensityAtDepth(texts, mix.shown, outside, Twin::English, U',');
         ASSERT_TRUE(out.failure) << outside;
         EXPECT_EQ(out.failure->kind, FailureKind::OutOfRange) << outside;
+        EXPECT_EQ(out.failure->field, kGasTemperatureField) << outside;
     }
     for (const char* edge : {"60", "-20"})
         EXPECT_FALSE(CalculateDensityAtDepth(texts, mix.shown, edge, Twin::English, U',').failure)

@@ -91,9 +91,11 @@ TEST(MarivoCalcBestMix, TemperatureFailures) {
     const QJsonObject cleared{{"Dichte_L", ""}};
     for (const Case& c : {
              Case{"--temperature 61", "OutOfRange",
-                  "Temperatur außerhalb des Modellbereichs (-20 bis 60 °C)", "", cleared},
+                  "Temperatur außerhalb des Modellbereichs (-20 bis 60 °C)", "Gastemp_Edit",
+                  cleared},
              Case{"--temperature -20,5", "OutOfRange",
-                  "Temperatur außerhalb des Modellbereichs (-20 bis 60 °C)", "", cleared},
+                  "Temperatur außerhalb des Modellbereichs (-20 bis 60 °C)", "Gastemp_Edit",
+                  cleared},
              Case{"--temperature 4°C", "NumberError", "'4°C' ist kein gültiger Gleitkommawert.",
                   "Gastemp_Edit", cleared},
              // The mix fails first: no density step.

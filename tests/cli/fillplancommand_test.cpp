@@ -208,19 +208,22 @@ TEST(MarivoCalcFillPlan, GergPlanOfTheWorkedTrimix) {
                      "97,0 bar  Luft , entspricht 813 Liter\n");
 }
 
-// Entries and negative steps are judged on the GERG-2008 plan; the remedy is the classic
-// plan's and is left out.
+// Entries, negative steps and the remedy are judged on the GERG-2008 plan.
 TEST(MarivoCalcFillPlan, GergPlanWarnings) {
     CalcRun r = Calc("fillplan --json --model gerg --target-o2 21 --target-n2 79 "
                      "--residual-o2 32 --residual-n2 68 --residual-pressure 100");
     EXPECT_EQ(r.status, 0);
     std::vector<std::string> items = WarningTexts(r.out);
-    ASSERT_EQ(items.size(), 1u) << r.out;
+    ASSERT_EQ(items.size(), 2u) << r.out;
     EXPECT_EQ(items[0].substr(0, items[0].find(", \"rise\"")),
               "{\"kind\": \"NegativeStep\", \"message\": \"O2: negativer Füllschritt (-13,4 bar) – "
               "dafür müsste Gas aus der Flasche entnommen werden.\", \"subject\": \"O2\"");
     EXPECT_EQ(NumberIn<long double>(items[0], "rise"),
               NumberIn<double>(r.out.substr(r.out.find("\"extra\"")), "O2Add"));
+    EXPECT_EQ(items[1].substr(0, items[1].find(", \"bleedToExact\"")),
+              "{\"kind\": \"BleedDown\", \"message\": \"Abhilfe: die Flasche auf 2,4 bar Restdruck "
+              "ablassen (das Restgas bleibt, wie es ist) und neu berechnen.\", \"subject\": \"\", "
+              "\"bleedTo\": 2.4, \"decimals\": 1");
 
     r = Calc("fillplan --lang en --model gerg --volume 0 --residual-pressure -0,5");
     EXPECT_EQ(r.status, 0);

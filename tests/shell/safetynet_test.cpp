@@ -208,8 +208,7 @@ void SafetyNetTest::densityTemperatureErrors() {
     QVERIFY2(f.boxes[0].contains(box), qPrintable(f.boxes[0]));
     QCOMPARE(Text(w, "Dichte_L"), QString());
     QVERIFY(w->resultsStale());
-    if (typed == "4 °C")
-        QCOMPARE(FocusName(), QStringLiteral("Gastemp_Edit"));
+    QCOMPARE(FocusName(), QStringLiteral("Gastemp_Edit"));
 }
 
 int main(int argc, char** argv) {
