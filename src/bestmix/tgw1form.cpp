@@ -257,10 +257,8 @@ void Tgw1Form::rechnen1() {
     }
     const auto density =
         CalculateDensityAtDepth(texts, out.shown, S(Text(Gastemp_Edit)), twin(), separator());
-    QStringList lines;
-    for (const Warning& w : out.warnings)
-        lines << FromUtf8(BestMixWarningText(w, twin(), separator()));
-    ShowLines(WarnungL, lines);
+    ShowWarnings(WarnungL, out.warnings,
+                 [this](const Warning& w) { return BestMixWarningText(w, twin(), separator()); });
     std::vector<ControlWrite> shown = out.shown;
     shown.insert(shown.end(), density.shown.begin(), density.shown.end());
     // Amber above the recommended limit, red above the maximum.

@@ -170,12 +170,10 @@ void Tkr1Form::Button1Click() {
     texts.mode =
         RadioButton1->isChecked() ? GasCorrectionMode::ModeNitrox : GasCorrectionMode::ModeTrimix;
     const auto out = CalculateCorrection(texts, twin(), separator());
-    if (!out.failure) {
-        QStringList lines;
-        for (const Warning& w : out.warnings)
-            lines << FromUtf8(CorrectionWarningText(w, twin(), separator()));
-        ShowLines(WarnungL, lines);
-    }
+    if (!out.failure)
+        ShowWarnings(WarnungL, out.warnings, [this](const Warning& w) {
+            return CorrectionWarningText(w, twin(), separator());
+        });
     ShowCalculation(out.shown, out.failure);
 }
 

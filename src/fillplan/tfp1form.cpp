@@ -315,12 +315,10 @@ void Tfp1Form::Button2Click() {
 }
 
 template <class Outcome> void Tfp1Form::Show(const Outcome& out) {
-    if (!out.failure) {
-        QStringList lines;
-        for (const Warning& w : out.warnings)
-            lines << FromUtf8(FillPlanWarningText(w, twin(), separator()));
-        ShowLines(WarnungL, lines);
-    }
+    if (!out.failure)
+        ShowWarnings(WarnungL, out.warnings, [this](const Warning& w) {
+            return FillPlanWarningText(w, twin(), separator());
+        });
     // A composition message stands instead of a plan.
     const bool message = std::any_of(out.shown.begin(), out.shown.end(), [](const ControlWrite& w) {
         return w.control == "Label33" && !w.text.empty();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/outcome.h"
+#include "common/warning.h"
 #include "fonts.h"
 #include "marivoapplication.h"
 
@@ -128,6 +129,15 @@ void KeepControlsReachable(QWidget* area);
 // Shows one line of text per entry in a word-wrapping label of fixed width, as tall as the
 // lines need (no height when there is none).
 void ShowLines(QLabel* label, const QStringList& lines);
+
+// A warning line showing one line per warning, each in the text `textOf` gives it.
+template <class TextOf>
+void ShowWarnings(QLabel* line, const std::vector<Warning>& warnings, TextOf textOf) {
+    QStringList lines;
+    for (const Warning& w : warnings)
+        lines << FromUtf8(textOf(w));
+    ShowLines(line, lines);
+}
 
 // A field too narrow for its text shows the whole text as its tooltip.
 void ShowWholeText(QLineEdit* edit);

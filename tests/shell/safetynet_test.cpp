@@ -110,7 +110,7 @@ void SafetyNetTest::warningsBesideTheResults() {
     QVERIFY(w->minimumSize().height() > line->geometry().bottom());
     for (QWidget* other : w->findChildren<QWidget*>()) {
         if (other == line || !other->isVisible() || other->parentWidget() != w ||
-            qobject_cast<QFrame*>(other) && !qobject_cast<QLabel*>(other))
+            (qobject_cast<QFrame*>(other) && !qobject_cast<QLabel*>(other)))
             continue;
         QVERIFY2(!other->geometry().intersects(line->geometry()), qPrintable(other->objectName()));
     }
