@@ -57,10 +57,15 @@ void SafetyNetTest::warningsBesideTheResults_data() {
     // Heliair with 30 % oxygen: the completed helium share is negative.
     QTest::newRow("fill plan, Heliair beyond air")
         << Calc::FillPlan << Twin::English << Texts{{"Edit1", "30"}} << true
-        << Texts{{"Edit1", "30"}, {"Edit3", "-44,2"}} << QString();
+        << Texts{{"Edit1", "30"}, {"Edit3", "-44,2"}}
+        << Lines({"Heliair: He share -44,2 % – this mix cannot be made of air and helium.",
+                  "He: negative fill step (-88,9 bar) – this would need gas taken out of the tank.",
+                  "This final mix cannot be blended from these gases, not even after bleeding the "
+                  "tank down."});
     QTest::newRow("fill plan, no volume")
         << Calc::FillPlan << Twin::German << Texts{{"ComboBox3", "0"}} << false
-        << Texts{{"Edit8", "200,0"}, {"Label28", "O2    , entspricht 0 Liter"}} << QString();
+        << Texts{{"Edit8", "200,0"}, {"Label28", "O2    , entspricht 0 Liter"}}
+        << Lines({"Druckbehältervolumen: 0 Liter – das Volumen muss größer als 0 sein."});
     QTest::newRow("gas choice, shares outside 0 to 100 %")
         << Calc::GasChoice << Twin::English << Texts{{"maxN2Tiefe_CB", "-50"}} << false
         << Texts{{"endN2_Edit", "-52,7"}, {"endHe_Edit", "126,1"}}
@@ -99,9 +104,7 @@ void SafetyNetTest::warningsBesideTheResults() {
     QVERIFY(f.boxes.isEmpty());
     for (auto it = shown.begin(); it != shown.end(); ++it)
         QCOMPARE(Text(w, it.key()), it.value());
-    if (!warnings.isEmpty())
-        QCOMPARE(line->text(), warnings);
-    QVERIFY(!line->text().isEmpty());
+    QCOMPARE(line->text(), warnings);
 
     // Drawn red, whole, inside the window and over no other control.
     QVERIFY(line->isVisible());
