@@ -261,13 +261,14 @@ void Tgw1Form::rechnen1() {
                  [this](const Warning& w) { return BestMixWarningText(w, twin(), separator()); });
     std::vector<ControlWrite> shown = out.shown;
     shown.insert(shown.end(), density.shown.begin(), density.shown.end());
-    // Amber above the recommended limit, red above the maximum.
+    ShowCalculation(shown, density.failure);
+    // Amber above the recommended limit, red above the maximum; set once the line is no longer
+    // drawn as out of date, which would put back the colour it had.
     const gas::DensityLevel level =
         density.values ? density.values->Level : gas::DensityLevel::Normal;
     SetTextColor(Dichte_L, level == gas::DensityLevel::AboveMaximum       ? QColor(Qt::red)
                            : level == gas::DensityLevel::AboveRecommended ? kAmber
                                                                           : QColor(Qt::black));
-    ShowCalculation(shown, density.failure);
 }
 
 } // namespace marivo::ui

@@ -181,12 +181,20 @@ void SafetyNetTest::densityAtDepth() {
         if (other != color)
             QCOMPARE(PixelsOf(density, other), 0);
 
-    // Warmer gas is lighter: at 30 °C the defaults' mix is still above the maximum.
+    // Warmer gas is lighter: at 30 °C the defaults' mix is still above the maximum; at 30 m it
+    // is within both limits, drawn black again after it was out of date.
     if (typed.isEmpty()) {
         QVERIFY(TypeInto(w->findChild<QWidget*>("Gastemp_Edit"), "30"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(density->text(),
                  QStringLiteral("Gasdichte in max. Tiefe: 6,5 g/l – über dem Maximum von 6,2 g/l"));
+        QVERIFY(TypeInto(w->findChild<QWidget*>("T_max_edit"), "30"));
+        QVERIFY(w->resultsStale());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!w->resultsStale());
+        QCOMPARE(density->text(), QStringLiteral("Gasdichte in max. Tiefe: 4,7 g/l"));
+        QVERIFY(PixelsOf(density, Qt::black) >= 20);
+        QCOMPARE(PixelsOf(density, kRed), 0);
     }
 }
 
