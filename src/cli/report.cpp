@@ -3,6 +3,7 @@
 #include "common/utf8.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -26,20 +27,24 @@ std::string Exponent(long e) {
 
 } // namespace
 
-// Like glibc: the leading hex digit holds the top four bits of the 64-bit significand.
-std::string HexExtended(long double x) {
-    std::string out = std::signbit(x) ? "-" : "";
-    if (x == 0.0L)
+// Like glibc: the leading hex digit holds the top four bits of the 64-bit significand, a
+// subnormal's significand taken normalised.
+std::string HexExtended(Extended x) {
+    const ExtendedBits b = BitsOf(x);
+    std::string out = (b.signExponent & 0x8000) != 0 ? "-" : "";
+    std::uint64_t bits = b.significand;
+    if (bits == 0)
         return out + "0x0p+0";
-    int e = 0;
-    const long double m = std::frexp(std::fabs(x), &e); // [0.5, 1)
-    const auto bits = static_cast<std::uint64_t>(std::ldexp(m, 64));
+    const int biased = b.signExponent & 0x7FFF;
+    const int lz = std::countl_zero(bits);
+    bits <<= lz;
+    const long e = (biased == 0 ? 1 : biased) - 16383 - lz; // x = bits x 2^(e - 63)
     out += "0x";
     out += HexDigits(bits >> 60, 1);
     const std::string rest = HexDigits(bits & 0x0FFFFFFFFFFFFFFFull, 15);
     if (!rest.empty())
         out += "." + rest;
-    return out + Exponent(e - 4);
+    return out + Exponent(e - 3);
 }
 
 std::string HexDouble(double x) {

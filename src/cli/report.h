@@ -11,7 +11,7 @@
 namespace marivo::cli {
 
 // Exact values as C's "%La" and "%a" print them, independent of any locale.
-std::string HexExtended(long double x);
+std::string HexExtended(Extended x);
 std::string HexDouble(double x);
 
 std::string JsonString(const std::string& text);

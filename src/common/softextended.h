@@ -204,7 +204,7 @@ public:
         x.sig_ = significand;
         return x;
     }
-    constexpr std::uint16_t SignExponent() const { return se_; }
+    constexpr std::uint16_t SignExponent() const { return static_cast<std::uint16_t>(se_); }
     constexpr std::uint64_t Significand() const { return sig_; }
 
     static constexpr SoftExtended Infinity(bool negative) {
@@ -285,7 +285,8 @@ public:
             return Zero(SignBit(x));
         if (e >= 63)
             return x;
-        return FromBits(x.se_, x.sig_ & ~((std::uint64_t{1} << (63 - e)) - 1));
+        return FromBits(static_cast<std::uint16_t>(x.se_),
+                        x.sig_ & ~((std::uint64_t{1} << (63 - e)) - 1));
     }
     // The nearest integer, ties to even, keeping the sign of a zero result.
     friend constexpr SoftExtended NearbyInt(SoftExtended x);
@@ -487,7 +488,7 @@ private:
     }
 
     std::uint64_t sig_ = 0;
-    std::uint16_t se_ = 0;
+    std::uint64_t se_ = 0; // the 16-bit sign and exponent, held in a full word: no padding bytes
 };
 
 struct SoftExtended::DecimalValue {

@@ -59,10 +59,10 @@ GasCorrectionResult ComputeGasCorrection(const GasCorrectionInput& in) {
         Real g;
         if (in.MeasuredO2 > in.DesiredO2) {
             result.ToppingGas = loweringGas;
-            g = nitrox ? a : Real(0.0L);
+            g = nitrox ? a : Real(0.0_x);
         } else {
             result.ToppingGas = raisingGas;
-            g = nitrox ? Real(1.0L) : a;
+            g = nitrox ? Real(1.0_x) : a;
         }
         result.Reduction = ((d - m) * absolutePressure) / (g - m);
     }

@@ -119,11 +119,13 @@ TEST(MarivoCalc, UsageErrorsNameTheOption) {
 }
 
 TEST(HexFloat, MatchesCPrintf) {
-    for (long double x : {0.0L, -0.0L, 1.0L, 0.1L, -36.545L, 1e4000L, 1e-4000L, 3.0L}) {
+#if LDBL_MANT_DIG == 64
+    for (Extended x : {0.0_x, -0.0_x, 1.0_x, 0.1_x, -36.545_x, 1e4000_x, 1e-4000_x, 3.0_x}) {
         char buf[64];
-        std::snprintf(buf, sizeof buf, "%La", x);
+        std::snprintf(buf, sizeof buf, "%La", ToX87(x));
         EXPECT_EQ(HexExtended(x), buf);
     }
+#endif
     for (double x : {0.0, 1.0, 0.1, -201.0, 1e300, 3.0}) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%a", x);
