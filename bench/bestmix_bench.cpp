@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+using marivo::operator""_x;
+
 namespace {
 
 using marivo::BestMixInput;
