@@ -479,12 +479,23 @@ private:
         const int lb = std::countl_zero(mb);
         ma <<= la;
         mb <<= lb;
-        // ma / mb lies in (1/2, 2): 64 quotient bits and two more, then a sticky bit.
+        // ma / mb lies in (1/2, 2): 65 quotient bits, then a sticky bit. One division; the
+        // 65th bit, where ma < mb leaves only 64, from the remainder.
         const soft::UInt128 n = static_cast<soft::UInt128>(ma) << 64;
-        const soft::UInt128 q = n / mb;
-        const soft::UInt128 r = (n % mb) << 2;
-        const soft::UInt128 m = (((q << 2) | (r / mb)) << 1) | ((r % mb) != 0 ? 1 : 0);
-        return Round(negative, (a.Scale() - la) - (b.Scale() - lb) - 64 - 3, m);
+        soft::UInt128 q = n / mb;
+        soft::UInt128 r = n - q * mb;
+        int extra = 0;
+        if ((q >> 64) == 0) {
+            q <<= 1;
+            r <<= 1;
+            if (r >= mb) {
+                q |= 1;
+                r -= mb;
+            }
+            extra = 1;
+        }
+        const soft::UInt128 m = (q << 1) | (r != 0 ? 1 : 0);
+        return Round(negative, (a.Scale() - la) - (b.Scale() - lb) - 64 - 1 - extra, m);
     }
 
     std::uint64_t sig_ = 0;

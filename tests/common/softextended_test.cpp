@@ -142,7 +142,7 @@ private:
 TEST(SoftExtendedDifferential, ArithmeticAndComparisons) {
     Operands ops(1);
     Mismatches bad;
-    const long n = 400'000 * Scale();
+    const long n = 1'000'000 * Scale();
     for (long i = 0; i < n; ++i) {
         const SoftExtended a = ops.One();
         const SoftExtended b = ops.Near(a);
@@ -166,7 +166,7 @@ TEST(SoftExtendedDifferential, ConversionsAndRounding) {
     Operands ops(2);
     std::mt19937_64 rng(3);
     Mismatches bad;
-    const long n = 400'000 * Scale();
+    const long n = 1'000'000 * Scale();
     for (long i = 0; i < n; ++i) {
         const SoftExtended a = ops.One();
         const long double x = Hw(a);
@@ -284,7 +284,7 @@ Decimal ExactSum(std::string a, std::string b) {
 TEST(SoftExtendedDifferential, ReadingDecimalText) {
     std::mt19937_64 rng(4);
     Mismatches bad;
-    const long n = 10'000 * Scale();
+    const long n = 30'000 * Scale();
     for (long i = 0; i < n; ++i)
         CompareReading(DigitText(rng), bad);
     // Exact halves between neighbours, and a hair above and below: ties go to the even one.
@@ -342,7 +342,7 @@ TEST(SoftExtendedDifferential, WritingDecimalText) {
             bad.Add(Show(x) + " to " + std::to_string(precision) +
                     " digits: " + std::string(h, hr.ptr) + ", soft " + std::string(s, sr.ptr));
     };
-    const long n = 10'000 * Scale();
+    const long n = 30'000 * Scale();
     for (long i = 0; i < n; ++i)
         compare(Hw(ops.One()), static_cast<int>(rng() % 18));
     // Values whose 19th significant digit is an exact 5: the display's ties.
