@@ -499,7 +499,8 @@ private:
     }
 
     std::uint64_t sig_ = 0;
-    std::uint64_t se_ = 0; // the 16-bit sign and exponent, held in a full word: no padding bytes
+    // The 16-bit sign and exponent in a full word: no padding bytes, so equal bits, equal bytes.
+    std::uint64_t se_ = 0;
 };
 
 struct SoftExtended::DecimalValue {
