@@ -2,11 +2,14 @@
 
 #include "bestmix/bestmixcalc.h"
 #include "bestmix/bestmixtexts.h"
+#include "bestmix/bestmixwarnings.h"
 #include "common/numbers.h"
 #include "common/utf8.h"
 #include "correction/correctioncalc.h"
+#include "correction/correctionwarnings.h"
 #include "fillplan/fillplancalc.h"
 #include "fillplan/fillplantexts.h"
+#include "fillplan/fillplanwarnings.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -402,13 +405,22 @@ std::string Describe(const std::vector<ControlWrite>& shown) {
 }
 
 // What holds for every Calculate step: entries read in order before any computing, a failure
-// from the known set, and only the window's own controls written.
-template <class Result>
+// from the known set, only the window's own controls written, and warnings only beside values,
+// each with a line in both twins.
+template <class Result, class WarningText>
 std::string CheckOutcome(const CalcOutcome<Result>& out, const std::vector<Entry>& readOrder,
                          DecimalSeparator sep, const std::set<std::string_view>& controls,
-                         bool canFindNoSolution) {
+                         bool canFindNoSolution, WarningText&& warningText,
+                         const char* modelMessage = nullptr) {
     if (out.values.has_value() == out.failure.has_value())
         return "values and failure both set or both missing";
+    if (out.failure && !out.warnings.empty())
+        return "warnings beside a failure";
+    for (const Warning& w : out.warnings)
+        for (Twin twin : {Twin::German, Twin::English})
+            if (warningText(w, twin, sep).empty())
+                return std::string("no line for the warning ") + WarningKindName(w.kind) + " " +
+                       Quote(w.subject);
     for (const auto& w : out.shown)
         if (!controls.contains(w.control))
             return "wrote " + w.control + ", which the window does not have";
@@ -451,6 +463,14 @@ std::string CheckOutcome(const CalcOutcome<Result>& out, const std::vector<Entry
             return "NoSolution from a step without adjustment loops";
         if (out.failure->message != NoSolution().message())
             return "unknown NoSolution message " + Quote(out.failure->message);
+        return {};
+    case FailureKind::OutOfRange:
+        return "OutOfRange from a calculator without a range-limited model";
+    case FailureKind::OutsideModel:
+        if (!modelMessage)
+            return "OutsideModel from a calculation without a model limit";
+        if (out.failure->message != modelMessage)
+            return "unknown OutsideModel message " + Quote(out.failure->message);
         return {};
     }
     return "unknown failure kind";
@@ -520,7 +540,7 @@ std::string CheckCorrection(std::string_view input) {
     const auto problem = [&]() -> std::string {
         std::string p =
             CheckOutcome(out, {{&t.Edit1}, {&t.Edit2, false, true}, {&t.Edit3}, {&t.Edit4}}, in.sep,
-                         {"Edit5", "Edit6", "Edit7"}, false);
+                         {"Edit5", "Edit6", "Edit7"}, false, CorrectionWarningText);
         if (!p.empty())
             return p;
         if (out.failure)
@@ -561,7 +581,7 @@ std::string CheckBestMix(std::string_view input) {
              {&t.T_min_CB},
              {&t.p_baro_CB}},
             in.sep, {"AenderL", "Aendert1L", "endO2_Edit", "endN2_Edit", "endHe_Edit", "Label16"},
-            true);
+            true, BestMixWarningText);
         if (!p.empty())
             return p;
         // A failure in the computation leaves the report cleared and nothing else written.
@@ -600,18 +620,19 @@ std::string CheckFillPlan(std::string_view input) {
                                                "Edit14",  "Edit7",   "Edit9",   "Edit8"};
         if (t.mode == FillMode::Heliair)
             controls.insert({"Edit1", "Edit2", "Edit3"});
-        std::string p = CheckOutcome(out,
-                                     {{&t.Edit10},
-                                      {&t.Edit1, true},
-                                      {&t.Edit2, true},
-                                      {&t.Edit3, true},
-                                      {&t.Edit4},
-                                      {&t.Edit5},
-                                      {&t.Edit6},
-                                      {&t.ComboBox1},
-                                      {&t.ComboBox4},
-                                      {&t.ComboBox3}},
-                                     in.sep, controls, false);
+        std::string p =
+            CheckOutcome(out,
+                         {{&t.Edit10},
+                          {&t.Edit1, true},
+                          {&t.Edit2, true},
+                          {&t.Edit3, true},
+                          {&t.Edit4},
+                          {&t.Edit5},
+                          {&t.Edit6},
+                          {&t.ComboBox1},
+                          {&t.ComboBox4},
+                          {&t.ComboBox3}},
+                         in.sep, controls, false, FillPlanWarningText, kHeliumOutsideModelMessage);
         if (!p.empty())
             return p;
         if (std::string r = CheckReadable(out.shown,

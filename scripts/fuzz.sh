@@ -3,7 +3,7 @@
 # each one for a while, starting from the seeds in fuzz/corpus/<target>.
 #   scripts/fuzz.sh [seconds-per-target] [targets-at-once] [target...]   defaults: 120, 1, all
 # New corpus entries, logs and any failing input land in fuzz/corpus-run/ (not committed).
-# Exits non-zero when a target crashed, took more than a second on one input, exceeded 2 GB
+# Exits non-zero when a target crashed, took more than 5 seconds on one input, exceeded 2 GB
 # or drew a sanitizer report; copy the failing input into fuzz/regressions/<target>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,6 +19,12 @@ scripts/setup.sh --fuzz
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"
 
+# Seconds one input may take. The slowest committed input (calculate_bestmix's
+# both-loops-near-cap: both adjustment loops run close to their pass cap) needs 1.06 s in the
+# sanitizer build when two fuzzers share two cores; 5 s leaves room for a loaded machine and
+# still stops a runaway loop.
+input_timeout=5
+
 run=fuzz/corpus-run
 mkdir -p "$run/logs" "$run/findings"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -28,7 +34,7 @@ fuzz_one() {
     mkdir -p "$run/$t"
     local rc=0
     "build/fuzz/fuzz/fuzz_$t" "$run/$t" "fuzz/corpus/$t" \
-        -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 -print_final_stats=1 \
+        -max_total_time="$seconds" -timeout="$input_timeout" -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$run/findings/$t-" >"$run/logs/$t.log" 2>&1 || rc=$?
     local execs
     execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$run/logs/$t.log")

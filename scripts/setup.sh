@@ -6,9 +6,12 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build             # toolchain
-    qt6-base-dev libqt6svg6           # Qt 6 Widgets; the SVG plugin draws the icon
+    qt6-base-dev libqt6svg6           # Qt 6 Widgets; the SVG image-format plugin draws the
+                                      # icon's PNGs at build time (tools/iconrender)
     fonts-liberation2                 # metric-compatible Times New Roman and Arial
     libgtest-dev libbenchmark-dev     # tests and benchmarks
+    xvfb openbox                      # the end-to-end test's X server and window manager,
+    xdotool xclip x11-utils           # its keyboard and mouse, clipboard reader and xprop
 )
 if [ "${1:-}" = --fuzz ]; then
     packages=(clang libclang-rt-14-dev cmake ninja-build)
@@ -18,6 +21,7 @@ elif [ "${1:-}" = --package ]; then
                                       # the binaries with file
         desktop-file-utils appstream  # validators of the desktop entry and the metainfo
         groff-base                    # formats the man pages to check them
+        lintian                       # checks the package against Debian's policy
     )
 fi
 

@@ -1,6 +1,7 @@
 #include "bestmixcalc.h"
 
 #include "bestmixtexts.h"
+#include "bestmixwarnings.h"
 #include "common/fixedstring.h"
 
 namespace marivo {
@@ -100,6 +101,7 @@ CalcOutcome<BestMixResult> CalculateBestMix(const BestMixTexts& texts, Twin twin
         o.Write("endN2_Edit", FormatOneDecimal(r.n2Percent, sep));
         o.Write("endHe_Edit", FormatOneDecimal(r.hePercent, sep));
         o.values = r;
+        o.warnings = BestMixWarnings(in, r);
     });
     return out;
 }

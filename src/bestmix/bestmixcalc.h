@@ -39,7 +39,8 @@ BestMixComboItems BestMixItems(Twin twin);
 
 // The Calculate button: reads the eight texts, clears the report, computes, then writes the
 // result fields, Label16 and the report. A failure in the computation leaves the report
-// cleared and everything else as it was.
+// cleared and everything else as it was. `warnings` are those of BestMixWarnings; they write
+// nothing.
 CalcOutcome<BestMixResult> CalculateBestMix(const BestMixTexts& texts, Twin twin,
                                             DecimalSeparator sep);
 

@@ -113,4 +113,28 @@ constexpr const BestMixWindowTexts& BestMixWindowTextsOf(Twin twin) {
     return twin == Twin::German ? kBestMixGermanTexts : kBestMixEnglishTexts;
 }
 
+// The warning lines of a gas-choice window. "{name}" stands for what the line fills in.
+struct BestMixWarningTexts {
+    std::string_view mixShareOutOfRange; // {gas}, {share}
+    std::string_view minPO2NotReached;   // {pO2}, {pO2min}
+};
+
+inline constexpr BestMixWarningTexts kBestMixGermanWarnings{
+    .mixShareOutOfRange = "Das empfohlene Gemisch hätte {share} % {gas} – ein Anteil außerhalb "
+                          "von 0 bis 100 % lässt sich nicht mischen.",
+    .minPO2NotReached = "Das Gemisch gibt selbst in der max. Tiefe nur {pO2} bar O2, weniger "
+                        "als min. pO2 = {pO2min} bar.",
+};
+
+inline constexpr BestMixWarningTexts kBestMixEnglishWarnings{
+    .mixShareOutOfRange = "The recommended mix would have {share} % {gas} – a share outside 0 "
+                          "to 100 % cannot be blended.",
+    .minPO2NotReached = "Even at the max. depth the mix gives only {pO2} bar O2, less than min. "
+                        "pO2 = {pO2min} bar.",
+};
+
+constexpr const BestMixWarningTexts& BestMixWarningTextsOf(Twin twin) {
+    return twin == Twin::German ? kBestMixGermanWarnings : kBestMixEnglishWarnings;
+}
+
 } // namespace marivo

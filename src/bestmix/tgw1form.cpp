@@ -1,7 +1,9 @@
 #include "tgw1form.h"
 
 #include "bestmixcalc.h"
+#include "bestmixdensity.h"
 #include "bestmixtexts.h"
+#include "bestmixwarnings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,6 +52,9 @@ constexpr QSize kCombo{73, 24};
 constexpr QSize kWideCombo{81, 24};
 constexpr QSize kResult{61, 32};
 constexpr QSize kLabel{0, 16}; // labels take the size of their text
+
+// Dark enough to read on the window's grey, unlike a pure amber.
+const QColor kAmber(190, 110, 0);
 
 // All five pieces of the change report run wider than the result frame, into the buttons that
 // would hide the last limits. The report wraps inside the frame instead, and only where pieces
@@ -139,6 +144,17 @@ Tgw1Form::Tgw1Form(Twin twin)
     Button1 = Button("Button1", {632, 304, 185, 41});
     Berech_Button = Button("Berech_Button", {632, 360, 185, 137});
 
+    // In free space, moving nothing of the design: a third row of entries, and two lines below
+    // the result frame.
+    GastempL = Label("GastempL", {{152, 240}, kLabel});
+    Gastemp_Edit = Edit("Gastemp_Edit", {{152, 264}, kEntry});
+    Dichte_L = Label("Dichte_L", {{80, 504}, kLabel}, DesignFont(Face::Arial, 13, Bold));
+    WarnungL = WarningLine("WarnungL", {80, 524, 780, 0});
+    SetLabelText(GastempL, twin == Twin::German ? QStringLiteral("Gastemperatur °C")
+                                                : QStringLiteral("gas temperature °C"));
+    Gastemp_Edit->setText(QString::fromLatin1(kGasTemperatureDefault));
+    SetLabelText(Dichte_L, QString());
+
     const std::pair<QLabel*, std::string_view> fixed[] = {
         {Untertitel, t.Untertitel},
         {Label15, t.Label15},
@@ -178,9 +194,10 @@ Tgw1Form::Tgw1Form(Twin twin)
     T_min_CB->setEditText(FromUtf8(defaults.T_min_CB));
     p_baro_CB->setEditText(FromUtf8(defaults.p_baro_CB));
 
-    QWidget* order[] = {pO2max_CB,     maxN2Tiefe_CB, Cns_maxCB,  T_max_edit, pO2min_CB,
-                        T_min_CB,      p_baro_CB,     endO2_Edit, endN2_Edit, endHe_Edit,
-                        Berech_Button, HeliAIrChB,    Button1,    GZ_Edit};
+    // The gas temperature follows the row of entries above it.
+    QWidget* order[] = {pO2max_CB,  maxN2Tiefe_CB, Cns_maxCB,    T_max_edit, pO2min_CB,
+                        T_min_CB,   p_baro_CB,     Gastemp_Edit, endO2_Edit, endN2_Edit,
+                        endHe_Edit, Berech_Button, HeliAIrChB,   Button1,    GZ_Edit};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 
@@ -197,6 +214,11 @@ Tgw1Form::Tgw1Form(Twin twin)
         {HeliAIrChB,
          {nullptr, "Trimix mischbar aus Helium und Luft"},
          {nullptr, "Trimix made of Helium and Air"}},
+        {Gastemp_Edit,
+         {"Gastemperatur", "Grad Celsius, für die Gasdichte"},
+         {"gas temperature", "degrees Celsius, for the gas density"},
+         GastempL},
+        {WarnungL, {"Warnungen"}, {"warnings"}},
         {endO2_Edit, {"% O2", "empfohlenes Gemisch"}, {"% O2", "recommended mix"}},
         {endN2_Edit, {"% N2", "empfohlenes Gemisch"}, {"% N2", "recommended mix"}},
         {endHe_Edit, {"% He", "empfohlenes Gemisch"}, {"% He", "recommended mix"}},
@@ -205,7 +227,8 @@ Tgw1Form::Tgw1Form(Twin twin)
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
     connect(Berech_Button, &QPushButton::clicked, this, Guarded([this] { rechnen1(); }));
     SetCalculateButton(Berech_Button);
-    SetResultControls({endO2_Edit, endN2_Edit, endHe_Edit, Label16, AenderL, Aendert1L});
+    SetResultControls(
+        {endO2_Edit, endN2_Edit, endHe_Edit, Label16, AenderL, Aendert1L, Dichte_L, WarnungL});
 }
 
 void Tgw1Form::FormActivate() {
@@ -228,7 +251,23 @@ void Tgw1Form::rechnen1() {
     texts.p_baro_CB = S(ReadComboText(p_baro_CB));
     texts.HeliAIrChB = HeliAIrChB->isChecked();
     const auto out = CalculateBestMix(texts, twin(), separator());
-    ShowCalculation(out.shown, out.failure);
+    if (out.failure) {
+        ShowCalculation(out.shown, out.failure);
+        return;
+    }
+    const auto density =
+        CalculateDensityAtDepth(texts, out.shown, S(Text(Gastemp_Edit)), twin(), separator());
+    ShowWarnings(WarnungL, out.warnings,
+                 [this](const Warning& w) { return BestMixWarningText(w, twin(), separator()); });
+    std::vector<ControlWrite> shown = out.shown;
+    shown.insert(shown.end(), density.shown.begin(), density.shown.end());
+    // Amber above the recommended limit, red above the maximum.
+    const gas::DensityLevel level =
+        density.values ? density.values->Level : gas::DensityLevel::Normal;
+    SetTextColor(Dichte_L, level == gas::DensityLevel::AboveMaximum       ? QColor(Qt::red)
+                           : level == gas::DensityLevel::AboveRecommended ? kAmber
+                                                                          : QColor(Qt::black));
+    ShowCalculation(shown, density.failure);
 }
 
 } // namespace marivo::ui

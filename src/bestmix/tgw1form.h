@@ -21,6 +21,11 @@ public:
     QComboBox *pO2max_CB, *maxN2Tiefe_CB, *Cns_maxCB, *pO2min_CB, *T_min_CB, *p_baro_CB;
     QCheckBox* HeliAIrChB;
     QPushButton *Button1, *Berech_Button;
+    // Beyond the design: the gas temperature, the density of the mix at the maximum depth and
+    // the line of warnings beside the result.
+    QLabel* GastempL;
+    QLineEdit* Gastemp_Edit;
+    QLabel *Dichte_L, *WarnungL;
 
 private:
     void Button1Click();

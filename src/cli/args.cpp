@@ -1,7 +1,5 @@
 #include "args.h"
 
-#include "common/utf8.h"
-
 #include <algorithm>
 
 namespace marivo::cli {
@@ -10,6 +8,18 @@ ParsedArgs::ParsedArgs(const std::vector<std::string>& args, std::vector<OptionS
     specs.push_back({"lang", true});
     specs.push_back({"sep", true});
     specs.push_back({"json", false});
+    const auto find = [&](const std::string& name) {
+        return std::find_if(specs.begin(), specs.end(),
+                            [&](const OptionSpec& s) { return s.name == name; });
+    };
+    // Help wins over any mistake elsewhere on the line: it is what one asks when unsure.
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--help" || args[i] == "-h")
+            throw HelpRequested{};
+        const auto spec = args[i].rfind("--", 0) == 0 ? find(args[i].substr(2)) : specs.end();
+        if (spec != specs.end() && spec->takesValue)
+            ++i; // its value, whatever it reads
+    }
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg.rfind("--", 0) != 0 || arg.size() == 2)
@@ -17,8 +27,7 @@ ParsedArgs::ParsedArgs(const std::vector<std::string>& args, std::vector<OptionS
         const std::size_t eq = arg.find('=');
         const std::string name =
             arg.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
-        const auto spec = std::find_if(specs.begin(), specs.end(),
-                                       [&](const OptionSpec& s) { return s.name == name; });
+        const auto spec = find(name);
         if (spec == specs.end())
             throw UsageError("unknown option '--" + name + "'");
         if (!spec->takesValue) {
@@ -53,15 +62,7 @@ CommonOptions ParsedArgs::Common() const {
         c.twin = Twin::English;
     else
         throw UsageError("option '--lang' takes de or en, not '" + lang + "'");
-    if (Has("sep")) {
-        const std::string sep = Text("sep", "");
-        if (sep.empty() || utf8::Length(sep) != 1)
-            throw UsageError("option '--sep' takes exactly one character");
-        std::size_t pos = 0;
-        c.sep = utf8::Decode(sep, pos);
-    } else {
-        c.sep = SystemDecimalSeparator();
-    }
+    c.sep = Has("sep") ? SeparatorFromOption(Text("sep", "")) : SystemDecimalSeparator();
     c.json = Flag("json");
     return c;
 }

@@ -7,6 +7,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace marivo::cli {
@@ -16,6 +17,9 @@ class UsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// "--help" or "-h" among a command's options: its usage goes to stdout, exit status 0.
+struct HelpRequested {};
 
 struct OptionSpec {
     std::string name; // without the leading "--"
@@ -32,7 +36,8 @@ struct CommonOptions {
 class ParsedArgs {
 public:
     // Accepts "--name value", "--name=value" and "--flag"; a value may be empty or start
-    // with a minus sign. The options of CommonOptions are always known.
+    // with a minus sign. The options of CommonOptions are always known. Throws HelpRequested
+    // where "--help" or "-h" stands in place of an option, whatever else the line holds.
     ParsedArgs(const std::vector<std::string>& args, std::vector<OptionSpec> specs);
 
     // The option's text, or `fallback` where it was not given.
@@ -50,5 +55,9 @@ private:
 
 // The decimal separator of the user's regional settings (LC_ALL, LC_NUMERIC, LANG).
 DecimalSeparator SystemDecimalSeparator();
+
+// The separator given as --sep: one printable UTF-8 character that ParseNumber cannot take for
+// part of a number (no digit, sign, blank or exponent letter); UsageError saying why otherwise.
+DecimalSeparator SeparatorFromOption(std::string_view text);
 
 } // namespace marivo::cli

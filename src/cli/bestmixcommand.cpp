@@ -2,7 +2,9 @@
 #include "report.h"
 
 #include "bestmix/bestmixcalc.h"
+#include "bestmix/bestmixdensity.h"
 #include "bestmix/bestmixtexts.h"
+#include "bestmix/bestmixwarnings.h"
 
 namespace marivo::cli {
 
@@ -15,8 +17,7 @@ std::string TrimEnd(std::string text) {
 }
 
 JsonField PassesField(const BestMixPasses& p) {
-    return {"passes", "{\"main\": " + std::to_string(p.main) +
-                          ", \"heliAir\": " + std::to_string(p.heliAir) + "}"};
+    return ObjectField("passes", {IntField("main", p.main), IntField("heliAir", p.heliAir)});
 }
 
 } // namespace
@@ -30,7 +31,8 @@ int RunBestMix(const std::vector<std::string>& args) {
                                    {"po2-min", true},
                                    {"min-depth", true},
                                    {"air-pressure", true},
-                                   {"heliair", false}});
+                                   {"heliair", false},
+                                   {"temperature", true}});
     const CommonOptions opts = parsed.Common();
     BestMixTexts texts = BestMixDefaults(opts.twin);
     texts.T_max_edit = parsed.Text("max-depth", texts.T_max_edit);
@@ -45,8 +47,8 @@ int RunBestMix(const std::vector<std::string>& args) {
 
     const BestMixWindowTexts& words = BestMixWindowTextsOf(opts.twin);
     const auto out = CalculateBestMix(texts, opts.twin, opts.sep);
-    return Report(
-        opts, out,
+    Printout p = Collect(
+        out,
         [&](const CalcOutcome<BestMixResult>& o) {
             // The result area of the window; the labels' trailing blanks are dropped.
             std::string text = std::string(words.Label11) + "\n";
@@ -77,7 +79,27 @@ int RunBestMix(const std::vector<std::string>& args) {
                 ExtendedField("n2o2Depth", r.n2o2Depth),
                 PassesField(r.passes),
             };
-        });
+        },
+        BestMixWarningText);
+    p.extra = {{"shown", ShownJson({})}};
+    if (out.failure)
+        return Print(opts, p);
+
+    // The density line the window adds below the result, from the mix as shown.
+    const auto density = CalculateDensityAtDepth(
+        texts, out.shown, parsed.Text("temperature", kGasTemperatureDefault), opts.twin, opts.sep);
+    p.extra = {{"shown", ShownJson(density.shown)}};
+    if (density.failure) {
+        p.failure = density.failure;
+        p.values.clear();
+        p.warnings.clear();
+        return Print(opts, p);
+    }
+    const DensityAtDepth& d = *density.values;
+    p.extra.push_back({"DensityAtMaxDepth", d.Computed ? JsonDouble(d.GramsPerLitre) : "null"});
+    p.extra.push_back(DoubleNumberField("DensityTemperature", d.Celsius));
+    p.plain += Shown(density.shown, kDensityLine) + "\n";
+    return Print(opts, p);
 }
 
 } // namespace marivo::cli

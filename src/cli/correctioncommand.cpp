@@ -2,6 +2,7 @@
 #include "report.h"
 
 #include "correction/correctioncalc.h"
+#include "correction/correctionwarnings.h"
 
 namespace marivo::cli {
 
@@ -43,7 +44,8 @@ int RunCorrection(const std::vector<std::string>& args) {
             return std::vector<JsonField>{ExtendedField("Reduction", r.Reduction),
                                           ExtendedField("ResultingPressure", r.ResultingPressure),
                                           TextField("ToppingGas", r.ToppingGas.str())};
-        });
+        },
+        CorrectionWarningText);
 }
 
 } // namespace marivo::cli

@@ -4,6 +4,8 @@
 #include "common/utf8.h"
 #include "fillplan/fillplancalc.h"
 #include "fillplan/fillplantexts.h"
+#include "fillplan/fillplanwarnings.h"
+#include "fillplan/gergfillplan.h"
 
 #include <algorithm>
 
@@ -12,6 +14,7 @@ namespace marivo::cli {
 namespace {
 
 using Outcome = CalcOutcome<FillPlanCalculation>;
+using GergOutcome = CalcOutcome<GergFillPlanCalculation>;
 
 const char* SourceName(HeliairSource s) {
     switch (s) {
@@ -40,38 +43,38 @@ std::string TrimRight(std::string s) {
 
 // The message line, the target row where a Heliair completion rewrote it, then the schedule
 // with its amounts and litres lines, each row in the window's order: oxygen, helium, nitrox.
-std::string Plain(const Outcome& o, const FillPlanTexts& texts, Twin twin) {
+std::string Plain(const std::vector<ControlWrite>& shown, const FillPlanTexts& texts, Twin twin) {
     const FillPlanWindowTexts& t = FillPlanTextsOf(twin);
     const auto field = [&](const char* control, const std::string& before) {
-        const auto it = std::find_if(o.shown.rbegin(), o.shown.rend(),
+        const auto it = std::find_if(shown.rbegin(), shown.rend(),
                                      [&](const ControlWrite& w) { return w.control == control; });
-        return it == o.shown.rend() ? before : it->text;
+        return it == shown.rend() ? before : it->text;
     };
 
     std::string out;
-    const std::string message = Shown(o.shown, "Label33");
+    const std::string message = Shown(shown, "Label33");
     if (!message.empty())
         out += message + "\n";
     if (texts.mode == FillMode::Heliair)
         out += std::string(t.Label3) + "  " + field("Edit1", texts.Edit1) + " %O2  " +
                field("Edit2", texts.Edit2) + " %N2  " + field("Edit3", texts.Edit3) + " %He\n";
-    if (Shown(o.shown, "Edit8").empty())
+    if (Shown(shown, "Edit8").empty())
         return out;
 
     if (!out.empty())
         out += "\n";
     out += TrimRight(t.Label31) + "\n";
     out += AlignedLines({
-        {t.Label20, Shown(o.shown, "Edit7"), kFillPlanBar},
-        {t.Label22, Shown(o.shown, "Edit9"), kFillPlanBar},
-        {std::string(t.Label21) + " " + Shown(o.shown, "Edit11") + " " + t.Label24,
-         Shown(o.shown, "Edit8"), kFillPlanBar},
+        {t.Label20, Shown(shown, "Edit7"), kFillPlanBar},
+        {t.Label22, Shown(shown, "Edit9"), kFillPlanBar},
+        {std::string(t.Label21) + " " + Shown(shown, "Edit11") + " " + t.Label24,
+         Shown(shown, "Edit8"), kFillPlanBar},
     });
 
-    const std::string amounts[] = {Shown(o.shown, "Edit12"), Shown(o.shown, "Edit14"),
-                                   Shown(o.shown, "Edit13")};
-    const std::string litres[] = {Shown(o.shown, "Label28"), Shown(o.shown, "Label30"),
-                                  Shown(o.shown, "Label29")};
+    const std::string amounts[] = {Shown(shown, "Edit12"), Shown(shown, "Edit14"),
+                                   Shown(shown, "Edit13")};
+    const std::string litres[] = {Shown(shown, "Label28"), Shown(shown, "Label30"),
+                                  Shown(shown, "Label29")};
     std::size_t width = 0;
     for (const auto& a : amounts)
         width = std::max(width, utf8::Length(a));
@@ -105,6 +108,28 @@ std::vector<JsonField> Values(const FillPlanCalculation& c) {
     return v;
 }
 
+// The GERG-2008 plan's numbers, which the window shows only rounded; null where the
+// compositions do not add up and there is no plan. The temperature fields are entries, which
+// Calculate does not write: its "shown" is empty.
+std::vector<JsonField> GergExtra(const GergOutcome& o) {
+    std::vector<JsonField> extra{{"shown", ShownJson({})}};
+    if (!o.values)
+        return extra;
+    const GergFillPlanResult& r = o.values->Plan;
+    const bool planned = r.TargetOk && r.ResidualOk;
+    for (const auto& [name, value] : {std::pair{"O2FillTo", r.O2FillTo},
+                                      {"HeliumFillTo", r.HeliumFillTo},
+                                      {"NitroxFillTo", r.NitroxFillTo},
+                                      {"O2Add", r.O2Add},
+                                      {"HeliumAdd", r.HeliumAdd},
+                                      {"NitroxAdd", r.NitroxAdd},
+                                      {"O2Litres", r.O2Litres},
+                                      {"HeliumLitres", r.HeliumLitres},
+                                      {"NitroxLitres", r.NitroxLitres}})
+        extra.push_back({name, planned ? JsonDouble(value) : "null"});
+    return extra;
+}
+
 } // namespace
 
 int RunFillPlan(const std::vector<std::string>& args) {
@@ -119,8 +144,23 @@ int RunFillPlan(const std::vector<std::string>& args) {
                                    {"residual-pressure", true},
                                    {"volume", true},
                                    {"heliair", false},
-                                   {"real-gas", false}});
+                                   {"real-gas", false},
+                                   {"model", true},
+                                   {"fill-temperature", true},
+                                   {"temperature", true}});
     const CommonOptions opts = parsed.Common();
+    const std::string model = parsed.Text("model", "classic");
+    if (model != "classic" && model != "gerg")
+        throw UsageError("option '--model' takes classic or gerg, not '" + model + "'");
+    const bool gerg = model == "gerg";
+    // As the window's two check boxes exclude each other: GERG-2008 already treats helium as
+    // a real gas.
+    if (gerg && parsed.Flag("real-gas"))
+        throw UsageError("option '--real-gas' corrects the classic plan only; with '--model "
+                         "gerg' every gas is real");
+    for (const char* temperature : {"fill-temperature", "temperature"})
+        if (!gerg && parsed.Has(temperature))
+            throw UsageError("option '--" + std::string(temperature) + "' needs '--model gerg'");
     FillPlanTexts texts = FillPlanDefaults(opts.twin);
     if (parsed.Flag("heliair")) {
         // Selecting the Heliair mode empties the target fields.
@@ -141,9 +181,22 @@ int RunFillPlan(const std::vector<std::string>& args) {
     texts.ComboBox3 = parsed.Text("volume", texts.ComboBox3);
     texts.CheckBox1 = parsed.Flag("real-gas");
 
+    if (gerg) {
+        const auto out = CalculateGergFillPlan(
+            texts, parsed.Text("fill-temperature", kGergDefaultTemperature),
+            parsed.Text("temperature", kGergDefaultTemperature), opts.twin, opts.sep);
+        // "values" holds the classic plan's record, which this plan has not.
+        Printout p = Collect(
+            out, [&](const GergOutcome& o) { return Plain(o.shown, texts, opts.twin); },
+            [](const GergFillPlanCalculation&) { return std::vector<JsonField>{}; },
+            FillPlanWarningText);
+        p.extra = GergExtra(out);
+        return Print(opts, p);
+    }
     const auto out = CalculateFillPlan(texts, opts.twin, opts.sep);
     return Report(
-        opts, out, [&](const Outcome& o) { return Plain(o, texts, opts.twin); }, Values);
+        opts, out, [&](const Outcome& o) { return Plain(o.shown, texts, opts.twin); }, Values,
+        FillPlanWarningText);
 }
 
 } // namespace marivo::cli

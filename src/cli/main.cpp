@@ -1,7 +1,9 @@
 // marivo-calc: computes what a calculator window shows after Calculate, from the same texts.
 #include "args.h"
 #include "commands.h"
+#include "report.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -10,40 +12,118 @@
 
 namespace {
 
+// Exit status when the output could not be written (a full disk, a closed file).
+constexpr int kWriteFailed = 4;
+
 struct Command {
     const char* name;
     int (*run)(const std::vector<std::string>&);
-    const char* synopsis;
+    const char* synopsis; // the options after "marivo-calc NAME"
+    const char* summary;
+    const char* options; // one line each, aligned
 };
 
 const Command kCommands[] = {
     {"bestmix", marivo::cli::RunBestMix,
-     "bestmix [--max-depth T] [--bottom-time T] [--po2-max T] [--max-n2-depth T]\n"
+     "[--max-depth T] [--bottom-time T] [--po2-max T] [--max-n2-depth T]\n"
      "                      [--max-cns T] [--po2-min T] [--min-depth T] [--air-pressure T]\n"
-     "                      [--heliair]"},
+     "                      [--heliair] [--temperature T]",
+     "The gas choice (Gaswahl): the best mix for a dive within the oxygen, nitrogen and CNS\n"
+     "limits, which limits had to give way, and the density of the mix at the maximum depth.",
+     "  --max-depth T         maximum depth, m\n"
+     "  --bottom-time T       bottom time, min\n"
+     "  --po2-max T           highest O2 partial pressure at the maximum depth, bar\n"
+     "  --max-n2-depth T      maximum N2 depth, m\n"
+     "  --max-cns T           highest CNS oxygen load, %\n"
+     "  --po2-min T           lowest O2 partial pressure, bar\n"
+     "  --min-depth T         shallowest depth the mix is breathed at, m\n"
+     "  --air-pressure T      air pressure at the surface, bar\n"
+     "  --heliair             helium and air only\n"
+     "  --temperature T       gas temperature for the density line, °C (default 4)\n"},
     {"correction", marivo::cli::RunCorrection,
-     "correction [--nitrox-o2 T] [--fill-pressure T] [--measured-o2 T] [--desired-o2 T]\n"
-     "                         [--mode nitrox|trimix]"},
+     "[--nitrox-o2 T] [--fill-pressure T] [--measured-o2 T] [--desired-o2 T]\n"
+     "                         [--mode nitrox|trimix]",
+     "The mix correction (Mixkorrektur): how far to bleed a cylinder down, and what to top it\n"
+     "up with, when its oxygen share is not the one wanted.",
+     "  --nitrox-o2 T         oxygen share of the nitrox to top up with, %\n"
+     "  --fill-pressure T     pressure of the filled cylinder, bar\n"
+     "  --measured-o2 T       oxygen share measured in the cylinder, %\n"
+     "  --desired-o2 T        oxygen share wanted, %\n"
+     "  --mode nitrox|trimix  what the cylinder holds (default nitrox)\n"},
     {"fillplan", marivo::cli::RunFillPlan,
-     "fillplan [--target-o2 T] [--target-n2 T] [--target-he T] [--nitrox-o2 T]\n"
+     "[--target-o2 T] [--target-n2 T] [--target-he T] [--nitrox-o2 T]\n"
      "                      [--residual-o2 T] [--residual-n2 T] [--residual-he T]\n"
      "                      [--fill-pressure T] [--residual-pressure T] [--volume T]\n"
-     "                      [--heliair] [--real-gas]"},
+     "                      [--heliair] [--model classic|gerg] [--real-gas]\n"
+     "                      [--fill-temperature T] [--temperature T]",
+     "The fill plan (BLENDA): the partial-pressure fill sequence for a target mix and the\n"
+     "litres of free gas each step takes, for ideal gases or with every gas real after\n"
+     "GERG-2008.",
+     "  --target-o2 T, --target-n2 T, --target-he T\n"
+     "                        the mix wanted, %\n"
+     "  --nitrox-o2 T         oxygen share of the nitrox component, %\n"
+     "  --residual-o2 T, --residual-n2 T, --residual-he T\n"
+     "                        the gas left in the cylinder, %\n"
+     "  --fill-pressure T     pressure of the full cylinder, bar\n"
+     "  --residual-pressure T pressure of the gas left in the cylinder, bar\n"
+     "  --volume T            water volume of the cylinder, l\n"
+     "  --heliair             blend HeliAir: target fields start empty, one share suffices\n"
+     "  --model classic|gerg  classic (default): the ideal-gas plan; gerg: every gas real\n"
+     "                        after GERG-2008, at the temperatures below\n"
+     "  --real-gas            classic only: correct the helium step for helium's real-gas\n"
+     "                        behaviour\n"
+     "  --fill-temperature T  gerg only: gas temperature while filling, °C (default 20)\n"
+     "  --temperature T       gerg only: temperature once settled, °C (default 20)\n"},
 };
 
+const char* const kCommonOptions =
+    "common options:\n"
+    "  --lang de|en          the German (default) or the English window\n"
+    "  --sep C               decimal separator: one printable character, no digit, sign,\n"
+    "                        blank or e/E (default: from LC_ALL, LC_NUMERIC, LANG)\n"
+    "  --json                print one JSON object instead of the window's text\n"
+    "  -h, --help            print this help\n";
+
+const char* const kFieldTexts =
+    "Each T is a field's text, read exactly as the window reads it; an option left out\n"
+    "takes the window's default text. What a careful blender should know about a result\n"
+    "follows it, one line each starting with \"warning: \". See marivo-calc(1).\n";
+
 void PrintUsage(std::FILE* to) {
-    std::fputs("usage: marivo-calc COMMAND [--lang de|en] [--sep C] [--json] [options]\n\n"
-               "Computes what a Marivo calculator window shows after Calculate.\n"
-               "Each T is a field's text, read exactly as the window reads it; an option left\n"
-               "out takes the window's default text.\n\ncommands:\n",
-               to);
+    std::string text = "usage: marivo-calc COMMAND [--lang de|en] [--sep C] [--json] [options]\n"
+                       "       marivo-calc COMMAND --help\n\n"
+                       "Computes what a Marivo calculator window shows after Calculate.\n\n"
+                       "commands:\n";
     for (const auto& c : kCommands)
-        std::fprintf(to, "  marivo-calc %s\n", c.synopsis);
+        text += std::string("  marivo-calc ") + c.name + " " + c.synopsis + "\n";
+    text += std::string("\n") + kCommonOptions + "\n" + kFieldTexts;
+    marivo::cli::WriteText(to, text);
 }
 
-} // namespace
+void PrintCommandUsage(const Command& c) {
+    marivo::cli::WriteText(stdout, std::string("usage: marivo-calc ") + c.name + " " + c.synopsis +
+                                       "\n\n" + c.summary + "\n\noptions:\n" + c.options + "\n" +
+                                       kCommonOptions + "\n" + kFieldTexts);
+}
 
-int main(int argc, char** argv) {
+int RunCommand(const Command& c, const std::vector<std::string>& args) {
+    try {
+        return c.run(args);
+    } catch (const marivo::cli::HelpRequested&) {
+        PrintCommandUsage(c);
+        return 0;
+    } catch (const marivo::cli::UsageError& e) {
+        marivo::cli::WriteText(stderr,
+                               "marivo-calc " + std::string(c.name) + ": " + e.what() + "\n");
+        return 2;
+    } catch (const std::exception& e) {
+        marivo::cli::WriteText(stderr,
+                               "marivo-calc " + std::string(c.name) + ": " + e.what() + "\n");
+        return 3;
+    }
+}
+
+int Run(int argc, char** argv) {
     if (argc < 2) {
         PrintUsage(stderr);
         return 2;
@@ -53,20 +133,26 @@ int main(int argc, char** argv) {
         return 0;
     }
     const std::vector<std::string> args(argv + 2, argv + argc);
-    for (const auto& c : kCommands) {
-        if (c.name != std::string(argv[1]))
-            continue;
-        try {
-            return c.run(args);
-        } catch (const marivo::cli::UsageError& e) {
-            std::fprintf(stderr, "marivo-calc %s: %s\n", c.name, e.what());
-            return 2;
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "marivo-calc %s: %s\n", c.name, e.what());
-            return 3;
-        }
-    }
-    std::fprintf(stderr, "marivo-calc: unknown command '%s'\n", argv[1]);
+    for (const auto& c : kCommands)
+        if (c.name == std::string(argv[1]))
+            return RunCommand(c, args);
+    marivo::cli::WriteText(stderr, "marivo-calc: unknown command '" + std::string(argv[1]) + "'\n");
     PrintUsage(stderr);
     return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int status = Run(argc, argv);
+    // A script must not take a result that never arrived (a full disk) for an empty one.
+    errno = 0;
+    const bool flushed = std::fflush(stdout) == 0;
+    const int error = errno;
+    if (!flushed || std::ferror(stdout)) {
+        std::fprintf(stderr, "marivo-calc: cannot write the output: %s\n",
+                     error ? std::strerror(error) : "write error");
+        return kWriteFailed;
+    }
+    return status;
 }

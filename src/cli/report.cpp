@@ -3,7 +3,8 @@
 #include "common/utf8.h"
 
 #include <algorithm>
-#include <bit>
+#include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -11,12 +12,13 @@ namespace marivo::cli {
 
 namespace {
 
-std::string HexDigits(std::uint64_t bits, int count) {
+// The lowest `count` hex digits of `bits`, with or without the trailing zeros.
+std::string HexDigits(std::uint64_t bits, int count, bool trimZeros) {
     static const char* hex = "0123456789abcdef";
     std::string out;
     for (int i = count - 1; i >= 0; --i)
         out += hex[(bits >> (4 * i)) & 0xF];
-    while (!out.empty() && out.back() == '0')
+    while (trimZeros && !out.empty() && out.back() == '0')
         out.pop_back();
     return out;
 }
@@ -25,73 +27,151 @@ std::string Exponent(long e) {
     return (e < 0 ? "p-" : "p+") + std::to_string(e < 0 ? -e : e);
 }
 
+#if MARIVO_EXTENDED_IN_SOFTWARE
+// What std::to_chars(long double) writes on x86: the fewest significant digits that read back as
+// x, nearest to it, spelled fixed or scientific, whichever is shorter (fixed on a tie).
+std::string ShortestText(Extended x) {
+    char buf[64];
+    std::string sci;
+    for (int precision = 0;; ++precision) {
+        const auto end = ToCharsScientific(buf, buf + sizeof buf, x, precision).ptr;
+        Extended back = 0;
+        FromChars(buf, end, back);
+        if (back == x || precision == 20) {
+            sci.assign(buf, end);
+            break;
+        }
+    }
+    const bool negative = sci[0] == '-';
+    const std::size_t e = sci.find('e');
+    std::string digits;
+    for (std::size_t i = negative ? 1 : 0; i < e; ++i)
+        if (sci[i] != '.')
+            digits += sci[i];
+    const long exponent = std::stol(sci.substr(e + 1));
+    const long count = static_cast<long>(digits.size());
+    std::string fixed = negative ? "-" : "";
+    if (exponent < 0)
+        fixed += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    else if (exponent + 1 >= count)
+        fixed += digits + std::string(static_cast<std::size_t>(exponent + 1 - count), '0');
+    else
+        fixed += digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
+                 digits.substr(static_cast<std::size_t>(exponent + 1));
+    return fixed.size() <= sci.size() ? fixed : sci;
+}
+#endif
+
 } // namespace
 
-// Like glibc: the leading hex digit holds the top four bits of the 64-bit significand, a
-// subnormal's significand taken normalised.
+// As glibc prints the x87 format: the leading hex digit holds the top four bits of the 64-bit
+// significand, and subnormals keep the smallest normal exponent with leading zero digits.
 std::string HexExtended(Extended x) {
     const ExtendedBits b = BitsOf(x);
     std::string out = (b.signExponent & 0x8000) != 0 ? "-" : "";
-    std::uint64_t bits = b.significand;
+    const int biased = b.signExponent & 0x7FFF;
+    const std::uint64_t bits = b.significand;
+    if (biased == 0x7FFF)
+        return out + ((bits << 1) != 0 ? "nan" : "inf");
     if (bits == 0)
         return out + "0x0p+0";
-    const int biased = b.signExponent & 0x7FFF;
-    const int lz = std::countl_zero(bits);
-    bits <<= lz;
-    const long e = (biased == 0 ? 1 : biased) - 16383 - lz; // x = bits x 2^(e - 63)
-    out += "0x";
-    out += HexDigits(bits >> 60, 1);
-    const std::string rest = HexDigits(bits & 0x0FFFFFFFFFFFFFFFull, 15);
+    const long exponent = (biased == 0 ? 1 : biased) - 16383 - 3; // x = bits x 2^(exponent - 60)
+    out += "0x" + HexDigits(bits >> 60, 1, false);
+    const std::string rest = HexDigits(bits & 0x0FFFFFFFFFFFFFFFull, 15, true);
     if (!rest.empty())
         out += "." + rest;
-    return out + Exponent(e - 3);
+    return out + Exponent(exponent);
+}
 }
 
+// glibc's %a: a leading 1, or for subnormals a leading 0 and the smallest normal exponent.
 std::string HexDouble(double x) {
     std::string out = std::signbit(x) ? "-" : "";
+    if (std::isnan(x))
+        return out + "nan";
+    if (std::isinf(x))
+        return out + "inf";
     if (x == 0.0)
         return out + "0x0p+0";
-    int e = 0;
-    const double m = std::frexp(std::fabs(x), &e); // [0.5, 1)
-    const auto bits = static_cast<std::uint64_t>(std::ldexp(m, 53));
-    out += "0x1";
-    const std::string rest = HexDigits(bits & 0xFFFFFFFFFFFFFull, 13);
+    const double a = std::fabs(x);
+    std::uint64_t bits = 0;
+    long exponent = -1022;
+    if (a < DBL_MIN) {
+        bits = static_cast<std::uint64_t>(std::ldexp(a, 1074)); // a = bits x 2^-1074
+        out += "0x0";
+    } else {
+        int e = 0;
+        bits = static_cast<std::uint64_t>(std::ldexp(std::frexp(a, &e), 53)); // [0.5, 1)
+        exponent = e - 1;
+        out += "0x1";
+    }
+    const std::string rest = HexDigits(bits & 0xFFFFFFFFFFFFFull, 13, true);
     if (!rest.empty())
         out += "." + rest;
-    return out + Exponent(e - 1);
+    return out + Exponent(exponent);
 }
 
-std::string JsonString(const std::string& text) {
+std::string JsonString(std::string_view text) {
+    static const char* hex = "0123456789abcdef";
     std::string out = "\"";
-    for (unsigned char c : text) {
-        switch (c) {
-        case '"':
+    for (std::size_t i = 0; i < text.size();) {
+        const utf8::Sequence s = utf8::Scan(text, i);
+        if (!s.valid) {
+            out += "\xEF\xBF\xBD"; // U+FFFD
+            i += s.bytes;
+            continue;
+        }
+        std::size_t next = i;
+        const char32_t cp = utf8::Decode(text, next);
+        switch (cp) {
+        case U'"':
             out += "\\\"";
             break;
-        case '\\':
+        case U'\\':
             out += "\\\\";
             break;
-        case '\n':
+        case U'\n':
             out += "\\n";
             break;
-        case '\t':
+        case U'\t':
             out += "\\t";
             break;
-        case '\r':
+        case U'\r':
             out += "\\r";
             break;
         default:
-            if (c < 0x20) {
-                static const char* hex = "0123456789abcdef";
-                out += "\\u00";
-                out += hex[c >> 4];
-                out += hex[c & 0xF];
+            // JSON needs the C0 controls escaped; DEL, the C1 controls and the line and
+            // paragraph separators are escaped too, so that no reader or terminal trips on them.
+            if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x2028 || cp == 0x2029) {
+                out += "\\u";
+                for (int shift = 12; shift >= 0; shift -= 4)
+                    out += hex[(cp >> shift) & 0xF];
             } else {
-                out += static_cast<char>(c);
+                out.append(text.substr(i, s.bytes));
             }
         }
+        i += s.bytes;
     }
     return out + "\"";
+}
+
+std::string JsonObject(const std::vector<JsonField>& members) {
+    std::string out = "{";
+    for (std::size_t i = 0; i < members.size(); ++i)
+        out += (i ? ", " : "") + JsonString(members[i].name) + ": " + members[i].json;
+    return out + "}";
+}
+
+std::string JsonArray(const std::vector<std::string>& items) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < items.size(); ++i)
+        out += (i ? ", " : "") + items[i];
+    return out + "]";
+}
+
+void WriteText(std::FILE* to, std::string_view text) {
+    const std::string valid = utf8::ReplaceInvalid(text);
+    std::fwrite(valid.data(), 1, valid.size(), to);
 }
 
 std::string Shown(const std::vector<ControlWrite>& shown, const std::string& control) {
@@ -122,29 +202,78 @@ std::string AlignedLines(const std::vector<PlainLine>& lines) {
     return out;
 }
 
-int PrintJson(const std::vector<ControlWrite>& shown, const std::vector<JsonField>* values,
-              const std::optional<FailureInfo>& failure) {
-    // "shown": each control once, in the order first written, holding its final text.
-    std::vector<std::string> order;
+std::string ShownJson(const std::vector<ControlWrite>& shown) {
+    std::vector<JsonField> controls;
     for (const auto& w : shown)
-        if (std::find(order.begin(), order.end(), w.control) == order.end())
-            order.push_back(w.control);
-    std::string out = "{\"shown\": {";
-    for (std::size_t i = 0; i < order.size(); ++i)
-        out += (i ? ", " : "") + JsonString(order[i]) + ": " + JsonString(Shown(shown, order[i]));
-    out += "}, \"values\": {";
-    if (!failure && values)
-        for (std::size_t i = 0; i < values->size(); ++i)
-            out += (i ? ", " : "") + JsonString((*values)[i].name) + ": " + (*values)[i].json;
-    out += "}, \"error\": ";
-    if (failure)
-        out += "{\"kind\": " + JsonString(FailureKindName(failure->kind)) +
-               ", \"message\": " + JsonString(ErrorBoxText(failure->message)) + "}";
-    else
-        out += "null";
-    out += "}\n";
-    std::fputs(out.c_str(), stdout);
-    return failure ? 1 : 0;
+        if (std::none_of(controls.begin(), controls.end(),
+                         [&](const JsonField& c) { return c.name == w.control; }))
+            controls.push_back(TextField(w.control, Shown(shown, w.control)));
+    return JsonObject(controls);
+}
+
+// to_chars writes as the C locale does, never with the user's decimal comma.
+std::string JsonNumber(Extended x) {
+    if (IsNan(x) || IsInf(x))
+        return "null";
+#if MARIVO_EXTENDED_IN_SOFTWARE
+    return ShortestText(x);
+#else
+    char buf[64];
+    const auto end = std::to_chars(buf, buf + sizeof buf, x).ptr;
+    return std::string(buf, end);
+#endif
+}
+
+std::string JsonDouble(double x) {
+    if (!std::isfinite(x))
+        return "null";
+    char buf[64];
+    const auto end = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 17).ptr;
+    return std::string(buf, end);
+}
+
+std::string JsonLine(const Printout& p, const CommonOptions& opts) {
+    std::string error = "null";
+    if (p.failure) {
+        std::vector<JsonField> members{TextField("kind", FailureKindName(p.failure->kind)),
+                                       TextField("message", ErrorBoxText(p.failure->message))};
+        if (!p.failure->field.empty())
+            members.push_back(TextField("field", p.failure->field));
+        error = JsonObject(members);
+    }
+    std::vector<std::string> warnings;
+    if (!p.failure) {
+        for (const Warning& w : p.warnings) {
+            std::vector<JsonField> members{
+                TextField("kind", WarningKindName(w.kind)),
+                TextField("message", p.warningText ? p.warningText(w, opts.twin, opts.sep) : ""),
+                TextField("subject", w.subject)};
+            for (const WarningNumber& n : w.numbers)
+                members.push_back({n.name, JsonNumber(n.value)});
+            warnings.push_back(JsonObject(members));
+        }
+    }
+    return JsonObject({{"shown", ShownJson(p.shown)},
+                       {"values", JsonObject(p.failure ? std::vector<JsonField>{} : p.values)},
+                       {"extra", JsonObject(p.extra)},
+                       {"error", error},
+                       {"warnings", JsonArray(warnings)}});
+}
+
+int Print(const CommonOptions& opts, const Printout& p) {
+    if (opts.json) {
+        WriteText(stdout, JsonLine(p, opts) + "\n");
+        return p.failure ? 1 : 0;
+    }
+    if (p.failure) {
+        WriteText(stderr, ErrorBoxText(p.failure->message) + "\n");
+        return 1;
+    }
+    std::string text = p.plain;
+    for (const Warning& w : p.warnings)
+        text += "warning: " + (p.warningText ? p.warningText(w, opts.twin, opts.sep) : "") + "\n";
+    WriteText(stdout, text);
+    return 0;
 }
 
 } // namespace marivo::cli

@@ -5,22 +5,36 @@
 #include "common/real.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace marivo::cli {
 
-// Exact values as C's "%La" and "%a" print them, independent of any locale.
+// Exact values as C's "%La" and "%a" print them (glibc), independent of any locale.
 std::string HexExtended(Extended x);
 std::string HexDouble(double x);
 
-std::string JsonString(const std::string& text);
+// Everything printed goes out as valid UTF-8: ill-formed bytes echoed from the command line
+// become U+FFFD, as a window shows them.
+void WriteText(std::FILE* to, std::string_view text);
 
-// One field of a result record, its value already in JSON.
+// The JSON output is built from these few pieces, so that every text in it is escaped alike.
+// A JSON string literal of `text`: ill-formed UTF-8 becomes U+FFFD, control characters are
+// escaped.
+std::string JsonString(std::string_view text);
+
+// One member of a JSON object, its value already in JSON.
 struct JsonField {
     std::string name;
     std::string json;
 };
+// {"name": value, ...} in the members' order.
+std::string JsonObject(const std::vector<JsonField>& members);
+// [item, ...], each item already in JSON.
+std::string JsonArray(const std::vector<std::string>& items);
+
 inline JsonField ExtendedField(std::string name, Real x) {
     return {std::move(name), JsonString(HexExtended(x.value()))};
 }
@@ -30,12 +44,32 @@ inline JsonField DoubleField(std::string name, double x) {
 inline JsonField BoolField(std::string name, bool b) {
     return {std::move(name), b ? "true" : "false"};
 }
-inline JsonField TextField(std::string name, const std::string& s) {
+inline JsonField IntField(std::string name, long long n) {
+    return {std::move(name), std::to_string(n)};
+}
+inline JsonField TextField(std::string name, std::string_view s) {
     return {std::move(name), JsonString(s)};
+}
+inline JsonField ObjectField(std::string name, const std::vector<JsonField>& members) {
+    return {std::move(name), JsonObject(members)};
+}
+
+// Numbers that JSON readers take as numbers, whatever the locale; null where not finite.
+// The shortest decimal that reads back as the same 80-bit value (at most 21 digits).
+std::string JsonNumber(Extended x);
+// As "%.17g" prints it in the C locale: enough digits to read back the same double.
+std::string JsonDouble(double x);
+
+inline JsonField DoubleNumberField(std::string name, double x) {
+    return {std::move(name), JsonDouble(x)};
 }
 
 // The text a control holds after the writes (the last write wins), or empty.
 std::string Shown(const std::vector<ControlWrite>& shown, const std::string& control);
+
+// {"control": text, ...}: each control once, in the order first written, holding its final
+// text.
+std::string ShownJson(const std::vector<ControlWrite>& shown);
 
 // Lines "caption  value unit": captions padded to one width, values right-aligned.
 struct PlainLine {
@@ -45,30 +79,50 @@ struct PlainLine {
 };
 std::string AlignedLines(const std::vector<PlainLine>& lines);
 
-// Prints a Calculate outcome and returns the exit status: 0 with a result, 1 on a failure.
-// `plain` renders the window's result area; `values` the fields of the result record.
+// A warning's line in the window of a twin: FillPlanWarningText and its kin.
+using WarningText = std::string (*)(const Warning&, Twin, DecimalSeparator);
+
+// What a command prints, in either form.
+struct Printout {
+    std::vector<ControlWrite> shown;
+    std::vector<JsonField> values; // the result record; left out on a failure
+    std::vector<JsonField> extra;  // what the window's result record does not hold
+    std::optional<FailureInfo> failure;
+    std::vector<Warning> warnings; // left out on a failure
+    WarningText warningText = nullptr;
+    std::string plain; // the window's result area, printed without a failure
+};
+
+// {"shown": ..., "values": ..., "extra": ..., "error": ..., "warnings": [...]} on one line.
+std::string JsonLine(const Printout& p, const CommonOptions& opts);
+
+// Prints the JSON line or, without --json, the result area and a "warning: " line for each
+// warning, or the error box's text on stderr. Returns the exit status: 0 with a result, also
+// one with warnings, 1 on a failure.
+int Print(const CommonOptions& opts, const Printout& p);
+
+// A Calculate outcome as a printout: `plain` renders the window's result area, `values` the
+// fields of the result record; neither is asked on a failure.
+template <class Result, class Plain, class Values>
+Printout Collect(const CalcOutcome<Result>& out, Plain&& plain, Values&& values,
+                 WarningText warningText) {
+    Printout p;
+    p.shown = out.shown;
+    p.failure = out.failure;
+    p.warningText = warningText;
+    if (out.failure)
+        return p;
+    if (out.values)
+        p.values = values(*out.values);
+    p.warnings = out.warnings;
+    p.plain = plain(out);
+    return p;
+}
+
 template <class Result, class Plain, class Values>
 int Report(const CommonOptions& opts, const CalcOutcome<Result>& out, Plain&& plain,
-           Values&& values);
-
-int PrintJson(const std::vector<ControlWrite>& shown, const std::vector<JsonField>* values,
-              const std::optional<FailureInfo>& failure);
-
-template <class Result, class Plain, class Values>
-int Report(const CommonOptions& opts, const CalcOutcome<Result>& out, Plain&& plain,
-           Values&& values) {
-    if (opts.json) {
-        std::vector<JsonField> fields;
-        if (out.values)
-            fields = values(*out.values);
-        return PrintJson(out.shown, &fields, out.failure);
-    }
-    if (out.failure) {
-        std::fprintf(stderr, "%s\n", ErrorBoxText(out.failure->message).c_str());
-        return 1;
-    }
-    std::fputs(plain(out).c_str(), stdout);
-    return 0;
+           Values&& values, WarningText warningText) {
+    return Print(opts, Collect(out, plain, values, warningText));
 }
 
 } // namespace marivo::cli

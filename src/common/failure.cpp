@@ -35,6 +35,10 @@ const char* FailureKindName(FailureKind kind) {
         return "FloatFault";
     case FailureKind::NoSolution:
         return "NoSolution";
+    case FailureKind::OutOfRange:
+        return "OutOfRange";
+    case FailureKind::OutsideModel:
+        return "OutsideModel";
     }
     return "";
 }

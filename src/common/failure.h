@@ -3,11 +3,12 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace marivo {
 
 // The ways a calculation can end early. Each one reaches the user as an error box.
-enum class FailureKind { NumberError, FloatFault, NoSolution };
+enum class FailureKind { NumberError, FloatFault, NoSolution, OutOfRange, OutsideModel };
 
 enum class FaultKind { DivisionByZero, InvalidOperation, Overflow };
 
@@ -46,6 +47,21 @@ private:
 class NoSolution : public CalcFailure {
 public:
     NoSolution();
+};
+
+// A value outside the range a physical model holds in (the real-gas engine's temperatures,
+// pressures and gas shares). The message names the range.
+class OutOfRange : public CalcFailure {
+public:
+    explicit OutOfRange(std::string message)
+        : CalcFailure(FailureKind::OutOfRange, std::move(message)) {}
+};
+
+// Inputs for which a physical model the calculation relies on gives no meaningful value.
+class OutsideModel : public CalcFailure {
+public:
+    explicit OutsideModel(std::string message)
+        : CalcFailure(FailureKind::OutsideModel, std::move(message)) {}
 };
 
 const char* FailureKindName(FailureKind kind);

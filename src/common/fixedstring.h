@@ -9,7 +9,8 @@
 namespace marivo {
 
 // A text of at most N characters. Whatever does not fit is dropped without notice, both on
-// assignment and on appending.
+// assignment and on appending. Characters are those utf8::Length counts, so that invalid
+// bytes are cut at the capacity too: the text never holds more than 4 N bytes.
 template <std::size_t N> class FixedString {
     static_assert(N >= 1 && N <= 255, "capacity must be 1 to 255 characters");
 
@@ -33,11 +34,10 @@ public:
 
 private:
     void Append(std::string_view text) {
-        const std::size_t room = N - length_;
-        const std::size_t bytes = utf8::PrefixBytes(text, room);
-        const std::string_view kept = text.substr(0, bytes);
-        text_.append(kept);
-        length_ += utf8::Length(kept);
+        text_.append(text.substr(0, utf8::PrefixBytes(text, N - length_)));
+        // Counted over the whole text: bytes appended to a text that ends in a cut character
+        // may complete it.
+        length_ = utf8::Length(text_);
     }
 
     std::string text_;

@@ -2,6 +2,7 @@
 
 #include "failure.h"
 #include "numbers.h"
+#include "warning.h"
 
 #include <optional>
 #include <string>
@@ -27,11 +28,12 @@ struct FailureInfo {
 
 // What a window's Calculate does: the texts it writes, in order, and, where it stops early,
 // why. On a failure `shown` holds only what was written before the failing step and
-// `values` is empty.
+// `values` is empty. `warnings` come with `values` alone and change none of the writes.
 template <class Result> struct CalcOutcome {
     std::vector<ControlWrite> shown;
     std::optional<Result> values;
     std::optional<FailureInfo> failure;
+    std::vector<Warning> warnings;
 
     void Write(std::string control, std::string text) {
         shown.push_back({std::move(control), std::move(text)});
@@ -52,6 +54,7 @@ template <class Result> struct CalcOutcome {
             body(*this);
         } catch (const CalcFailure& f) {
             values.reset();
+            warnings.clear();
             failure = FailureInfo{f.kind(), f.message()};
             if (f.kind() == FailureKind::NumberError && reading_)
                 failure->field = reading_;

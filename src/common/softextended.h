@@ -306,7 +306,7 @@ public:
                                                       SoftExtended& value);
 
     // As std::to_chars(first, last, value, std::chars_format::scientific, precision) writes it:
-    // the exact value rounded to precision + 1 significant digits, ties to even. Precision 0..17.
+    // the exact value rounded to precision + 1 significant digits, ties to even. Precision 0..20.
     static constexpr std::to_chars_result ToChars(char* first, char* last, SoftExtended value,
                                                   int precision);
 
@@ -812,8 +812,8 @@ constexpr std::to_chars_result SoftExtended::ToChars(char* first, char* last, So
         for (const char c : std::string_view(SignBit(v) ? "-inf" : "inf"))
             buf[static_cast<std::size_t>(n++)] = c;
     } else {
-        precision = precision < 0 ? 0 : precision > 17 ? 17 : precision;
-        std::array<soft::UInt128, 21> pow10{};
+        precision = precision < 0 ? 0 : precision > 20 ? 20 : precision;
+        std::array<soft::UInt128, 24> pow10{};
         pow10[0] = 1;
         for (std::size_t i = 1; i < pow10.size(); ++i)
             pow10[i] = pow10[i - 1] * 10;
@@ -849,7 +849,7 @@ constexpr std::to_chars_result SoftExtended::ToChars(char* first, char* last, So
                 } else {
                     if (twos < 0)
                         den.ShiftLeft(-twos);
-                    q = num.DivideSmallQuotient(den, 70);
+                    q = num.DivideSmallQuotient(den, 80);
                     exact = num.IsZero();
                     num.ShiftLeft(1);
                     half = Compare(num, den);
@@ -880,7 +880,7 @@ constexpr std::to_chars_result SoftExtended::ToChars(char* first, char* last, So
         }
         if (SignBit(v))
             buf[static_cast<std::size_t>(n++)] = '-';
-        std::array<char, 20> digits{};
+        std::array<char, 21> digits{};
         for (int i = precision; i >= 0; --i) {
             digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + static_cast<int>(q % 10));
             q /= 10;

@@ -1,5 +1,7 @@
 #include "correctioncalc.h"
 
+#include "correctionwarnings.h"
+
 namespace marivo {
 
 CorrectionTexts CorrectionDefaults(Twin twin) {
@@ -21,6 +23,7 @@ CalcOutcome<GasCorrectionResult> CalculateCorrection(const CorrectionTexts& text
         o.Write("Edit6", FormatOneDecimal(r.ResultingPressure, sep));
         o.Write("Edit7", r.ToppingGas.str());
         o.values = r;
+        o.warnings = GasCorrectionWarnings(in, r);
     });
     return out;
 }

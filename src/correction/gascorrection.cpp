@@ -56,14 +56,9 @@ GasCorrectionResult ComputeGasCorrection(const GasCorrectionInput& in) {
 
     GasCorrectionResult result;
     if (in.MeasuredO2 != in.DesiredO2) {
-        Real g;
-        if (in.MeasuredO2 > in.DesiredO2) {
-            result.ToppingGas = loweringGas;
-            g = nitrox ? a : Real(0.0_x);
-        } else {
-            result.ToppingGas = raisingGas;
-            g = nitrox ? Real(1.0_x) : a;
-        }
+        const bool lowering = in.MeasuredO2 > in.DesiredO2;
+        result.ToppingGas = lowering ? loweringGas : raisingGas;
+        const Real g = ToppingGasO2(in.Mode, lowering, a);
         result.Reduction = ((d - m) * absolutePressure) / (g - m);
     }
     if (result.Reduction < 0)

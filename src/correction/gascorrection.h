@@ -24,6 +24,16 @@ struct GasCorrectionResult {
     FixedString<11> ToppingGas;
 };
 
+// The O2 fraction of the gas that tops up, from the mode and whether the content must go down
+// (`lowering`): the nitrox component (fraction a) or helium to lower it, oxygen or the nitrox
+// component to raise it.
+inline Real ToppingGasO2(GasCorrectionMode mode, bool lowering, Real a) {
+    const bool nitrox = mode == GasCorrectionMode::ModeNitrox;
+    if (lowering)
+        return nitrox ? a : Real(0.0_x);
+    return nitrox ? Real(1.0_x) : a;
+}
+
 // How far to bleed a cylinder down and what to top it up with so that the desired oxygen
 // content results. Throws FloatFault.
 GasCorrectionResult ComputeGasCorrection(const GasCorrectionInput& in);

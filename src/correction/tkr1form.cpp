@@ -1,6 +1,7 @@
 #include "tkr1form.h"
 
 #include "correctioncalc.h"
+#include "correctionwarnings.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -95,6 +96,7 @@ Tkr1Form::Tkr1Form(Twin twin)
     Edit7 = Edit("Edit7", {376, 472, 113, 32}, ResultFont());
     Button1 = Button("Button1", {544, 400, 201, 113});
     Button2 = Button("Button2", {544, 352, 201, 33});
+    WarnungL = WarningLine("WarnungL", {48, 528, 697, 0}); // below the result frame
 
     // Design texts: placeholders until the first activation replaces them.
     for (QLabel* l :
@@ -138,7 +140,8 @@ Tkr1Form::Tkr1Form(Twin twin)
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
     SetCalculateButton(Button1);
-    SetResultControls({Edit5, Edit6, Edit7});
+    SetResultControls({Edit5, Edit6, Edit7, WarnungL});
+    SetAccessibleTexts({{WarnungL, {"Warnungen"}, {"warnings"}}});
 }
 
 void Tkr1Form::FormActivate() {
@@ -167,6 +170,10 @@ void Tkr1Form::Button1Click() {
     texts.mode =
         RadioButton1->isChecked() ? GasCorrectionMode::ModeNitrox : GasCorrectionMode::ModeTrimix;
     const auto out = CalculateCorrection(texts, twin(), separator());
+    if (!out.failure)
+        ShowWarnings(WarnungL, out.warnings, [this](const Warning& w) {
+            return CorrectionWarningText(w, twin(), separator());
+        });
     ShowCalculation(out.shown, out.failure);
 }
 

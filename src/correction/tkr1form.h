@@ -19,6 +19,7 @@ public:
     QRadioButton *RadioButton1, *RadioButton2;
     QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7;
     QPushButton *Button1, *Button2;
+    QLabel* WarnungL; // beyond the design: what a blender cannot act on as shown
 
 private:
     void Button1Click();

@@ -39,18 +39,37 @@ HeliairCompletion CompleteHeliairTarget(Real targetO2, Real targetN2, Real targe
     return c;
 }
 
+namespace {
+
+// Kilograms of helium that the ideal rise puts into one litre.
+Real HeliumMass(Real rise) {
+    return rise * kPascalPerBar * kVolume / kGasConstant / kTemperature;
+}
+
+// What the co-volume of that helium leaves of the litre.
+Real FreeVolume(Real mass) {
+    return Real(kVolume) - Real(kCoVolume) * mass;
+}
+
+} // namespace
+
 Real HeliumRealGasAmount(Real rise) {
-    // Kilograms of helium that the ideal rise puts into one litre.
-    const Real mass = rise * kPascalPerBar * kVolume / kGasConstant / kTemperature;
+    const Real mass = HeliumMass(rise);
     // Van der Waals in pascal, one step after the other so that a fault is the first one met.
     const Real thermal = mass * kGasConstant * kTemperature;
-    const Real freeVolume = Real(kVolume) - Real(kCoVolume) * mass;
+    const Real freeVolume = FreeVolume(mass);
     const Real repulsion = thermal / freeVolume;
     const Real density = mass / kVolume;
     const Real attraction = density * density * kAttraction;
     const Real pascal = repulsion - attraction;
     const Real factor = rise == 0 ? Real(0) : pascal / rise / kPascalPerBar;
     return rise * factor;
+}
+
+// Each rounded step is monotonic in the rise, so the rises in the model are exactly those
+// below the first one whose free volume rounds to zero.
+bool HeliumRealGasInModel(Real rise) {
+    return FreeVolume(HeliumMass(rise)) > 0;
 }
 
 bool CompositionAddsUp(Real a, Real b, Real c) {
@@ -89,8 +108,11 @@ FillPlanResult ComputeFillPlan(const FillPlanInput& in) {
     r.NitroxAdd = dN2 / (Real(1) - fN);
     // Fixed before the helium correction, which never changes it.
     r.O2Add = pa - pr - helium - r.NitroxAdd;
-    if (in.HeliumRealGas)
+    if (in.HeliumRealGas) {
+        if (!HeliumRealGasInModel(helium))
+            throw OutsideModel(kHeliumOutsideModelMessage);
         helium = HeliumRealGasAmount(helium);
+    }
     r.HeliumAdd = helium;
 
     r.TargetOk = CompositionAddsUp(in.TargetO2, in.TargetN2, in.TargetHe);

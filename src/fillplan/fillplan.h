@@ -60,12 +60,22 @@ HeliairCompletion CompleteHeliairTarget(Real targetO2, Real targetN2, Real targe
 
 // The partial-pressure fill plan: oxygen first, then helium, then the nitrox component up to
 // the fill pressure. A negative rise is returned as it is. Throws FloatFault, among others
-// for a nitrox component of 100 % O2; a fault comes before any composition verdict.
+// for a nitrox component of 100 % O2, and OutsideModel where the real-gas correction is on
+// and the helium rise lies outside its model; either comes before any composition verdict.
 FillPlanResult ComputeFillPlan(const FillPlanInput& in);
 
 // The pressure (bar) that the helium of an ideal rise `rise` exerts by van der Waals at
 // 293 K. Throws FloatFault where the co-volume fills the litre (a rise near 1014.8 bar).
 Real HeliumRealGasAmount(Real rise);
+
+// Whether the correction models a helium rise: below the first rise at which the helium's
+// co-volume fills the litre (near 1014.8 bar); from there on it gives a pole, then negative
+// pressures. Throws FloatFault where the rise overflows, as the correction would.
+bool HeliumRealGasInModel(Real rise);
+
+// Why a plan with the correction on stops for a rise outside the model (OutsideModel).
+inline constexpr const char* kHeliumOutsideModelMessage =
+    "Helium-Realgaskorrektur: Heliumzugabe außerhalb des Modellbereichs";
 
 // Whether three percentages add up to 100 within 99.99..100.01, bounds included.
 bool CompositionAddsUp(Real a, Real b, Real c);

@@ -1,16 +1,11 @@
 #include "fillplancalc.h"
 
 #include "fillplantexts.h"
+#include "fillplanwarnings.h"
 
 namespace marivo {
 
 namespace {
-
-// A target field left empty is 0; it is not read as a number.
-template <class Outcome>
-Real ReadTarget(Outcome& o, const char* field, const std::string& text, DecimalSeparator sep) {
-    return text.empty() ? Real(0) : o.Read(field, text, sep);
-}
 
 std::string LitresLine(const char* prefix, Real litres, const char* suffix, DecimalSeparator sep) {
     return prefix + FormatFixed(litres, 5, 0, sep) + suffix;
@@ -39,81 +34,84 @@ FillPlanItems FillPlanComboItems(Twin) {
             {"1", "10", "20", "40", "60", "80", "100"}};
 }
 
+std::optional<HeliairCompletion>
+CompleteHeliairEntries(FillPlanInput& in, std::vector<ControlWrite>& shown, DecimalSeparator sep) {
+    if (in.Mode != FillMode::Heliair)
+        return std::nullopt;
+    const HeliairCompletion c = CompleteHeliairTarget(in.TargetO2, in.TargetN2, in.TargetHe);
+    switch (c.Source) {
+    case HeliairSource::FromO2:
+        shown.push_back({"Edit2", FormatOneDecimal(c.TargetN2, sep)});
+        shown.push_back({"Edit3", FormatOneDecimal(c.TargetHe, sep)});
+        break;
+    case HeliairSource::FromN2:
+        shown.push_back({"Edit1", FormatOneDecimal(c.TargetO2, sep)});
+        shown.push_back({"Edit3", FormatOneDecimal(c.TargetHe, sep)});
+        break;
+    case HeliairSource::FromHe:
+        shown.push_back({"Edit2", FormatOneDecimal(c.TargetN2, sep)});
+        shown.push_back({"Edit1", FormatOneDecimal(c.TargetO2, sep)});
+        break;
+    case HeliairSource::None:
+        break;
+    }
+    // The plan takes the unrounded shares, not the texts just written.
+    in.TargetO2 = c.TargetO2;
+    in.TargetN2 = c.TargetN2;
+    in.TargetHe = c.TargetHe;
+    return c;
+}
+
+void WriteFillPlanSchedule(const FillPlanResult& r, Twin twin, DecimalSeparator sep,
+                           std::vector<ControlWrite>& shown) {
+    const FillPlanWindowTexts& words = FillPlanTextsOf(twin);
+    shown.push_back(
+        {"Label28", LitresLine(words.O2LitresPrefix, r.O2Litres, words.LitresSuffix, sep)});
+    shown.push_back(
+        {"Label29", LitresLine(r.NitroxIsAir ? words.AirLitresPrefix : words.NitroxLitresPrefix,
+                               r.NitroxLitres, words.LitresSuffix, sep)});
+    shown.push_back(
+        {"Label30", LitresLine(words.HeliumLitresPrefix, r.HeliumLitres, words.LitresSuffix, sep)});
+    shown.push_back({"Edit11", FormatOneDecimal(r.NitroxO2, sep)});
+    shown.push_back({"Edit12", FormatOneDecimal(r.O2Add, sep)});
+    shown.push_back({"Edit13", FormatOneDecimal(r.NitroxAdd, sep)});
+    shown.push_back({"Edit14", FormatOneDecimal(r.HeliumAdd, sep)});
+    shown.push_back({"Edit7", FormatOneDecimal(r.O2FillTo, sep)});
+    shown.push_back({"Edit9", FormatOneDecimal(r.HeliumFillTo, sep)});
+    shown.push_back({"Edit8", FormatOneDecimal(r.NitroxFillTo, sep)});
+}
+
+void WriteCompositionMessage(bool targetOk, bool residualOk, Twin twin,
+                             std::vector<ControlWrite>& shown) {
+    const FillPlanWindowTexts& words = FillPlanTextsOf(twin);
+    // Both wrong: the residual message replaces the target message.
+    if (!targetOk)
+        shown.push_back({"Label33", words.TargetMessage});
+    if (!residualOk)
+        shown.push_back({"Label33", words.ResidualMessage});
+}
+
 CalcOutcome<FillPlanCalculation> CalculateFillPlan(const FillPlanTexts& texts, Twin twin,
                                                    DecimalSeparator sep) {
-    const FillPlanWindowTexts& words = FillPlanTextsOf(twin);
     CalcOutcome<FillPlanCalculation> out;
     out.Run([&](auto& o) {
         o.Write("Label33", "");
         o.Write("Label34", "");
 
-        FillPlanInput in;
-        in.NitroxO2 = o.Read("Edit10", texts.Edit10, sep);
-        in.TargetO2 = ReadTarget(o, "Edit1", texts.Edit1, sep);
-        in.TargetN2 = ReadTarget(o, "Edit2", texts.Edit2, sep);
-        in.TargetHe = ReadTarget(o, "Edit3", texts.Edit3, sep);
-        in.ResidualO2 = o.Read("Edit4", texts.Edit4, sep);
-        in.ResidualN2 = o.Read("Edit5", texts.Edit5, sep);
-        in.ResidualHe = o.Read("Edit6", texts.Edit6, sep);
-        in.FillPressure = o.Read("ComboBox1", texts.ComboBox1, sep);
-        in.ResidualPressure = o.Read("ComboBox4", texts.ComboBox4, sep);
-        in.CylinderVolume = o.Read("ComboBox3", texts.ComboBox3, sep);
-        in.Mode = texts.mode;
-
+        FillPlanInput in = ReadFillPlanEntries(o, texts, sep);
         FillPlanCalculation calc;
-        if (in.Mode == FillMode::Heliair) {
-            const HeliairCompletion c =
-                CompleteHeliairTarget(in.TargetO2, in.TargetN2, in.TargetHe);
-            switch (c.Source) {
-            case HeliairSource::FromO2:
-                o.Write("Edit2", FormatOneDecimal(c.TargetN2, sep));
-                o.Write("Edit3", FormatOneDecimal(c.TargetHe, sep));
-                break;
-            case HeliairSource::FromN2:
-                o.Write("Edit1", FormatOneDecimal(c.TargetO2, sep));
-                o.Write("Edit3", FormatOneDecimal(c.TargetHe, sep));
-                break;
-            case HeliairSource::FromHe:
-                o.Write("Edit2", FormatOneDecimal(c.TargetN2, sep));
-                o.Write("Edit1", FormatOneDecimal(c.TargetO2, sep));
-                break;
-            case HeliairSource::None:
-                break;
-            }
-            // The plan takes the unrounded shares, not the texts just written.
-            in.TargetO2 = c.TargetO2;
-            in.TargetN2 = c.TargetN2;
-            in.TargetHe = c.TargetHe;
-            calc.Heliair = c;
-        }
+        calc.Heliair = CompleteHeliairEntries(in, o.shown, sep);
 
         in.HeliumRealGas = texts.CheckBox1;
         const FillPlanResult r = ComputeFillPlan(in);
 
-        if (r.TargetOk && r.ResidualOk) {
-            o.Write("Label28",
-                    LitresLine(words.O2LitresPrefix, r.O2Litres, words.LitresSuffix, sep));
-            o.Write("Label29",
-                    LitresLine(r.NitroxIsAir ? words.AirLitresPrefix : words.NitroxLitresPrefix,
-                               r.NitroxLitres, words.LitresSuffix, sep));
-            o.Write("Label30",
-                    LitresLine(words.HeliumLitresPrefix, r.HeliumLitres, words.LitresSuffix, sep));
-            o.Write("Edit11", FormatOneDecimal(r.NitroxO2, sep));
-            o.Write("Edit12", FormatOneDecimal(r.O2Add, sep));
-            o.Write("Edit13", FormatOneDecimal(r.NitroxAdd, sep));
-            o.Write("Edit14", FormatOneDecimal(r.HeliumAdd, sep));
-            o.Write("Edit7", FormatOneDecimal(r.O2FillTo, sep));
-            o.Write("Edit9", FormatOneDecimal(r.HeliumFillTo, sep));
-            o.Write("Edit8", FormatOneDecimal(r.NitroxFillTo, sep));
-        }
-        // Both wrong: the residual message replaces the target message.
-        if (!r.TargetOk)
-            o.Write("Label33", words.TargetMessage);
-        if (!r.ResidualOk)
-            o.Write("Label33", words.ResidualMessage);
+        if (r.TargetOk && r.ResidualOk)
+            WriteFillPlanSchedule(r, twin, sep, o.shown);
+        WriteCompositionMessage(r.TargetOk, r.ResidualOk, twin, o.shown);
 
         calc.Plan = r;
         o.values = calc;
+        o.warnings = FillPlanWarnings(in, r);
     });
     return out;
 }

@@ -47,9 +47,49 @@ struct FillPlanCalculation {
 // The Calculate button: empties the message line and the hint, reads every entry, completes
 // a Heliair target and writes it back, computes, and writes the schedule or the composition
 // message. `shown` keeps what was written before a failure. A composition problem is no
-// failure: `values` holds the plan with its flags, and Label33 the message.
+// failure: `values` holds the plan with its flags, and Label33 the message. `warnings` are
+// those of FillPlanWarnings for the plan computed; they write nothing.
 CalcOutcome<FillPlanCalculation> CalculateFillPlan(const FillPlanTexts& texts, Twin twin,
                                                    DecimalSeparator sep);
+
+// The steps of Calculate that the GERG-2008 plan's Calculate (gergfillplan.h) shares.
+
+// Reads every entry through the outcome in the order Calculate does, so that a NumberError
+// names the first bad field; sets the mode. Writes nothing and leaves the helium correction
+// off. A target field left empty is 0; it is not read as a number.
+template <class Outcome>
+FillPlanInput ReadFillPlanEntries(Outcome& o, const FillPlanTexts& texts, DecimalSeparator sep) {
+    auto target = [&](const char* field, const std::string& text) {
+        return text.empty() ? Real(0) : o.Read(field, text, sep);
+    };
+    FillPlanInput in;
+    in.NitroxO2 = o.Read("Edit10", texts.Edit10, sep);
+    in.TargetO2 = target("Edit1", texts.Edit1);
+    in.TargetN2 = target("Edit2", texts.Edit2);
+    in.TargetHe = target("Edit3", texts.Edit3);
+    in.ResidualO2 = o.Read("Edit4", texts.Edit4, sep);
+    in.ResidualN2 = o.Read("Edit5", texts.Edit5, sep);
+    in.ResidualHe = o.Read("Edit6", texts.Edit6, sep);
+    in.FillPressure = o.Read("ComboBox1", texts.ComboBox1, sep);
+    in.ResidualPressure = o.Read("ComboBox4", texts.ComboBox4, sep);
+    in.CylinderVolume = o.Read("ComboBox3", texts.ComboBox3, sep);
+    in.Mode = texts.mode;
+    return in;
+}
+
+// In the Heliair mode: completes the target of `in` (unrounded) and writes the two derived
+// shares into their fields with one decimal. Nothing happens in the other mode.
+std::optional<HeliairCompletion>
+CompleteHeliairEntries(FillPlanInput& in, std::vector<ControlWrite>& shown, DecimalSeparator sep);
+
+// The schedule of a plan whose compositions add up: the litres lines, Edit11, the rises and
+// the fill-to readings, in the window's order and formats.
+void WriteFillPlanSchedule(const FillPlanResult& r, Twin twin, DecimalSeparator sep,
+                           std::vector<ControlWrite>& shown);
+
+// Label33 for a target or residual that does not add up; the residual message wins.
+void WriteCompositionMessage(bool targetOk, bool residualOk, Twin twin,
+                             std::vector<ControlWrite>& shown);
 
 // RadioButton2Click: the Heliair hint, then the target fields emptied.
 std::vector<ControlWrite> HeliairSelectedWrites(Twin twin);

@@ -71,10 +71,69 @@ constexpr FillPlanWindowTexts kEnglish{
     kResidualMessage,
 };
 
+constexpr FillPlanWarningTexts kGermanWarnings{
+    "O2",
+    "N2",
+    "He",
+    "Nitrox",
+    "Luft",
+    "Zielgemisch %O2",
+    "Zielgemisch %N2",
+    "Zielgemisch %He",
+    "%O2 in der Nitroxmischkomponente",
+    "Restgas %O2",
+    "Restgas %N2",
+    "Restgas %He",
+    "Fülldruck",
+    "Restdruck",
+    "Druckbehältervolumen",
+    "{field}: {value} % liegt außerhalb von 0 bis 100 %.",
+    "{field}: negativer Druck ({value} bar).",
+    "{field}: {value} Liter – das Volumen muss größer als 0 sein.",
+    "Heliair: {gas}-Anteil {share} % – dieses Gemisch lässt sich nicht aus Luft und Helium "
+    "mischen.",
+    "{gas}: negativer Füllschritt ({rise} bar) – dafür müsste Gas aus der Flasche entnommen "
+    "werden.",
+    "Abhilfe: die Flasche auf {bleedTo} bar Restdruck ablassen (das Restgas bleibt, wie es "
+    "ist) und neu berechnen.",
+    "Dieses Zielgemisch lässt sich aus diesen Gasen nicht mischen, auch nicht nach Ablassen "
+    "der Flasche.",
+};
+
+constexpr FillPlanWarningTexts kEnglishWarnings{
+    "O2",
+    "N2",
+    "He",
+    "Nitrox",
+    "air",
+    "final mix %O2",
+    "final mix %N2",
+    "final mix %He",
+    "%O2 in the Nitrox mixcomponent",
+    "residual gas %O2",
+    "residual gas %N2",
+    "residual gas %He",
+    "tank pressure",
+    "rest pressure",
+    "volume of the tank",
+    "{field}: {value} % lies outside 0 to 100 %.",
+    "{field}: negative pressure ({value} bar).",
+    "{field}: {value} liters – the volume must be above 0.",
+    "Heliair: {gas} share {share} % – this mix cannot be made of air and helium.",
+    "{gas}: negative fill step ({rise} bar) – this would need gas taken out of the tank.",
+    "Remedy: bleed the tank down to a rest pressure of {bleedTo} bar (the residual gas stays "
+    "as it is) and calculate again.",
+    "This final mix cannot be blended from these gases, not even after bleeding the tank down.",
+};
+
 } // namespace
 
 const FillPlanWindowTexts& FillPlanTextsOf(Twin twin) {
     return twin == Twin::German ? kGerman : kEnglish;
+}
+
+const FillPlanWarningTexts& FillPlanWarningTextsOf(Twin twin) {
+    return twin == Twin::German ? kGermanWarnings : kEnglishWarnings;
 }
 
 std::vector<ControlWrite> FillPlanActivationWrites(Twin twin) {

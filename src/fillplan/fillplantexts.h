@@ -50,6 +50,38 @@ inline constexpr const char* kFillPlanEdit11Initial = "20,8";
 
 const FillPlanWindowTexts& FillPlanTextsOf(Twin twin);
 
+// The warning lines of a fill-plan window in one twin. "{name}" stands for a number or a name
+// that the line fills in.
+struct FillPlanWarningTexts {
+    // Gases as the lines name them.
+    const char* O2;
+    const char* N2;
+    const char* He;
+    const char* Nitrox;
+    const char* Air;
+    // The entries, as their captions name them.
+    const char* TargetO2;
+    const char* TargetN2;
+    const char* TargetHe;
+    const char* NitroxO2;
+    const char* ResidualO2;
+    const char* ResidualN2;
+    const char* ResidualHe;
+    const char* FillPressure;
+    const char* ResidualPressure;
+    const char* CylinderVolume;
+    // InputOutOfRange, by the kind of entry: {field}, {value}.
+    const char* shareOutOfRange;
+    const char* negativePressure;
+    const char* volumeNotPositive;
+    const char* heliairNotAir; // {gas}, {share}
+    const char* negativeStep;  // {gas}, {rise}
+    const char* bleedDown;     // {bleedTo}
+    const char* cannotBlend;
+};
+
+const FillPlanWarningTexts& FillPlanWarningTextsOf(Twin twin);
+
 // What an activation writes, in order: every text above that activation sets, the unit
 // labels included. Nothing else changes.
 std::vector<ControlWrite> FillPlanActivationWrites(Twin twin);

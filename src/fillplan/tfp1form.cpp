@@ -2,6 +2,8 @@
 
 #include "fillplancalc.h"
 #include "fillplantexts.h"
+#include "fillplanwarnings.h"
+#include "gergfillplan.h"
 
 #include <QCheckBox>
 
@@ -139,6 +141,22 @@ Tfp1Form::Tfp1Form(Twin twin)
         Label33->setAutoFillBackground(true);
     }
 
+    // The accurate plan's controls sit in free space and move nothing of the design.
+    CheckBox2 = Check("CheckBox2", {336, 356, 256, 17});
+    CheckBox2->setText(de ? QStringLiteral("Realgas nach GERG-2008 (alle Gase)")
+                          : QStringLiteral("Real gas, GERG-2008 (all gases)"));
+    Label35 = Label("Label35", {520, 560, 86, 16});
+    Edit15 = Edit("Edit15", {612, 556, 40, 24});
+    Label36 = Label("Label36", {664, 560, 76, 16});
+    Edit16 = Edit("Edit16", {740, 556, 40, 24});
+    SetLabelText(Label35, de ? QStringLiteral("Fülltemp. °C") : QStringLiteral("filling °C"));
+    SetLabelText(Label36, de ? QStringLiteral("Endtemp. °C") : QStringLiteral("settled °C"));
+    for (QLineEdit* temperature : {Edit15, Edit16}) {
+        temperature->setText(QString::fromLatin1(kGergDefaultTemperature));
+        temperature->setEnabled(false); // until the accurate plan is chosen
+    }
+    WarnungL = WarningLine("WarnungL", {24, 556, 480, 0});
+
     // Design texts: the captions are placeholders until the first activation replaces them.
     for (QLabel* l : {label1, Label2, Label3, Label7, Label9, Label10, Label11, Label12, Label16,
                       Label20, Label21, Label22, Label24, Label31, Label32})
@@ -181,7 +199,8 @@ Tfp1Form::Tfp1Form(Twin twin)
     QWidget* order[] = {Edit1,   Edit2,       Edit3,        ComboBox1,    ComboBox3, Edit4,
                         Edit5,   Edit6,       ComboBox4,    Edit7,        Edit8,     Edit9,
                         Edit10,  Edit11,      Edit12,       Edit13,       Edit14,    Button1,
-                        Button2, RadioGroup1, RadioButton1, RadioButton2, CheckBox1};
+                        Button2, RadioGroup1, RadioButton1, RadioButton2, CheckBox1, CheckBox2,
+                        Edit15,  Edit16};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 
@@ -219,13 +238,34 @@ Tfp1Form::Tfp1Form(Twin twin)
         {RadioButton2,
          {FillPlanTextsOf(Twin::German).RadioButton2},
          {FillPlanTextsOf(Twin::English).RadioButton2}},
+        {Edit15,
+         {"Gastemperatur beim Füllen", "Grad Celsius"},
+         {"gas temperature while filling", "degrees Celsius"},
+         Label35},
+        {Edit16,
+         {"Temperatur nach dem Abkühlen", "Grad Celsius"},
+         {"settled temperature", "degrees Celsius"},
+         Label36},
+        {WarnungL, {"Warnungen"}, {"warnings"}},
+    });
+
+    // The helium correction and the accurate plan exclude each other.
+    connect(CheckBox2, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            CheckBox1->setChecked(false);
+        Edit15->setEnabled(on);
+        Edit16->setEnabled(on);
+    });
+    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            CheckBox2->setChecked(false);
     });
 
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
     SetCalculateButton(Button2);
     SetResultControls(
-        {Edit7, Edit8, Edit9, Edit11, Edit12, Edit13, Edit14, Label28, Label29, Label30});
+        {Edit7, Edit8, Edit9, Edit11, Edit12, Edit13, Edit14, Label28, Label29, Label30, WarnungL});
     // The mode handlers run only when a button becomes selected, not when it is clicked
     // while already selected.
     connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
@@ -267,7 +307,18 @@ void Tfp1Form::Button2Click() {
     texts.ComboBox3 = ReadComboText(ComboBox3).toStdString();
     texts.mode = RadioButton2->isChecked() ? FillMode::Heliair : FillMode::NitroxTrimix;
     texts.CheckBox1 = CheckBox1->isChecked();
-    const auto out = CalculateFillPlan(texts, twin(), separator());
+    if (CheckBox2->isChecked())
+        Show(CalculateGergFillPlan(texts, Edit15->text().toStdString(),
+                                   Edit16->text().toStdString(), twin(), separator()));
+    else
+        Show(CalculateFillPlan(texts, twin(), separator()));
+}
+
+template <class Outcome> void Tfp1Form::Show(const Outcome& out) {
+    if (!out.failure)
+        ShowWarnings(WarnungL, out.warnings, [this](const Warning& w) {
+            return FillPlanWarningText(w, twin(), separator());
+        });
     // A composition message stands instead of a plan.
     const bool message = std::any_of(out.shown.begin(), out.shown.end(), [](const ControlWrite& w) {
         return w.control == "Label33" && !w.text.empty();

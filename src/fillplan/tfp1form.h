@@ -28,10 +28,18 @@ public:
     QRadioButton *RadioButton1, *RadioButton2;
     QCheckBox* CheckBox1;
     QPushButton *Button1, *Button2;
+    // Beyond the design: the accurate real-gas plan with its two temperatures, and the line
+    // of warnings beside a plan.
+    QCheckBox* CheckBox2;
+    QLabel *Label35, *Label36;
+    QLineEdit *Edit15, *Edit16;
+    QLabel* WarnungL;
 
 private:
     void Button1Click();
     void Button2Click();
+    // Writes a Calculate's texts and its warnings.
+    template <class Outcome> void Show(const Outcome& out);
     void RadioButton1Click();
     void RadioButton2Click();
 };

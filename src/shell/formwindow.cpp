@@ -129,7 +129,7 @@ void FormWindow::SetCalculateButton(QPushButton* button) {
 
 void FormWindow::SetResultControls(std::initializer_list<QWidget*> results) {
     for (QWidget* w : results)
-        results_.push_back({w, w->palette(), w->accessibleDescription()});
+        results_.push_back({w, {}, {}});
     const auto isResult = [this](const QWidget* w) {
         return std::any_of(results_.begin(), results_.end(),
                            [w](const Result& r) { return r.control == w; });
@@ -168,12 +168,16 @@ void FormWindow::SetResultsStale(bool stale) {
     const QString note = twin_ == Twin::German
                              ? QStringLiteral("veraltet: nach der letzten Berechnung geändert")
                              : QStringLiteral("out of date: changed since the last calculation");
-    for (const Result& r : results_) {
+    // The colours and descriptions of the moment are kept: some lines change colour with
+    // what they say.
+    for (Result& r : results_) {
         if (!stale) {
             r.control->setPalette(r.palette);
             r.control->setAccessibleDescription(r.description);
             continue;
         }
+        r.palette = r.control->palette();
+        r.description = r.control->accessibleDescription();
         QPalette grey = r.palette;
         for (QPalette::ColorRole role :
              {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
@@ -264,6 +268,19 @@ void SetLabelText(QLabel* label, const QString& text) {
         label->adjustSize();
     else
         label->setProperty(kSizePending, true);
+}
+
+QLabel* FormWindow::WarningLine(const char* name, QRect geometry) {
+    auto* line = Label(name, geometry, DesignFont(Face::Arial, 13, Bold));
+    line->setWordWrap(true);
+    SetTextColor(line, Qt::red);
+    line->resize(geometry.width(), 0);
+    return line;
+}
+
+void ShowLines(QLabel* label, const QStringList& lines) {
+    label->setText(lines.join(QLatin1Char('\n')));
+    label->resize(label->width(), lines.isEmpty() ? 0 : label->heightForWidth(label->width()));
 }
 
 void KeepControlsReachable(QWidget* area) {

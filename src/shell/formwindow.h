@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/outcome.h"
+#include "common/warning.h"
 #include "fonts.h"
 #include "marivoapplication.h"
 
@@ -63,6 +64,9 @@ protected:
     QCheckBox* Check(const char* name, QRect geometry, QWidget* parent = nullptr);
     QFrame* Bevel(const char* name, QRect geometry, QWidget* parent = nullptr);
     QFrame* Panel(const char* name, QRect geometry, QWidget* parent = nullptr);
+    // A red line for what a careful user should know beside a result. It wraps within the
+    // width of `geometry` and grows downward as far as its lines need (see ShowLines).
+    QLabel* WarningLine(const char* name, QRect geometry);
 
     // Writes the texts a Calculate step produced into the named controls, then lets its
     // failure, if any, end the handler. A field whose text was no number gets the focus with
@@ -121,6 +125,19 @@ void SetLabelText(QLabel* label, const QString& text);
 // A window of fixed design positions can never be made smaller than the area its controls
 // cover, so no control is ever out of reach.
 void KeepControlsReachable(QWidget* area);
+
+// Shows one line of text per entry in a word-wrapping label of fixed width, as tall as the
+// lines need (no height when there is none).
+void ShowLines(QLabel* label, const QStringList& lines);
+
+// A warning line showing one line per warning, each in the text `textOf` gives it.
+template <class TextOf>
+void ShowWarnings(QLabel* line, const std::vector<Warning>& warnings, TextOf textOf) {
+    QStringList lines;
+    for (const Warning& w : warnings)
+        lines << FromUtf8(textOf(w));
+    ShowLines(line, lines);
+}
 
 // A field too narrow for its text shows the whole text as its tooltip.
 void ShowWholeText(QLineEdit* edit);

@@ -237,16 +237,18 @@ void AccessibilityTest::tabReachesEveryControl_data() {
     QTest::addColumn<QStringList>("stops"); // from the control that has the focus on opening
     // Tab stops at the selected one of a group of mode buttons; the arrow keys choose.
     QTest::newRow("main window") << "hf1_f" << QStringList{"RadioButton1"};
-    const QStringList gasChoice{"pO2max_CB",  "maxN2Tiefe_CB", "Cns_maxCB",     "T_max_edit",
-                                "pO2min_CB",  "T_min_CB",      "p_baro_CB",     "endO2_Edit",
-                                "endN2_Edit", "endHe_Edit",    "Berech_Button", "HeliAIrChB",
-                                "Button1",    "GZ_Edit"};
+    const QStringList gasChoice{"pO2max_CB",  "maxN2Tiefe_CB", "Cns_maxCB",  "T_max_edit",
+                                "pO2min_CB",  "T_min_CB",      "p_baro_CB",  "Gastemp_Edit",
+                                "endO2_Edit", "endN2_Edit",    "endHe_Edit", "Berech_Button",
+                                "HeliAIrChB", "Button1",       "GZ_Edit"};
     QTest::newRow("gas choice, German") << "gw1_f" << gasChoice;
     QTest::newRow("gas choice, English") << "gw1e_f" << gasChoice;
-    const QStringList fillPlan{
-        "Edit1",  "Edit2",     "Edit3",  "ComboBox1", "ComboBox3", "Edit4",        "Edit5",
-        "Edit6",  "ComboBox4", "Edit7",  "Edit8",     "Edit9",     "Edit10",       "Edit11",
-        "Edit12", "Edit13",    "Edit14", "Button1",   "Button2",   "RadioButton1", "CheckBox1"};
+    const QStringList fillPlan{"Edit1",     "Edit2",    "Edit3",   "ComboBox1", "ComboBox3",
+                               "Edit4",     "Edit5",    "Edit6",   "ComboBox4", "Edit7",
+                               "Edit8",     "Edit9",    "Edit10",  "Edit11",    "Edit12",
+                               "Edit13",    "Edit14",   "Button1", "Button2",   "RadioButton1",
+                               "CheckBox1", "CheckBox2"}; // the temperatures join the cycle once
+                                                          // the accurate plan is chosen
     QTest::newRow("fill plan, German") << "fp1_f" << fillPlan;
     QTest::newRow("fill plan, English") << "fp1e_f" << fillPlan;
     const QStringList correction{"RadioButton1", "Edit1", "Edit2", "Edit3",   "Edit4",
@@ -264,8 +266,8 @@ void AccessibilityTest::tabReachesEveryControl() {
 
     // Every control that takes the focus is a stop, or a mode button the arrows reach.
     for (QWidget* c : w->findChildren<QWidget*>())
-        if (c->focusPolicy() != Qt::NoFocus && c->isVisibleTo(w) && !c->focusProxy() &&
-            !qobject_cast<QRadioButton*>(c))
+        if (c->focusPolicy() != Qt::NoFocus && c->isVisibleTo(w) && c->isEnabled() &&
+            !c->focusProxy() && !qobject_cast<QRadioButton*>(c))
             QVERIFY2(stops.contains(c->objectName()), qPrintable(c->objectName()));
 
     stops << stops.first(); // round the cycle

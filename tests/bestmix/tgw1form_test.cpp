@@ -394,10 +394,10 @@ void GasChoiceTest::focusOrder() {
     QVERIFY(ProgramFixture::Activate(w));
     QCOMPARE(FocusName(), QStringLiteral("pO2max_CB")); // the first stop has the focus
 
-    const QStringList order{"pO2max_CB",  "maxN2Tiefe_CB", "Cns_maxCB",     "T_max_edit",
-                            "pO2min_CB",  "T_min_CB",      "p_baro_CB",     "endO2_Edit",
-                            "endN2_Edit", "endHe_Edit",    "Berech_Button", "HeliAIrChB",
-                            "Button1",    "GZ_Edit",       "pO2max_CB"};
+    const QStringList order{"pO2max_CB",  "maxN2Tiefe_CB", "Cns_maxCB",  "T_max_edit",
+                            "pO2min_CB",  "T_min_CB",      "p_baro_CB",  "Gastemp_Edit",
+                            "endO2_Edit", "endN2_Edit",    "endHe_Edit", "Berech_Button",
+                            "HeliAIrChB", "Button1",       "GZ_Edit",    "pO2max_CB"};
     const auto [forward, backward] = WalkFocus(order.size());
     QCOMPARE(forward, order);
     QCOMPARE(backward, order);

@@ -11,9 +11,11 @@ struct CalcRun {
     std::string out;
 };
 
-// Runs the tool with `args` (already shell-quoted), stdout captured, stderr merged in.
-inline CalcRun Calc(const std::string& args, const std::string& env = "LC_ALL=de_DE.UTF-8") {
-    const std::string cmd = "env " + env + " " MARIVO_CALC " " + args + " 2>&1";
+// Runs the tool with `args` (already shell-quoted) and captures what `redirect` leaves on
+// stdout: by default stdout with stderr merged in.
+inline CalcRun Calc(const std::string& args, const std::string& env = "LC_ALL=de_DE.UTF-8",
+                    const std::string& redirect = "2>&1") {
+    const std::string cmd = "env " + env + " " MARIVO_CALC " " + args + " " + redirect;
     FILE* p = popen(cmd.c_str(), "r");
     std::string out;
     char buf[4096];

@@ -1,8 +1,13 @@
 #include "calcrun.h"
+#include "cli/report.h"
+#include "jsonreply.h"
+
+#include "fillplan/gergfillplan.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace marivo::cli {
 namespace {
@@ -54,7 +59,8 @@ TEST(MarivoCalcFillPlan, HeliairStartsFromEmptyTargetFields) {
               "\"0xd.d1999999999999ap+6\", \"NitroxLitres\": \"0x8.a34d0eff7b9aa26p+7\", "
               "\"NitroxIsAir\": true, \"NitroxO2\": \"0xa.666666666666666p+1\", \"TargetO2\": "
               "\"0xb.a5e353f7ced9169p+0\", \"TargetN2\": \"0xb.16872b020c49ba6p+2\", "
-              "\"TargetHe\": \"0xbp+2\", \"HeliairSource\": \"FromHe\"}, \"error\": null}\n");
+              "\"TargetHe\": \"0xbp+2\", \"HeliairSource\": \"FromHe\"}, \"extra\": {}, \"error\": "
+              "null, \"warnings\": []}\n");
 
     // Nothing given: the default target texts are gone, so the target does not add up.
     r = Calc("fillplan --heliair");
@@ -80,8 +86,9 @@ TEST(MarivoCalcFillPlan, Failures) {
     r = Calc("fillplan --json --heliair --target-he 44 --nitrox-o2 100");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "{\"shown\": {\"Label33\": \"\", \"Label34\": \"\", \"Edit2\": \"44,4\", "
-                     "\"Edit1\": \"11,6\"}, \"values\": {}, \"error\": {\"kind\": \"FloatFault\", "
-                     "\"message\": \"Gleitkommadivision durch Null.\"}}\n");
+                     "\"Edit1\": \"11,6\"}, \"values\": {}, \"extra\": {}, \"error\": {\"kind\": "
+                     "\"FloatFault\", \"message\": \"Gleitkommadivision durch Null.\"}, "
+                     "\"warnings\": []}\n");
 
     r = Calc("fillplan --lang en", "LC_ALL=en_US.UTF-8");
     EXPECT_EQ(r.status, 1);
@@ -90,6 +97,210 @@ TEST(MarivoCalcFillPlan, Failures) {
     for (const char* args : {"fillplan --heliair=1", "fillplan --volume", "fillplan --mode x"}) {
         r = Calc(args);
         EXPECT_EQ(r.status, 2) << args;
+    }
+}
+
+const char* const kPlanNumbers[] = {"O2FillTo", "HeliumFillTo", "NitroxFillTo",
+                                    "O2Add",    "HeliumAdd",    "NitroxAdd",
+                                    "O2Litres", "HeliumLitres", "NitroxLitres"};
+
+// Each control once, as the window shows it after the writes.
+void ExpectShown(const QJsonObject& json, const std::vector<ControlWrite>& shown) {
+    std::vector<std::string> controls;
+    for (const auto& w : shown)
+        if (std::find(controls.begin(), controls.end(), w.control) == controls.end())
+            controls.push_back(w.control);
+    EXPECT_EQ(json.size(), static_cast<qsizetype>(controls.size()));
+    for (const auto& c : controls)
+        EXPECT_EQ(json[QString::fromStdString(c)].toString().toStdString(), Shown(shown, c)) << c;
+}
+
+// The 18/37/45 fill at 200 bar over 1 bar of air, the window's defaults otherwise.
+FillPlanTexts Trimix(Twin twin) {
+    FillPlanTexts t = FillPlanDefaults(twin);
+    t.Edit1 = "18";
+    t.Edit2 = "37";
+    t.Edit3 = "45";
+    return t;
+}
+
+// --model gerg writes what the window's Calculate with GERG-2008 writes, and "extra" holds its
+// plan in full double precision; "values", the classic plan's record, stays empty.
+TEST(MarivoCalcFillPlan, GergPlanInFullBesideTheShownTexts) {
+    struct Case {
+        const char* args;
+        FillPlanTexts texts;
+        const char* fillTemperature;
+        const char* settledTemperature;
+        Twin twin;
+    };
+    FillPlanTexts heliair = FillPlanDefaults(Twin::German);
+    heliair.mode = FillMode::Heliair;
+    heliair.Edit1 = heliair.Edit2 = "";
+    heliair.Edit3 = "30";
+    const Case cases[] = {
+        {"", Trimix(Twin::German), "20", "20", Twin::German},
+        {"--fill-temperature 35", Trimix(Twin::German), "35", "20", Twin::German},
+        {"--temperature 10", Trimix(Twin::German), "20", "10", Twin::German},
+        {"--lang en --fill-temperature=30 --temperature -5,5", Trimix(Twin::English), "30", "-5,5",
+         Twin::English},
+        {"--heliair --target-o2 '' --target-n2 '' --target-he 30", heliair, "20", "20",
+         Twin::German},
+    };
+    for (const Case& c : cases) {
+        const std::string args = std::string("fillplan --json --model gerg --target-o2 18 "
+                                             "--target-n2 37 --target-he 45 ") +
+                                 c.args;
+        const CalcRun r = Calc(args);
+        EXPECT_EQ(r.status, 0) << args;
+        const JsonReply reply = ParseJson(r.out);
+        EXPECT_EQ(reply.keys,
+                  (std::vector<std::string>{"shown", "values", "extra", "error", "warnings"}));
+        const auto out =
+            CalculateGergFillPlan(c.texts, c.fillTemperature, c.settledTemperature, c.twin, U',');
+        ASSERT_TRUE(out.values) << args;
+        ExpectShown(reply.object["shown"].toObject(), out.shown);
+        EXPECT_TRUE(reply.object["values"].toObject().isEmpty()) << args;
+
+        const std::string extra = r.out.substr(r.out.find("\"extra\": "));
+        EXPECT_EQ(TopLevelKeys(extra.substr(extra.find('{'))).front(), "shown");
+        EXPECT_TRUE(reply.object["extra"]["shown"].toObject().isEmpty());
+        EXPECT_EQ(reply.object["extra"].toObject().size(), 10);
+        const GergFillPlanResult& plan = out.values->Plan;
+        const double numbers[] = {plan.O2FillTo, plan.HeliumFillTo, plan.NitroxFillTo,
+                                  plan.O2Add,    plan.HeliumAdd,    plan.NitroxAdd,
+                                  plan.O2Litres, plan.HeliumLitres, plan.NitroxLitres};
+        for (int i = 0; i < 9; ++i)
+            EXPECT_EQ(NumberIn<double>(extra, kPlanNumbers[i]), numbers[i])
+                << args << " " << kPlanNumbers[i];
+    }
+}
+
+TEST(MarivoCalcFillPlan, GergPlanOfTheWorkedTrimix) {
+    // About 15,8, 103,0 and 200 bar where the classic plan with the helium correction gives
+    // 17,6, 116,5 and 208,4.
+    CalcRun r = Calc("fillplan --json --model gerg --target-o2 18 --target-n2 37 --target-he 45");
+    const JsonReply reply = ParseJson(r.out);
+    const QJsonValue extra = reply.object["extra"];
+    EXPECT_NEAR(extra["O2FillTo"].toDouble(), 15.8, 0.05);
+    EXPECT_NEAR(extra["HeliumFillTo"].toDouble(), 103.0, 0.05);
+    EXPECT_NEAR(extra["NitroxFillTo"].toDouble(), 200.0, 1e-9);
+    EXPECT_NEAR(extra["O2Add"].toDouble() + extra["HeliumAdd"].toDouble() +
+                    extra["NitroxAdd"].toDouble(),
+                199.0, 1e-9);
+    EXPECT_EQ(reply.object["warnings"].toArray().size(), 0);
+
+    // Warm: the top-up stops above the fill pressure, which the gas reaches once settled.
+    r = Calc("fillplan --json --model gerg --target-o2 18 --target-n2 37 --target-he 45 "
+             "--fill-temperature 40");
+    EXPECT_GT(ParseJson(r.out).object["extra"].toObject()["NitroxFillTo"].toDouble(), 210);
+
+    r = Calc("fillplan --model gerg --target-o2 18 --target-n2 37 --target-he 45");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "Füllplan :\n"
+                     "Druckbehälter mit O2 füllen bis:            15,8 bar\n"
+                     "Druckbehälter mit He füllen bis:           103,0 bar\n"
+                     "Druckbehälter mit Nitrox 20,8 füllen bis:  200,0 bar\n"
+                     "\n"
+                     "Fülldrücke und Füllmengen:\n"
+                     "14,8 bar  O2    , entspricht 148 Liter\n"
+                     "87,2 bar  He    , entspricht 803 Liter\n"
+                     "97,0 bar  Luft , entspricht 813 Liter\n");
+}
+
+// Entries, negative steps and the remedy are judged on the GERG-2008 plan.
+TEST(MarivoCalcFillPlan, GergPlanWarnings) {
+    CalcRun r = Calc("fillplan --json --model gerg --target-o2 21 --target-n2 79 "
+                     "--residual-o2 32 --residual-n2 68 --residual-pressure 100");
+    EXPECT_EQ(r.status, 0);
+    std::vector<std::string> items = WarningTexts(r.out);
+    ASSERT_EQ(items.size(), 2u) << r.out;
+    EXPECT_EQ(items[0].substr(0, items[0].find(", \"rise\"")),
+              "{\"kind\": \"NegativeStep\", \"message\": \"O2: negativer Füllschritt (-13,4 bar) – "
+              "dafür müsste Gas aus der Flasche entnommen werden.\", \"subject\": \"O2\"");
+    EXPECT_EQ(NumberIn<long double>(items[0], "rise"),
+              NumberIn<double>(r.out.substr(r.out.find("\"extra\"")), "O2Add"));
+    EXPECT_EQ(items[1].substr(0, items[1].find(", \"bleedToExact\"")),
+              "{\"kind\": \"BleedDown\", \"message\": \"Abhilfe: die Flasche auf 2,4 bar Restdruck "
+              "ablassen (das Restgas bleibt, wie es ist) und neu berechnen.\", \"subject\": \"\", "
+              "\"bleedTo\": 2.4, \"decimals\": 1");
+
+    r = Calc("fillplan --lang en --model gerg --volume 0 --residual-pressure -0,5");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("\nwarning: rest pressure: negative pressure (-0,5 bar).\n"
+                         "warning: volume of the tank: 0 liters – the volume must be above 0.\n"),
+              std::string::npos)
+        << r.out;
+
+    // No plan where the target does not add up: its numbers are null.
+    r = Calc("fillplan --json --model gerg --target-he 1");
+    EXPECT_EQ(r.status, 0);
+    const JsonReply reply = ParseJson(r.out);
+    for (const char* name : kPlanNumbers)
+        EXPECT_TRUE(reply.object["extra"][name].isNull()) << name;
+    EXPECT_EQ(reply.object["extra"].toObject().size(), 10);
+    EXPECT_EQ(reply.object["warnings"].toArray().size(), 0);
+}
+
+TEST(MarivoCalcFillPlan, GergPlanFailures) {
+    struct Case {
+        const char* args;
+        const char* kind;
+        const char* field;
+    };
+    for (const Case& c : {
+             Case{"--fill-temperature 60,1", "OutOfRange", "Edit15"},
+             Case{"--temperature -20,5", "OutOfRange", "Edit16"},
+             Case{"--fill-temperature 20°C", "NumberError", "Edit15"},
+             Case{"--temperature ''", "NumberError", "Edit16"},
+             Case{"--fill-pressure 500", "OutOfRange", ""},
+             Case{"--heliair --target-o2 30", "OutOfRange", ""}, // negative helium
+             Case{"--nitrox-o2 100", "FloatFault", ""},
+         }) {
+        const CalcRun r = Calc(std::string("fillplan --json --model gerg ") + c.args);
+        EXPECT_EQ(r.status, 1) << c.args;
+        const JsonReply reply = ParseJson(r.out);
+        EXPECT_EQ(reply.object["error"]["kind"].toString().toStdString(), c.kind) << c.args;
+        EXPECT_EQ(reply.object["error"]["field"].toString().toStdString(), c.field) << c.args;
+        EXPECT_EQ(reply.object["extra"].toObject(), QJsonObject({{"shown", QJsonObject()}}))
+            << c.args;
+        EXPECT_TRUE(reply.object["values"].toObject().isEmpty()) << c.args;
+    }
+    const CalcRun r = Calc("fillplan --model gerg --temperature 61");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "Temperatur außerhalb des Modellbereichs (-20 bis 60 °C)\n");
+}
+
+TEST(MarivoCalcFillPlan, ModelOptions) {
+    // The classic plan by name is the default, with or without the helium correction.
+    for (const char* args : {"", "--real-gas", "--heliair --target-he 44"}) {
+        EXPECT_EQ(Calc(std::string("fillplan --json --model classic ") + args).out,
+                  Calc(std::string("fillplan --json ") + args).out)
+            << args;
+    }
+
+    struct Case {
+        const char* args;
+        const char* message;
+    };
+    for (const Case& c : {
+             Case{"--model gerg --real-gas",
+                  "option '--real-gas' corrects the classic plan only; with '--model gerg' "
+                  "every gas is real"},
+             Case{"--real-gas --model=gerg",
+                  "option '--real-gas' corrects the classic plan only; with '--model gerg' "
+                  "every gas is real"},
+             Case{"--model ideal", "option '--model' takes classic or gerg, not 'ideal'"},
+             Case{"--model GERG", "option '--model' takes classic or gerg, not 'GERG'"},
+             Case{"--model", "option '--model' needs a value"},
+             Case{"--temperature 20", "option '--temperature' needs '--model gerg'"},
+             Case{"--model classic --fill-temperature 20",
+                  "option '--fill-temperature' needs '--model gerg'"},
+             Case{"--model gerg --fill-temperature", "option '--fill-temperature' needs a value"},
+         }) {
+        const CalcRun r = Calc(std::string("fillplan ") + c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_EQ(r.out, std::string("marivo-calc fillplan: ") + c.message + "\n");
     }
 }
 

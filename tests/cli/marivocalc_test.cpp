@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 namespace marivo::cli {
@@ -29,7 +31,7 @@ TEST(MarivoCalc, JsonWithExactValues) {
     EXPECT_EQ(r.out, "{\"shown\": {\"Edit5\": \"28,7\", \"Edit6\": \"171,3\", \"Edit7\": "
                      "\"Nitrox32\"}, \"values\": {\"Reduction\": \"0xe.5b6db6db6db6db5p+1\", "
                      "\"ResultingPressure\": \"0xa.b49249249249249p+4\", \"ToppingGas\": "
-                     "\"Nitrox32\"}, \"error\": null}\n");
+                     "\"Nitrox32\"}, \"extra\": {}, \"error\": null, \"warnings\": []}\n");
 }
 
 TEST(MarivoCalc, SeparatorFromOptionOrRegionalSettings) {
@@ -46,8 +48,9 @@ TEST(MarivoCalc, Failures) {
 
     r = Calc("correction --json --desired-o2 -5 --measured-o2 21");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "{\"shown\": {}, \"values\": {}, \"error\": {\"kind\": \"FloatFault\", "
-                     "\"message\": \"Gleitkommadivision durch Null.\"}}\n");
+    EXPECT_EQ(r.out, "{\"shown\": {}, \"values\": {}, \"extra\": {}, \"error\": {\"kind\": "
+                     "\"FloatFault\", \"message\": \"Gleitkommadivision durch Null.\"}, "
+                     "\"warnings\": []}\n");
 }
 
 TEST(MarivoCalc, PlainBestMixAsTheWindowShowsIt) {
@@ -55,14 +58,18 @@ TEST(MarivoCalc, PlainBestMixAsTheWindowShowsIt) {
                                    "26,5 % O2   65,8 % N2   7,7 % He\n"
                                    "max. (N2+O2)-Tiefe = 45m;\n"
                                    "Folgende Werte haben sich geändert:\n"
-                                   "pO2max=1,59bar;   pO2min=0,26bar;\n");
+                                   "pO2max=1,59bar;   pO2min=0,26bar;\n"
+                                   "Gasdichte in max. Tiefe: 7,1 g/l – über dem Maximum von "
+                                   "6,2 g/l\n");
     // Nothing changed: no report lines.
     const CalcRun r = Calc("bestmix --lang en --max-depth 40 --po2-max 1,0 --bottom-time 75 "
                            "--max-cns 25 --po2-min 0,2");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "The recommended mix consists of:\n"
                      "20,0 % O2   79,0 % N2   1,0 % He\n"
-                     "max. (N2+O2)-depth = 40m;\n");
+                     "max. (N2+O2)-depth = 40m;\n"
+                     "Gas density at max. depth: 6,2 g/l – above the recommended limit of "
+                     "5,2 g/l\n");
 }
 
 TEST(MarivoCalc, BestMixJsonHoldsEveryFieldAndThePasses) {
@@ -81,7 +88,11 @@ TEST(MarivoCalc, BestMixJsonHoldsEveryFieldAndThePasses) {
                      "\"minDepth\": \"0x0p+0\", \"minDepthChanged\": false, "
                      "\"pO2min\": \"0xb.39351c891457e4dp-6\", \"pO2minChanged\": true, "
                      "\"n2o2Depth\": \"0xa.053f7ced916870ap+2\", "
-                     "\"passes\": {\"main\": 3, \"heliAir\": 894}}, \"error\": null}\n");
+                     "\"passes\": {\"main\": 3, \"heliAir\": 894}}, \"extra\": {\"shown\": "
+                     "{\"Dichte_L\": \"Gas density at max. depth: 6,4 g/l – above the maximum of "
+                     "6,2 g/l\"}, \"DensityAtMaxDepth\": 6.4407577872570245, "
+                     "\"DensityTemperature\": 4}, "
+                     "\"error\": null, \"warnings\": []}\n");
 }
 
 TEST(MarivoCalc, BestMixFailures) {
@@ -92,13 +103,15 @@ TEST(MarivoCalc, BestMixFailures) {
     r = Calc("bestmix --json --max-depth -10");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "{\"shown\": {\"AenderL\": \"\", \"Aendert1L\": \"\"}, \"values\": {}, "
-                     "\"error\": {\"kind\": \"FloatFault\", "
-                     "\"message\": \"Gleitkommadivision durch Null.\"}}\n");
+                     "\"extra\": {\"shown\": {}}, \"error\": {\"kind\": \"FloatFault\", "
+                     "\"message\": \"Gleitkommadivision durch Null.\"}, \"warnings\": []}\n");
 
     r = Calc("bestmix --json --sep . --lang en");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "{\"shown\": {}, \"values\": {}, \"error\": {\"kind\": \"NumberError\", "
-                     "\"message\": \"'1,6' ist kein gültiger Gleitkommawert.\"}}\n");
+    EXPECT_EQ(r.out, "{\"shown\": {}, \"values\": {}, \"extra\": {\"shown\": {}}, \"error\": "
+                     "{\"kind\": \"NumberError\", \"message\": \"'1,6' ist kein gültiger "
+                     "Gleitkommawert.\", "
+                     "\"field\": \"pO2max_CB\"}, \"warnings\": []}\n");
 }
 
 TEST(MarivoCalc, UsageErrorsNameTheOption) {
@@ -118,19 +131,176 @@ TEST(MarivoCalc, UsageErrorsNameTheOption) {
     }
 }
 
+TEST(MarivoCalc, EveryCommandAnswersHelpOnStdout) {
+    for (const char* command : {"bestmix", "correction", "fillplan"}) {
+        for (const char* help : {"--help", "-h", "--lang fr --bogus -h"}) {
+            const std::string args = std::string(command) + " " + help;
+            const CalcRun r = Calc(args, "LC_ALL=de_DE.UTF-8", "2>/dev/null");
+            EXPECT_EQ(r.status, 0) << args;
+            EXPECT_EQ(r.out.rfind("usage: marivo-calc " + std::string(command) + " [--", 0), 0u)
+                << args << "\n"
+                << r.out;
+            EXPECT_NE(r.out.find("--sep C"), std::string::npos) << args;
+        }
+    }
+    // In the place of an option's value it is that value.
+    EXPECT_EQ(Calc("correction --fill-pressure --help").out,
+              "'--help' ist kein gültiger Gleitkommawert.\n");
+}
+
+// Each reason a separator is refused, and a few that serve; --sep takes what the function does.
+TEST(SeparatorOption, OnePrintableCharacterThatNumbersDoNotUse) {
+    struct Accepted {
+        const char* text;
+        char32_t sep;
+    };
+    for (const Accepted& c : {Accepted{",", U','}, Accepted{".", U'.'}, Accepted{"'", U'\''},
+                              Accepted{"\xC2\xB7", U'\u00B7'}, // middle dot
+                              Accepted{"\xD9\xAB", U'\u066B'}, // Arabic decimal separator
+                              Accepted{"x", U'x'},             //
+                              Accepted{"\xF0\x9D\x84\x9E", U'\U0001D11E'}}) // four bytes
+        EXPECT_EQ(SeparatorFromOption(c.text), c.sep) << c.text;
+
+    struct Refused {
+        const char* text;
+        const char* shown; // in the message, then its reason
+    };
+    for (const Refused& c : {
+             Refused{"", "'' is empty"},
+             Refused{",,", "',,' is more than one character"},
+             Refused{"\xFF", "'\\xff' is no valid UTF-8"},
+             Refused{"\xC3", "'\\xc3' is no valid UTF-8"},                   // cut short
+             Refused{"\xC0\xAC", "'\\xc0\\xac' is no valid UTF-8"},          // overlong ','
+             Refused{"\xED\xA0\x80", "'\\xed\\xa0\\x80' is no valid UTF-8"}, // a surrogate
+             Refused{"5", "'5' is a digit"},
+             Refused{"\xD9\xA3", "is a digit"}, // Arabic-Indic three
+             Refused{"\xC2\xB2", "is a digit"}, // superscript two
+             Refused{"+", "'+' is a sign"},
+             Refused{"-", "'-' is a sign"},
+             Refused{"\xE2\x88\x92", "is a sign"}, // minus sign
+             Refused{"\xE2\x80\x93", "is a sign"}, // en dash
+             Refused{"e", "'e' is an exponent letter"},
+             Refused{"E", "'E' is an exponent letter"},
+             Refused{" ", "' ' is a blank"},
+             Refused{"\xC2\xA0", "'U+00A0' is a blank"},     // no-break space
+             Refused{"\xE2\x80\xAF", "'U+202F' is a blank"}, // narrow no-break space
+             Refused{"\x07", "'U+0007' is a control character"},
+             Refused{"\x7F", "'U+007F' is a control character"},
+             Refused{"\xC2\x85", "'U+0085' is a control character"},
+             Refused{"\xE2\x80\x8B", "'U+200B' is no printable character"}, // zero width space
+             Refused{"\xEE\x80\x80", "'U+E000' is no printable character"}, // private use
+             Refused{"\xCC\x81", "'U+0301' is a combining mark"},
+         }) {
+        try {
+            SeparatorFromOption(c.text);
+            ADD_FAILURE() << "accepted " << testing::PrintToString(std::string(c.text));
+        } catch (const UsageError& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind("option '--sep' takes one printable character", 0), 0u);
+            EXPECT_NE(message.find(c.shown), std::string::npos) << message;
+        }
+    }
+
+    // A digit as the separator printed 364,7 bar as 36457.
+    const CalcRun r = Calc("correction --sep 5 --fill-pressure 2005");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "marivo-calc correction: option '--sep' takes one printable character that "
+                     "is no digit, sign, blank or exponent letter (e, E): '5' is a digit\n");
+    EXPECT_EQ(Calc("correction --sep \"$(printf '\\377')\"").status, 2);
+    EXPECT_NE(Calc("correction --sep \xC2\xB7")
+                  .out.find("36\xC2\xB7"
+                            "5 bar"),
+              std::string::npos);
+}
+
+// Whatever bytes come in, the JSON is valid UTF-8 with every control character escaped.
+TEST(Json, StringsAreValidUtf8WithControlsEscaped) {
+    struct Case {
+        const char* text;
+        const char* json;
+    };
+    for (const Case& c : {
+             Case{"Auff\xC3\xBCllgas", "\"Auff\xC3\xBCllgas\""},
+             Case{"\"a\\b\"", "\"\\\"a\\\\b\\\"\""},
+             Case{"\n\t\r\x01\x1F", "\"\\n\\t\\r\\u0001\\u001f\""},
+             Case{"\x7F\xC2\x80\xC2\x9F\xC2\xA0", "\"\\u007f\\u0080\\u009f\xC2\xA0\""},
+             Case{"\xE2\x80\xA8\xE2\x80\xA9", "\"\\u2028\\u2029\""},
+             Case{"'\xFF\x01'", "\"'\xEF\xBF\xBD\\u0001'\""},
+             Case{"\xC0\xAC", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
+             Case{"\xE2\x82", "\"\xEF\xBF\xBD\""},
+             Case{"\xF0\x9D\x84\x9E", "\"\xF0\x9D\x84\x9E\""},
+         }) {
+        EXPECT_EQ(JsonString(c.text), c.json) << testing::PrintToString(std::string(c.text));
+    }
+    // Names are escaped alike, and the pieces nest.
+    EXPECT_EQ(JsonArray({JsonObject({TextField("k\x01\xFF", "v"), IntField("n", -3)}),
+                         JsonObject({}), "null"}),
+              "[{\"k\\u0001\xEF\xBF\xBD\": \"v\", \"n\": -3}, {}, null]");
+}
+
+TEST(MarivoCalc, EchoedBytesLeaveAsValidUtf8) {
+    const std::string bad = " --fill-pressure \"$(printf '\\377\\001')\"";
+    CalcRun r = Calc("correction --json" + bad);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "{\"shown\": {}, \"values\": {}, \"extra\": {}, \"error\": {\"kind\": "
+                     "\"NumberError\", \"message\": \"'\xEF\xBF\xBD\\u0001' ist kein gültiger "
+                     "Gleitkommawert.\", \"field\": \"Edit2\"}, \"warnings\": []}\n");
+    r = Calc("correction" + bad);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "'\xEF\xBF\xBD\x01' ist kein gültiger Gleitkommawert.\n");
+    r = Calc("correction --bogus\"$(printf '\\377')\"");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "marivo-calc correction: unknown option '--bogus\xEF\xBF\xBD'\n");
+}
+
+TEST(MarivoCalc, FailedWriteIsAnError) {
+    if (std::FILE* full = std::fopen("/dev/full", "w"))
+        std::fclose(full);
+    else
+        GTEST_SKIP() << "no /dev/full";
+    for (const char* args : {"correction", "correction --json", "bestmix --json --max-cns=-1",
+                             "--help", "fillplan --help"}) {
+        const CalcRun r = Calc(args, "LC_ALL=de_DE.UTF-8", "2>&1 >/dev/full");
+        EXPECT_EQ(r.status, 4) << args;
+        EXPECT_EQ(r.out, "marivo-calc: cannot write the output: No space left on device\n") << args;
+    }
+}
+
 TEST(HexFloat, MatchesCPrintf) {
 #if LDBL_MANT_DIG == 64
-    for (Extended x : {0.0_x, -0.0_x, 1.0_x, 0.1_x, -36.545_x, 1e4000_x, 1e-4000_x, 3.0_x}) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%La", ToX87(x));
-        EXPECT_EQ(HexExtended(x), buf);
+    {
+        using Limits = std::numeric_limits<Extended>;
+        const Extended inf = Limits::infinity();
+        const Extended nan = Limits::quiet_NaN();
+        for (Extended x :
+             {0.0_x, -0.0_x, 1.0_x, 0.1_x, -36.545_x, 1e4000_x, 1e-4000_x, 3.0_x, Limits::max(),
+              Limits::min(), -Limits::min(), inf, -inf, nan, -nan,
+              // subnormals: leading zero digits, the smallest normal exponent
+              Limits::denorm_min(), -3 * Limits::denorm_min(), Limits::min() / 2,
+              Limits::min() / 16, Limits::min() - Limits::denorm_min(), 1e-4940_x, -1e-4935_x}) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%La", ToX87(x));
+            EXPECT_EQ(HexExtended(x), buf);
+        }
     }
 #endif
-    for (double x : {0.0, 1.0, 0.1, -201.0, 1e300, 3.0}) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (double x : {0.0, 1.0, 0.1, -201.0, 1e300, 3.0, DBL_MAX, DBL_MIN, DBL_TRUE_MIN,
+                     -3 * DBL_TRUE_MIN, DBL_MIN / 2, DBL_MIN / 3, inf, nan}) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%a", x);
         EXPECT_EQ(HexDouble(x), buf);
     }
+}
+
+TEST(MarivoCalc, SubnormalValuesAsCPrintsThem) {
+    const CalcRun r = Calc("fillplan --json --heliair --target-he 1E-4940");
+    EXPECT_EQ(r.status, 0);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%La", 1e-4940L);
+    EXPECT_EQ(std::string(buf), "0x0.000000663278e62p-16385");
+    EXPECT_NE(r.out.find("\"TargetHe\": \"" + std::string(buf) + "\""), std::string::npos) << r.out;
 }
 
 } // namespace

@@ -119,6 +119,65 @@ TEST(HeliumRealGasAmount, CoVolumeFillingTheLitreFaults) {
     EXPECT_NO_THROW(HeliumRealGasAmount(0xf.db06d3a06d3a06cp+6_x));
 }
 
+// The bleed-down remedy rests on this: the corrected helium step is negative exactly where
+// the ideal one is, for every rise inside the model.
+TEST(HeliumRealGasAmount, KeepsTheSignOfTheRiseInsideTheModel) {
+    int points = 0;
+    for (long double rise = 1e-4940L; HeliumRealGasInModel(rise); rise *= 1.1L, ++points) {
+        ASSERT_GE(HeliumRealGasAmount(rise), 0) << static_cast<double>(rise);
+        ASSERT_LE(HeliumRealGasAmount(-rise), 0) << static_cast<double>(rise);
+        if (rise > 1e-4000L) { // above the range where the mass underflows to zero
+            ASSERT_GT(HeliumRealGasAmount(rise), 0) << static_cast<double>(rise);
+            ASSERT_LT(HeliumRealGasAmount(-rise), 0) << static_cast<double>(rise);
+        }
+    }
+    EXPECT_GT(points, 100000);
+}
+
+TEST(HeliumRealGasInModel, BelowTheCoVolumePole) {
+    const long double pole = 0xf.db06d3a06d3a06dp+6L;
+    struct Case {
+        long double rise;
+        bool inModel;
+    };
+    for (const Case& c :
+         {Case{pole, false}, Case{std::nextafter(pole, 0.0L), true}, Case{1100, false},
+          Case{1e30L, false}, Case{0, true}, Case{-5000, true}}) {
+        EXPECT_EQ(HeliumRealGasInModel(c.rise), c.inModel) << static_cast<double>(c.rise);
+    }
+}
+
+TEST(ComputeFillPlan, RealGasStopsWhereTheHeliumRiseLeavesTheModel) {
+    // Pure helium over 0 bar of air: the helium rise is the absolute fill pressure, exactly.
+    const long double pole = 0xf.db06d3a06d3a06dp+6L;
+    struct Case {
+        const char* name;
+        FillPlanInput in;
+        bool outside;
+    };
+    const Case cases[] = {
+        {"AtThePole", Input({0, 0, 100}, {21, 79, 0}, pole - 1, 0, 20.8L, true), true},
+        {"JustBelow",
+         Input({0, 0, 100}, {21, 79, 0}, std::nextafter(pole, 0.0L) - 1, 0, 20.8L, true), false},
+        {"Above", Input({0, 0, 100}, {21, 79, 0}, 1100, 0, 20.8L, true), true},
+        // Before the composition verdicts, as the fault it replaces.
+        {"WrongResidualToo", Input({0, 0, 100}, {21, 79, 5}, 1100, 0, 20.8L, true), true},
+        // Only the correction has the limit.
+        {"CorrectionOff", Input({0, 0, 100}, {21, 79, 0}, 1100, 0), false},
+    };
+    for (const Case& c : cases) {
+        try {
+            const FillPlanResult r = ComputeFillPlan(c.in);
+            EXPECT_FALSE(c.outside) << c.name << ": no failure";
+            EXPECT_GT(r.HeliumAdd, 1000) << c.name;
+        } catch (const OutsideModel& f) {
+            EXPECT_TRUE(c.outside) << c.name;
+            EXPECT_EQ(ErrorBoxText(f.message()),
+                      "Helium-Realgaskorrektur: Heliumzugabe außerhalb des Modellbereichs.");
+        }
+    }
+}
+
 TEST(CompositionAddsUp, ToleranceBoundsIncluded) {
     struct Case {
         Gas gas;

@@ -209,6 +209,48 @@ TEST(CalculateFillPlan, PureOxygenNitroxFaultsAfterTheWriteBack) {
     EXPECT_EQ(Texts(out), (Lines{"Label33=", "Label34="}));
 }
 
+TEST(CalculateFillPlan, HeliumRiseOutsideTheCorrectionsModelStops) {
+    auto t = FillPlanDefaults(Twin::English);
+    t.Edit1 = "0";
+    t.Edit2 = "0";
+    t.Edit3 = "100";
+    t.ComboBox1 = "1100";
+    t.CheckBox1 = true;
+    auto out = CalculateFillPlan(t, Twin::English, U',');
+    ASSERT_TRUE(out.failure);
+    EXPECT_EQ(out.failure->kind, FailureKind::OutsideModel);
+    EXPECT_EQ(ErrorBoxText(out.failure->message),
+              "Helium-Realgaskorrektur: Heliumzugabe außerhalb des Modellbereichs.");
+    EXPECT_TRUE(out.failure->field.empty());
+    EXPECT_EQ(Texts(out), (Lines{"Label33=", "Label34="}));
+    EXPECT_FALSE(out.values);
+    EXPECT_TRUE(out.warnings.empty());
+
+    // Just inside the model the plan is shown, however large the corrected rise.
+    t.ComboBox1 = "1012";
+    out = CalculateFillPlan(t, Twin::English, U',');
+    ASSERT_FALSE(out.failure);
+    EXPECT_EQ(Texts(out).size(), 12u);
+    EXPECT_GT(out.values->Plan.HeliumAdd, 1013);
+
+    // Without the correction nothing changes.
+    t.ComboBox1 = "1100";
+    t.CheckBox1 = false;
+    out = CalculateFillPlan(t, Twin::English, U',');
+    ASSERT_FALSE(out.failure);
+    EXPECT_EQ(Texts(out)[8], "Edit14=1101,0");
+
+    // The Heliair completion written back before the failing step stays.
+    FillPlanTexts heliair = HeliairSelected();
+    heliair.Edit3 = "100";
+    heliair.ComboBox1 = "1100";
+    heliair.CheckBox1 = true;
+    out = CalculateFillPlan(heliair, Twin::German, U',');
+    ASSERT_TRUE(out.failure);
+    EXPECT_EQ(out.failure->kind, FailureKind::OutsideModel);
+    EXPECT_EQ(Texts(out), (Lines{"Label33=", "Label34=", "Edit2=0,0", "Edit1=0,0"}));
+}
+
 TEST(CalculateFillPlan, FullStopSeparator) {
     auto t = FillPlanDefaults(Twin::English);
     auto out = CalculateFillPlan(t, Twin::English, U'.');

@@ -113,6 +113,11 @@ private slots:
     void menuOpensTheTwinOfTheLanguage_data();
     void menuOpensTheTwinOfTheLanguage();
     void focusOrder();
+    void accurateRealGasPlan_data();
+    void accurateRealGasPlan();
+    void realGasBoxesExcludeEachOther();
+    void temperatureErrors_data();
+    void temperatureErrors();
 };
 
 void FillPlanWindowTest::defaultsAfterCalculate_data() {
@@ -589,6 +594,107 @@ void FillPlanWindowTest::focusOrder() {
         c = c->nextInFocusChain();
     } while (c != w->Edit1);
     QCOMPARE(chain, expected);
+}
+
+void FillPlanWindowTest::accurateRealGasPlan_data() {
+    QTest::addColumn<Twin>("twin");
+    QTest::addColumn<QString>("filling"); // the gas temperature while filling, °C
+    QTest::addColumn<Texts>("expected");
+    // 18/37/45 at 200 bar over the default bar of air, at 20 °C: the reference equation of
+    // state sends the blender to 15,8 / 103,0 / 200,0 (the helium correction to 17,6 / 116,5
+    // / 208,4).
+    QTest::newRow("German, 20 °C") << Twin::German << "20"
+                                   << Texts{{"Edit7", "15,8"},
+                                            {"Edit9", "103,0"},
+                                            {"Edit8", "200,0"},
+                                            {"Edit12", "14,8"},
+                                            {"Edit14", "87,2"},
+                                            {"Edit13", "97,0"},
+                                            {"Label30", "He    , entspricht 803 Liter"}};
+    QTest::newRow("English, filled warm at 40 °C")
+        << Twin::English << "40" << Texts{{"Edit8", "215,1"}, {"Edit11", "20,8"}};
+}
+
+void FillPlanWindowTest::accurateRealGasPlan() {
+    QFETCH(Twin, twin);
+    QFETCH(QString, filling);
+    QFETCH(Texts, expected);
+    ProgramFixture f;
+    Tfp1Form* w = Open(f, twin);
+    QVERIFY(w);
+    Set(w, {{"Edit1", "18"}, {"Edit2", "37"}, {"Edit3", "45"}});
+    Press(w->Button2);
+    QCOMPARE(Get(w, "Edit9"), QStringLiteral("108,1")); // the classic plan, as ever
+
+    Tick(w->CheckBox2, true);
+    Set(w, "Edit15", filling);
+    Press(w->Button2);
+    QVERIFY(f.boxes.isEmpty());
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        QCOMPARE(Get(w, it.key()), it.value());
+    QVERIFY(!w->resultsStale());
+
+    // Off again: the classic plan, unchanged.
+    Tick(w->CheckBox2, false);
+    Press(w->Button2);
+    QCOMPARE(Get(w, "Edit9"), QStringLiteral("108,1"));
+    QCOMPARE(Get(w, "Edit8"), QStringLiteral("200,0"));
+}
+
+void FillPlanWindowTest::realGasBoxesExcludeEachOther() {
+    ProgramFixture f;
+    Tfp1Form* w = Open(f, Twin::English);
+    QVERIFY(w);
+    QVERIFY(!w->CheckBox2->isChecked());
+    QVERIFY(!w->Edit15->isEnabled() && !w->Edit16->isEnabled());
+    // Side by side: the helium correction's box and text end before the new one starts.
+    QVERIFY(w->CheckBox1->x() + w->CheckBox1->sizeHint().width() < w->CheckBox2->x());
+
+    Tick(w->CheckBox1, true);
+    Tick(w->CheckBox2, true);
+    QVERIFY(w->CheckBox2->isChecked());
+    QVERIFY(!w->CheckBox1->isChecked());
+    QVERIFY(w->Edit15->isEnabled() && w->Edit16->isEnabled());
+    QCOMPARE(w->Edit15->text(), QStringLiteral("20"));
+    QCOMPARE(w->Edit16->text(), QStringLiteral("20"));
+
+    Press(w->CheckBox1);
+    QVERIFY(w->CheckBox1->isChecked());
+    QVERIFY(!w->CheckBox2->isChecked());
+    QVERIFY(!w->Edit15->isEnabled());
+}
+
+void FillPlanWindowTest::temperatureErrors_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("filling, no number") << "Edit15"
+                                        << "warm"
+                                        << "'warm' ist kein";
+    QTest::newRow("settled, below the model")
+        << "Edit16"
+        << "-25"
+        << "Temperatur außerhalb des Modellbereichs (-20 bis 60 °C)";
+    QTest::newRow("filling, above the model")
+        << "Edit15"
+        << "61"
+        << "Temperatur außerhalb des Modellbereichs (-20 bis 60 °C)";
+}
+
+void FillPlanWindowTest::temperatureErrors() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, box);
+    ProgramFixture f;
+    Tfp1Form* w = Open(f, Twin::English);
+    QVERIFY(w);
+    Tick(w->CheckBox2, true);
+    Set(w, field, typed);
+    Press(w->Button2);
+    QCOMPARE(f.boxes.size(), 1);
+    QVERIFY2(f.boxes[0].contains(box), qPrintable(f.boxes[0]));
+    QCOMPARE(Get(w, "Edit8"), QString()); // no plan
+    QCOMPARE(FocusName(), field);         // back in the field, to retype it
 }
 
 int main(int argc, char** argv) {

@@ -21,14 +21,19 @@ root=$scratch/root
 # Control data: what apt shows and resolves.
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = marivo ] || fail "package name is '$(field Package)'"
-[ "$(field Maintainer)" = "Marivo contributors" ] || fail "maintainer is '$(field Maintainer)'"
+[ "$(field Maintainer)" = "Marivo contributors <marivo@users.noreply.github.com>" ] ||
+    fail "maintainer is '$(field Maintainer)'"
 [ -n "$(field Version)" ] || fail "no version"
 [ -n "$(field Section)" ] || fail "no section"
 [ -n "$(field Description)" ] || fail "no description"
 depends=$(field Depends)
-for lib in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6svg6; do
-    [[ ",$depends" == *", $lib"* || ",$depends" == *",$lib"* ]] || fail "Depends lacks $lib: $depends"
+has() { [[ ",$1" == *", $2"* || ",$1" == *",$2"* ]]; }
+for lib in libc6 libstdc++6 libqt6core6 libqt6widgets6; do
+    has "$depends" "$lib" || fail "Depends lacks $lib: $depends"
 done
+# The icon is drawn to PNGs at build time; nothing reads SVG at run time.
+! has "$depends" libqt6svg6 || fail "Depends still names libqt6svg6: $depends"
+has "$(field Recommends)" fonts-liberation2 || fail "Recommends lacks fonts-liberation2"
 
 for exe in usr/bin/marivo usr/bin/marivo-calc; do
     [ -x "$root/$exe" ] || fail "$exe missing or not executable"
@@ -38,7 +43,8 @@ for f in usr/share/applications/$id.desktop \
          usr/share/icons/hicolor/scalable/apps/$id.svg \
          usr/share/man/man1/marivo-calc.1.gz \
          usr/share/man/man1/marivo.1.gz \
-         usr/share/doc/marivo/copyright; do
+         usr/share/doc/marivo/copyright \
+         usr/share/doc/marivo/changelog.gz; do
     [ -s "$root/$f" ] || fail "$f missing or empty"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -77,6 +83,11 @@ for page in marivo-calc.1 marivo.1; do
         fail "$page does not format"
     [ -z "$out" ] || fail "$page: $out"
 done
+
+# Debian's policy checks: errors fail, warnings are shown.
+lintian_opts=(--fail-on error)
+if [ "$(id -u)" -eq 0 ]; then lintian_opts+=(--allow-root); fi
+lintian "${lintian_opts[@]}" "$deb" || fail "lintian reports errors"
 
 # The tool runs from the unpacked tree (its libraries are the system's).
 "$root/usr/bin/marivo-calc" correction --sep , | grep -q "163,5 bar" ||

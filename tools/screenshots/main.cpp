@@ -1,14 +1,17 @@
 // Renders Marivo's windows to PNG files, as a user sees them after typical steps.
 //   marivo-screenshots OUTPUT_DIR
 // Runs on the offscreen platform unless told otherwise, so it needs no display.
-#include "shell/marivoapplication.h"
 #include "app/program.h"
 #include "app/thf1form.h"
 #include "bestmix/tgw1form.h"
 #include "correction/tkr1form.h"
 #include "fillplan/tfp1form.h"
+#include "shell/marivoapplication.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -28,7 +31,8 @@ void Settle() {
 void Activate(QWidget* window) {
     window->show();
     window->activateWindow();
-    QTest::qWaitForWindowActive(window);
+    if (!QTest::qWaitForWindowActive(window))
+        qWarning("%s did not become active", qPrintable(window->objectName()));
     Settle();
 }
 
@@ -128,6 +132,36 @@ int main(int argc, char** argv) {
              Activate(p.fp1e_f);
              p.fp1e_f->Button2->click();
              return p.fp1e_f;
+         }},
+        // Air over 100 bar of nitrox 32: the plan would take oxygen out, and says so.
+        {"fillplan-warning-en.png",
+         [](Program& p) {
+             Activate(p.hf1_f);
+             p.hf1_f->RadioButton2->click();
+             p.hf1_f->blenda2->trigger();
+             Tfp1Form* w = p.fp1e_f;
+             Activate(w);
+             w->Edit1->setText(QStringLiteral("21"));
+             w->Edit2->setText(QStringLiteral("79"));
+             w->Edit4->setText(QStringLiteral("32"));
+             w->Edit5->setText(QStringLiteral("68"));
+             w->ComboBox4->setEditText(QStringLiteral("100"));
+             w->Button2->click();
+             return w;
+         }},
+        // The accurate real-gas plan of a trimix 18/45.
+        {"fillplan-gerg-de.png",
+         [](Program& p) {
+             Activate(p.hf1_f);
+             p.hf1_f->blenda2->trigger();
+             Tfp1Form* w = p.fp1_f;
+             Activate(w);
+             w->Edit1->setText(QStringLiteral("18"));
+             w->Edit2->setText(QStringLiteral("37"));
+             w->Edit3->setText(QStringLiteral("45"));
+             w->CheckBox2->setChecked(true);
+             w->Button2->click();
+             return w;
          }},
     };
 

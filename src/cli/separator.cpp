@@ -1,0 +1,114 @@
+#include "args.h"
+
+#include "common/utf8.h"
+
+#include <QChar>
+#include <QLocale>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace marivo::cli {
+
+namespace {
+
+// Characters that read as a plus or minus sign besides the dashes.
+constexpr char32_t kSigns[] = {U'+',      U'\u00B1', U'\u207A', U'\u207B', U'\u208A', U'\u208B',
+                               U'\u2212', U'\u2213', U'\uFB29', U'\uFE62', U'\uFF0B'};
+
+// Why `cp` cannot separate the decimals, or null. ParseNumber skips blanks around a number,
+// reads a sign before it and before its exponent, and an E or e as the exponent; a separator
+// like one of these makes texts ambiguous and results misread (with "--sep 5", 364,7 bar was
+// printed as 36457). What cannot be seen, or joins the digit before it, misleads as much.
+const char* Unfit(char32_t cp) {
+    switch (QChar::category(cp)) {
+    case QChar::Other_Control:
+        return "a control character";
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+        return "no printable character";
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return "a blank";
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return "a combining mark";
+    case QChar::Number_DecimalDigit:
+    case QChar::Number_Letter:
+    case QChar::Number_Other:
+        return "a digit";
+    case QChar::Punctuation_Dash:
+        return "a sign";
+    default:
+        break;
+    }
+    if (std::find(std::begin(kSigns), std::end(kSigns), cp) != std::end(kSigns))
+        return "a sign";
+    if (cp == U'e' || cp == U'E')
+        return "an exponent letter";
+    return nullptr;
+}
+
+// The option's text for the message: printable characters as they are, anything else as its
+// code or its bytes, so that the message itself stays readable.
+std::string Visible(std::string_view text) {
+    std::string out;
+    char buf[16];
+    for (std::size_t i = 0; i < text.size();) {
+        const utf8::Sequence s = utf8::Scan(text, i);
+        if (!s.valid) {
+            for (std::size_t k = 0; k < s.bytes; ++k) {
+                std::snprintf(buf, sizeof buf, "\\x%02x", static_cast<unsigned char>(text[i + k]));
+                out += buf;
+            }
+        } else {
+            std::size_t next = i;
+            const char32_t cp = utf8::Decode(text, next);
+            if (!QChar::isPrint(cp) || QChar::isMark(cp) || (cp != U' ' && QChar::isSpace(cp))) {
+                std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(cp));
+                out += buf;
+            } else {
+                out.append(text.substr(i, s.bytes));
+            }
+        }
+        i += s.bytes;
+    }
+    return out;
+}
+
+} // namespace
+
+DecimalSeparator SeparatorFromOption(std::string_view text) {
+    const char* why = nullptr;
+    char32_t cp = 0;
+    if (text.empty()) {
+        why = "empty";
+    } else if (!utf8::IsValid(text)) {
+        why = "no valid UTF-8";
+    } else if (utf8::Length(text) != 1) {
+        why = "more than one character";
+    } else {
+        std::size_t pos = 0;
+        cp = utf8::Decode(text, pos);
+        why = Unfit(cp);
+    }
+    if (why)
+        throw UsageError("option '--sep' takes one printable character that is no digit, sign, "
+                         "blank or exponent letter (e, E): '" +
+                         Visible(text) + "' is " + why);
+    return cp;
+}
+
+// Qt reads LC_ALL, LC_NUMERIC and LANG in that order and knows every locale's separator
+// without the C library's locales being installed: the same answer the program gets.
+DecimalSeparator SystemDecimalSeparator() {
+    const QString point = QLocale::system().decimalPoint();
+    const auto ucs4 = point.toUcs4();
+    return ucs4.isEmpty() ? U'.' : static_cast<DecimalSeparator>(ucs4.front());
+}
+
+} // namespace marivo::cli

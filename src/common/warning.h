@@ -1,0 +1,72 @@
+#pragma once
+
+#include "numbers.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace marivo {
+
+// What a careful blender would say beside a result that cannot be followed as it stands. A
+// warning never changes a result: the fields keep what the arithmetic gives, and the window
+// adds the warning's text in a line of its own.
+enum class WarningKind {
+    // An entry outside its physical range; subject: the input record's field.
+    InputOutOfRange,
+    // Fill plan. NegativeStep: a step shown negative; subject: "O2", "He", "Nitrox" or "Air".
+    NegativeStep,
+    // Bleeding the cylinder down, keeping its residual mix, gives a plan without negative steps.
+    BleedDown,
+    // No bleed-down gives one.
+    CannotBlend,
+    // A completed Heliair target with a share shown negative; subject: "O2", "N2" or "He".
+    HeliairNotAir,
+    // Gas choice. A share of the recommended mix shown outside 0 to 100 %; subject as above.
+    MixShareOutOfRange,
+    // The recommended mix gives less than the minimum pO2 even at the maximum depth.
+    MinPO2NotReached,
+    // Mix correction. Topping up with the named gas moves the content away from the desired
+    // one; subject: the topping gas as shown.
+    ToppingGasWrongSide,
+    // The reduction leaves less than an empty (0 bar) cylinder; subject: the topping gas.
+    BleedBeyondEmpty,
+    // The topping gas is shown as "Luft" but computed as the nitrox component.
+    ToppingGasIsNitrox,
+};
+
+struct WarningNumber {
+    std::string name;
+    long double value;
+    bool operator==(const WarningNumber&) const = default;
+};
+
+struct Warning {
+    WarningKind kind;
+    std::string subject = {};                // the gas or the input field it names
+    std::vector<WarningNumber> numbers = {}; // named values, exact
+    bool operator==(const Warning&) const = default;
+
+    // The value of the number `name`; 0 where the warning has none of that name.
+    long double Number(std::string_view name) const;
+};
+
+// The kind as scripts read it ("NegativeStep").
+const char* WarningKindName(WarningKind kind);
+
+// `text` with each "{name}" replaced by its value.
+std::string FillIn(std::string_view text,
+                   std::initializer_list<std::pair<std::string_view, std::string>> values);
+
+// An entry's value as the user typed it, near enough: up to six decimals, trailing zeros
+// dropped ("-5", "100,01").
+std::string FormatEntered(Real x, DecimalSeparator sep);
+
+// Whether x as shown with one decimal lies below `low` or above `high`: a value that only
+// rounds onto the bound (-0.04 shown as 0,0) is none.
+bool ShownBelow(Real x, Real low);
+bool ShownAbove(Real x, Real high);
+
+} // namespace marivo

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "common/outcome.h"
+
+#include <string_view>
+
+namespace marivo {
+
+// The warning lines of a mix-correction window. "{name}" stands for what the line fills in;
+// gas names are filled in as the window shows them, German in both twins.
+struct CorrectionWarningTexts {
+    // The entries, as their captions name them.
+    std::string_view NitroxO2;
+    std::string_view FillPressure;
+    std::string_view MeasuredO2;
+    std::string_view DesiredO2;
+    // InputOutOfRange, by the kind of entry: {field}, {value}.
+    std::string_view shareOutOfRange;
+    std::string_view negativePressure;
+    std::string_view toppingGasWrongSide; // {gas}, {measured}, {desired}
+    std::string_view bleedBeyondEmpty;    // {reduction}, {fill}, {desired}, {gas}
+    std::string_view toppingGasIsNitrox;  // {nitroxO2}
+};
+
+inline constexpr CorrectionWarningTexts kCorrectionGermanWarnings{
+    .NitroxO2 = "%O2 in der Nitrox Mischkomponente",
+    .FillPressure = "Fülldruck des Druckbehälters",
+    .MeasuredO2 = "gemessener O2 Anteil",
+    .DesiredO2 = "gewünschter O2 Anteil",
+    .shareOutOfRange = "{field}: {value} % liegt außerhalb von 0 bis 100 %.",
+    .negativePressure = "{field}: negativer Druck ({value} bar).",
+    .toppingGasWrongSide = "Auffüllen mit {gas} bringt den O2-Anteil nicht von {measured} % auf "
+                           "{desired} % – diese Korrektur lässt sich so nicht ausführen.",
+    .bleedBeyondEmpty = "Dafür müsste die Flasche um {reduction} bar abgelassen werden, mehr als "
+                        "ihr Fülldruck von {fill} bar: mit {gas} sind {desired} % O2 nicht "
+                        "erreichbar.",
+    .toppingGasIsNitrox = "„Luft“ steht hier für die Nitroxmischkomponente mit {nitroxO2} % O2: "
+                          "mit ihr auffüllen, nicht mit Luft.",
+};
+
+inline constexpr CorrectionWarningTexts kCorrectionEnglishWarnings{
+    .NitroxO2 = "%O2 in the Nitrox Mix component",
+    .FillPressure = "tank pressure",
+    .MeasuredO2 = "measured O2 percentage",
+    .DesiredO2 = "desired O2 percentage",
+    .shareOutOfRange = "{field}: {value} % lies outside 0 to 100 %.",
+    .negativePressure = "{field}: negative pressure ({value} bar).",
+    .toppingGasWrongSide = "Topping up with {gas} cannot take the O2 content from {measured} % "
+                           "to {desired} % – this correction cannot be carried out.",
+    .bleedBeyondEmpty = "This would need bleeding off {reduction} bar, more than the tank's "
+                        "{fill} bar: {desired} % O2 cannot be reached with {gas}.",
+    .toppingGasIsNitrox = "\"Luft\" here stands for the Nitrox mix component with {nitroxO2} % "
+                          "O2: top up with it, not with air.",
+};
+
+constexpr const CorrectionWarningTexts& CorrectionWarningTextsOf(Twin twin) {
+    return twin == Twin::German ? kCorrectionGermanWarnings : kCorrectionEnglishWarnings;
+}
+
+} // namespace marivo

@@ -1,0 +1,105 @@
+#include "correctionwarnings.h"
+
+#include "correctiontexts.h"
+
+#include <string_view>
+
+namespace marivo {
+
+namespace {
+
+bool IsShare(std::string_view field) {
+    return field != "FillPressure";
+}
+
+// Whether the nitrox component of fraction a has the name "Luft" of its own: a x 100 rounds to
+// 21 from 20.5 and 21.5 on, ties to even. Far from 21 (where a x 100 might overflow) it has not.
+bool NamedAir(Real a) {
+    if (!(a > 0.2L && a < 0.22L))
+        return false;
+    const Real percent = a * 100;
+    return percent > 20.5L && percent < 21.5L;
+}
+
+} // namespace
+
+std::vector<Warning> GasCorrectionWarnings(const GasCorrectionInput& in,
+                                           const GasCorrectionResult& r) {
+    std::vector<Warning> warnings;
+    const std::pair<const char*, Real> entries[] = {{"NitroxO2", in.NitroxO2},
+                                                    {"FillPressure", Real(in.FillPressure)},
+                                                    {"MeasuredO2", in.MeasuredO2},
+                                                    {"DesiredO2", in.DesiredO2}};
+    for (const auto& [field, value] : entries) {
+        const bool out = IsShare(field) ? value < 0 || value > 100 : value < 0;
+        if (out)
+            warnings.push_back({WarningKind::InputOutOfRange, field, {{"value", value.value()}}});
+    }
+    if (in.MeasuredO2 == in.DesiredO2)
+        return warnings;
+
+    // The fractions of the computation; none of these steps can fault where it did not.
+    const Real a = in.NitroxO2 / 100;
+    const Real m = in.MeasuredO2 / 100;
+    const Real d = in.DesiredO2 / 100;
+    const bool lowering = in.MeasuredO2 > in.DesiredO2;
+    const Real g = ToppingGasO2(in.Mode, lowering, a);
+    const Real towardDesired = d - m;
+    const Real towardTopping = g - m;
+    if (towardDesired == 0) // contents too close for the fractions to differ: nothing to do
+        return warnings;
+    const std::string gas = r.ToppingGas.str();
+    if ((towardDesired < 0) != (towardTopping < 0)) {
+        warnings.push_back(
+            {WarningKind::ToppingGasWrongSide,
+             gas,
+             {{"measuredO2", in.MeasuredO2.value()}, {"desiredO2", in.DesiredO2.value()}}});
+        return warnings;
+    }
+    if (ShownBelow(r.ResultingPressure, 0)) {
+        warnings.push_back({WarningKind::BleedBeyondEmpty,
+                            gas,
+                            {{"reduction", r.Reduction.value()},
+                             {"fillPressure", in.FillPressure},
+                             {"desiredO2", in.DesiredO2.value()}}});
+        return warnings; // no topping gas helps: what it is named no longer matters
+    }
+    // Named "Luft" by the desired content, computed as the nitrox component: only where that
+    // component's own name would not be "Luft" do the two differ.
+    const bool nitroxTopsUp = (in.Mode == GasCorrectionMode::ModeNitrox) == lowering;
+    if (in.DesiredO2 == 21 && nitroxTopsUp && !NamedAir(a))
+        warnings.push_back(
+            {WarningKind::ToppingGasIsNitrox, gas, {{"nitroxO2", in.NitroxO2.value()}}});
+    return warnings;
+}
+
+std::string CorrectionWarningText(const Warning& w, Twin twin, DecimalSeparator sep) {
+    const CorrectionWarningTexts& t = CorrectionWarningTextsOf(twin);
+    const auto entered = [&](const char* name) { return FormatEntered(w.Number(name), sep); };
+    switch (w.kind) {
+    case WarningKind::InputOutOfRange: {
+        const std::string_view field = w.subject == "NitroxO2"       ? t.NitroxO2
+                                       : w.subject == "FillPressure" ? t.FillPressure
+                                       : w.subject == "MeasuredO2"   ? t.MeasuredO2
+                                                                     : t.DesiredO2;
+        return FillIn(IsShare(w.subject) ? t.shareOutOfRange : t.negativePressure,
+                      {{"field", std::string(field)}, {"value", entered("value")}});
+    }
+    case WarningKind::ToppingGasWrongSide:
+        return FillIn(t.toppingGasWrongSide, {{"gas", w.subject},
+                                              {"measured", entered("measuredO2")},
+                                              {"desired", entered("desiredO2")}});
+    case WarningKind::BleedBeyondEmpty:
+        return FillIn(t.bleedBeyondEmpty,
+                      {{"reduction", FormatOneDecimal(w.Number("reduction"), sep)},
+                       {"fill", entered("fillPressure")},
+                       {"desired", entered("desiredO2")},
+                       {"gas", w.subject}});
+    case WarningKind::ToppingGasIsNitrox:
+        return FillIn(t.toppingGasIsNitrox, {{"nitroxO2", entered("nitroxO2")}});
+    default:
+        return {};
+    }
+}
+
+} // namespace marivo

@@ -1,0 +1,236 @@
+#include "gergfillplan.h"
+
+#include "gas/gerg2008.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace marivo {
+
+namespace {
+
+using gas::GasComposition;
+
+// Amounts of substance per litre of cylinder volume, mol/l.
+struct Content {
+    double o2 = 0;
+    double n2 = 0;
+    double he = 0;
+};
+
+double IdealPressure(double temperature, double amount) {
+    return amount * gas::kGasConstant * temperature / 100;
+}
+
+// The gauge reading of a content, bar. Missing gas counts as ideal gas (see the header).
+double Reading(double temperature, const Content& c) {
+    const double o2 = std::max(c.o2, 0.0);
+    const double n2 = std::max(c.n2, 0.0);
+    const double he = std::max(c.he, 0.0);
+    const double missing = std::min(c.o2, 0.0) + std::min(c.n2, 0.0) + std::min(c.he, 0.0);
+    double pressure = IdealPressure(temperature, missing);
+    if (o2 + n2 + he > 0)
+        pressure +=
+            gas::Pressure(temperature, o2 + n2 + he, GasComposition::FromShares(o2, n2, he));
+    return pressure - gas::kStandardAtmosphere;
+}
+
+void CheckCelsius(Real celsius) {
+    if (!(celsius >= Real(gas::kMinCelsius) && celsius <= Real(gas::kMaxCelsius)))
+        throw gas::TemperatureOutOfRange();
+}
+
+double Absolute(Real gauge) {
+    return StoreDouble(gauge) + gas::kStandardAtmosphere;
+}
+
+double MolarVolumeAtOneAtmosphere(double temperature, const GasComposition& mix) {
+    return 1 / gas::MolarDensity(temperature, gas::kStandardAtmosphere, mix);
+}
+
+GasComposition Mix(Real o2, Real n2, Real he) {
+    return GasComposition::FromShares(StoreDouble(o2), StoreDouble(n2), StoreDouble(he));
+}
+
+// The window's display record filled with the real-gas numbers.
+FillPlanResult ForDisplay(const GergFillPlanResult& g) {
+    FillPlanResult r;
+    r.TargetOk = g.TargetOk;
+    r.ResidualOk = g.ResidualOk;
+    r.O2Add = g.O2Add;
+    r.HeliumAdd = g.HeliumAdd;
+    r.NitroxAdd = g.NitroxAdd;
+    r.O2FillTo = g.O2FillTo;
+    r.HeliumFillTo = g.HeliumFillTo;
+    r.NitroxFillTo = g.NitroxFillTo;
+    r.O2Litres = g.O2Litres;
+    r.HeliumLitres = g.HeliumLitres;
+    r.NitroxLitres = g.NitroxLitres;
+    r.NitroxIsAir = g.NitroxIsAir;
+    r.NitroxO2 = g.NitroxO2;
+    return r;
+}
+
+} // namespace
+
+GergFillPlanResult ComputeGergFillPlan(const GergFillPlanInput& in) {
+    CheckCelsius(in.FillTemperature);
+    CheckCelsius(in.SettledTemperature);
+    if (in.NitroxO2 == 100)
+        throw FloatFault(in.TargetN2 == 0 && in.ResidualN2 == 0 ? FaultKind::InvalidOperation
+                                                                : FaultKind::DivisionByZero);
+
+    GergFillPlanResult r;
+    r.NitroxIsAir = in.NitroxO2 >= 20.8L && in.NitroxO2 <= 21;
+    r.NitroxO2 = in.NitroxO2;
+    r.TargetOk = CompositionAddsUp(in.TargetO2, in.TargetN2, in.TargetHe);
+    r.ResidualOk = CompositionAddsUp(in.ResidualO2, in.ResidualN2, in.ResidualHe);
+    if (!r.TargetOk || !r.ResidualOk)
+        return r;
+
+    const double settled = gas::KelvinFromCelsius(StoreDouble(in.SettledTemperature));
+    const double fill = gas::KelvinFromCelsius(StoreDouble(in.FillTemperature));
+    const double fN = StoreDouble(in.NitroxO2) / 100;
+    if (!(fN >= 0 && fN < 1))
+        throw gas::CompositionOutOfRange();
+    const GasComposition nitrox = GasComposition::FromFractions(fN, 1 - fN, 0);
+    const GasComposition targetMix = Mix(in.TargetO2, in.TargetN2, in.TargetHe);
+    const GasComposition residualMix = Mix(in.ResidualO2, in.ResidualN2, in.ResidualHe);
+
+    const double full = gas::MolarDensity(settled, Absolute(in.FillPressure), targetMix);
+    const double rest = gas::MolarDensity(settled, Absolute(in.ResidualPressure), residualMix);
+    const Content target{targetMix.O2() * full, targetMix.N2() * full, targetMix.He() * full};
+    const Content residual{residualMix.O2() * rest, residualMix.N2() * rest,
+                           residualMix.He() * rest};
+
+    r.HeliumAmount = target.he - residual.he;
+    r.NitroxAmount = (target.n2 - residual.n2) / (1 - fN);
+    r.O2Amount = target.o2 - residual.o2 - r.NitroxAmount * fN;
+
+    Content c = residual;
+    r.ResidualReading = Reading(fill, c);
+    c.o2 += r.O2Amount;
+    r.O2FillTo = Reading(fill, c);
+    c.he += r.HeliumAmount;
+    r.HeliumFillTo = Reading(fill, c);
+    c.o2 += r.NitroxAmount * fN;
+    c.n2 += r.NitroxAmount * (1 - fN);
+    r.NitroxFillTo = Reading(fill, c);
+
+    r.O2Add = r.O2FillTo - r.ResidualReading;
+    r.HeliumAdd = r.HeliumFillTo - r.O2FillTo;
+    r.NitroxAdd = r.NitroxFillTo - r.HeliumFillTo;
+
+    const double volume = StoreDouble(in.CylinderVolume);
+    r.O2Litres =
+        r.O2Amount * MolarVolumeAtOneAtmosphere(settled, GasComposition::Oxygen()) * volume;
+    r.HeliumLitres =
+        r.HeliumAmount * MolarVolumeAtOneAtmosphere(settled, GasComposition::Helium()) * volume;
+    r.NitroxLitres = r.NitroxAmount * MolarVolumeAtOneAtmosphere(settled, nitrox) * volume;
+    return r;
+}
+
+namespace {
+
+// Every step of the accurate plan at this residual pressure adds gas (none would be shown
+// negative); a residual the engine cannot compute counts as not workable.
+bool NoStepNegative(GergFillPlanInput in, double residualPressure) {
+    in.ResidualPressure = static_cast<long double>(residualPressure);
+    try {
+        const GergFillPlanResult r = ComputeGergFillPlan(in);
+        return r.O2Add >= 0 && r.HeliumAdd >= 0 && r.NitroxAdd >= 0;
+    } catch (const CalcFailure&) {
+        return false;
+    }
+}
+
+} // namespace
+
+std::vector<Warning> GergFillPlanWarnings(const FillPlanInput& entries, const GergFillPlanInput& in,
+                                          const GergFillPlanResult& r) {
+    // The entries and the Heliair target are judged as beside the classic plan; that plan's
+    // steps are not, so it is passed as one whose mixes do not add up.
+    std::vector<Warning> warnings = FillPlanWarnings(entries, FillPlanResult{});
+    if (!r.TargetOk || !r.ResidualOk)
+        return warnings;
+    bool negative = false;
+    const auto step = [&](const char* gas, double rise) {
+        if (ShownBelow(Real(static_cast<long double>(rise)), 0)) {
+            warnings.push_back({WarningKind::NegativeStep, gas, {{"rise", rise}}});
+            negative = true;
+        }
+    };
+    step("O2", r.O2Add);
+    step("He", r.HeliumAdd);
+    step(r.NitroxIsAir ? "Air" : "Nitrox", r.NitroxAdd);
+    if (!negative)
+        return warnings;
+
+    const double entered = static_cast<double>(in.ResidualPressure.value());
+    if (!(entered > 0) || !NoStepNegative(in, 0)) {
+        warnings.push_back({WarningKind::CannotBlend});
+        return warnings;
+    }
+    // Less residual gas leaves more room for what is missing: workable below, not above.
+    double workable = 0, notWorkable = entered;
+    for (int i = 0; i < 60 && notWorkable - workable > 1e-9; ++i) {
+        const double mid = (workable + notWorkable) / 2;
+        (NoStepNegative(in, mid) ? workable : notWorkable) = mid;
+    }
+    // Rounded down to the tenth, so that the pressure shown can be followed.
+    const long double shown = static_cast<long double>(std::floor(workable * 10)) / 10;
+    warnings.push_back({WarningKind::BleedDown,
+                        {},
+                        {{"bleedTo", shown}, {"decimals", 1}, {"bleedToExact", workable}}});
+    return warnings;
+}
+
+CalcOutcome<GergFillPlanCalculation> CalculateGergFillPlan(const FillPlanTexts& texts,
+                                                           const std::string& fillTemperature,
+                                                           const std::string& settledTemperature,
+                                                           Twin twin, DecimalSeparator sep) {
+    CalcOutcome<GergFillPlanCalculation> out;
+    // The temperature field out of range, so that the window takes the user back to it.
+    const char* outOfRange = nullptr;
+    out.Run([&](auto& o) {
+        o.Write("Label33", "");
+        o.Write("Label34", "");
+
+        FillPlanInput entries = ReadFillPlanEntries(o, texts, sep);
+        GergFillPlanInput in;
+        in.FillTemperature = o.Read(kFillTemperatureField, fillTemperature, sep);
+        in.SettledTemperature = o.Read(kSettledTemperatureField, settledTemperature, sep);
+        outOfRange = kFillTemperatureField;
+        CheckCelsius(in.FillTemperature);
+        outOfRange = kSettledTemperatureField;
+        CheckCelsius(in.SettledTemperature);
+        outOfRange = nullptr;
+
+        GergFillPlanCalculation calc;
+        calc.Heliair = CompleteHeliairEntries(entries, o.shown, sep);
+        in.TargetO2 = entries.TargetO2;
+        in.TargetN2 = entries.TargetN2;
+        in.TargetHe = entries.TargetHe;
+        in.NitroxO2 = entries.NitroxO2;
+        in.ResidualO2 = entries.ResidualO2;
+        in.ResidualN2 = entries.ResidualN2;
+        in.ResidualHe = entries.ResidualHe;
+        in.FillPressure = entries.FillPressure;
+        in.ResidualPressure = entries.ResidualPressure;
+        in.CylinderVolume = entries.CylinderVolume;
+        const GergFillPlanResult r = ComputeGergFillPlan(in);
+
+        if (r.TargetOk && r.ResidualOk)
+            WriteFillPlanSchedule(ForDisplay(r), twin, sep, o.shown);
+        WriteCompositionMessage(r.TargetOk, r.ResidualOk, twin, o.shown);
+
+        calc.Plan = r;
+        o.values = calc;
+        o.warnings = GergFillPlanWarnings(entries, in, r);
+    });
+    if (out.failure && outOfRange)
+        out.failure->field = outOfRange;
+    return out;
+}
+
+} // namespace marivo

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "common/numbers.h"
+#include "common/outcome.h"
+#include "common/real.h"
+#include "fillplan.h"
+#include "fillplancalc.h"
+#include "fillplanwarnings.h"
+
+#include <optional>
+#include <string>
+
+// The fill plan with every gas real, after the GERG-2008 equation of state (gas/gerg2008.h),
+// beside the classic plan of fillplan.h (ideal gas with the optional helium
+// correction), which it leaves untouched.
+//
+// The model:
+// - absolute pressure = gauge + 1.01325 bar;
+// - the nitrox component is oxygen at its share and nitrogen for the rest; the "N2" shares
+//   of target and residual are nitrogen;
+// - at the settled temperature the full cylinder holds the target mix at the fill pressure
+//   and the residual gas is read; the equation of state turns both into amounts of
+//   substance per litre of cylinder volume;
+// - helium = target He - residual He; nitrox = (target N2 - residual N2) / (1 - nitrox O2
+//   fraction); oxygen = target O2 - residual O2 - nitrox * nitrox O2 fraction;
+// - oxygen first, then helium, then nitrox; each fill-to reading is the gauge pressure of the
+//   cylinder's whole content after that step at the fill temperature (the last one is where
+//   the warm top-up stops; it settles to the fill pressure);
+// - each step's rise is the difference of consecutive readings, the first from the
+//   residual's reading at the fill temperature;
+// - the free-gas litres of a step are its amount times that gas's molar volume at 1.01325 bar
+//   and the settled temperature, times the cylinder volume.
+// A negative amount is returned as it is. A content with a negative amount of a gas (the
+// plan would have to take gas out) has no physical state; its reading counts the missing gas
+// as ideal gas, so the reading drops by about what would have to come out.
+
+namespace marivo {
+
+// The text both temperature fields start with, in °C.
+inline constexpr const char* kGergDefaultTemperature = "20";
+
+// The names of the window's two temperature fields, which a failure of theirs names.
+inline constexpr const char* kFillTemperatureField = "Edit15";
+inline constexpr const char* kSettledTemperatureField = "Edit16";
+
+// Shares in percent, pressures in bar gauge, the volume in litres, temperatures in °C.
+struct GergFillPlanInput {
+    Real TargetO2; // after any Heliair completion
+    Real TargetN2;
+    Real TargetHe;
+    Real NitroxO2; // oxygen share of the top-up nitrox (20.8 for air)
+    Real ResidualO2;
+    Real ResidualN2;
+    Real ResidualHe;
+    Real FillPressure;
+    Real ResidualPressure;
+    Real CylinderVolume;
+    Real FillTemperature = 20;    // of the gas while filling: the readings
+    Real SettledTemperature = 20; // once it has settled: fill pressure and residual
+};
+
+// The plan fields are meaningful only when both flags are set.
+struct GergFillPlanResult {
+    bool TargetOk = false; // the shares add up as in the classic plan (CompositionAddsUp)
+    bool ResidualOk = false;
+    double ResidualReading = 0; // bar gauge, the residual at the fill temperature
+    double O2FillTo = 0;        // bar gauge at the fill temperature, where each step stops
+    double HeliumFillTo = 0;
+    double NitroxFillTo = 0;
+    double O2Add = 0; // bar, each step's rise at the fill temperature
+    double HeliumAdd = 0;
+    double NitroxAdd = 0;
+    double O2Amount = 0; // mol per litre of cylinder volume
+    double HeliumAmount = 0;
+    double NitroxAmount = 0;
+    double O2Litres = 0; // free gas at 1.01325 bar and the settled temperature
+    double HeliumLitres = 0;
+    double NitroxLitres = 0;
+    bool NitroxIsAir = false; // 20.8 to 21 % O2, as in the classic plan
+    Real NitroxO2;            // percent, passed through for display
+};
+
+// The plan, in this order of failures: a temperature outside -20..60 °C (OutOfRange), a
+// nitrox component of 100 % O2 (FloatFault: division by zero, invalid operation when neither
+// target nor residual holds nitrogen, as in the classic plan); then the composition flags,
+// and only when both are set: a negative share or a nitrox share outside 0..100 %, or an
+// absolute pressure outside 0..400 bar (OutOfRange). The helium correction has no part here.
+GergFillPlanResult ComputeGergFillPlan(const GergFillPlanInput& in);
+
+// The same warnings as beside the classic plan (FillPlanWarnings), judged on the accurate
+// plan: `entries` holds the fields as read (the completed target in the Heliair mode). The
+// bleed-down pressure is found by bisection on the accurate plan itself, as its rises are not
+// linear in the residual pressure. Never throws.
+std::vector<Warning> GergFillPlanWarnings(const FillPlanInput& entries, const GergFillPlanInput& in,
+                                          const GergFillPlanResult& r);
+
+// What one Calculate with the GERG-2008 plan computed: the plan, and in the Heliair mode the
+// completed target that went into it.
+struct GergFillPlanCalculation {
+    GergFillPlanResult Plan;
+    std::optional<HeliairCompletion> Heliair;
+};
+
+// Calculate with the GERG-2008 plan: what CalculateFillPlan does, with the same controls,
+// formats, order of writes, composition messages and Heliair write-back, and these
+// differences: the two temperature texts (°C) are read after the combo boxes, fill temperature
+// first (a NumberError names kFillTemperatureField or kSettledTemperatureField); a temperature
+// outside -20..60 °C then fails with OutOfRange, naming its field as well, before anything but
+// Label33 and Label34 is written; the numbers are the GERG-2008 plan's. texts.CheckBox1 is not
+// read: the window keeps the two models apart.
+CalcOutcome<GergFillPlanCalculation> CalculateGergFillPlan(const FillPlanTexts& texts,
+                                                           const std::string& fillTemperature,
+                                                           const std::string& settledTemperature,
+                                                           Twin twin, DecimalSeparator sep);
+
+} // namespace marivo
