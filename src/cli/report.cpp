@@ -82,7 +82,6 @@ std::string HexExtended(Extended x) {
         out += "." + rest;
     return out + Exponent(exponent);
 }
-}
 
 // glibc's %a: a leading 1, or for subnormals a leading 0 and the smallest normal exponent.
 std::string HexDouble(double x) {

@@ -18,6 +18,13 @@ struct Gas {
     Extended o2, n2, he;
 };
 
+// The next extended value toward zero, for a positive x whose significand is no power of two.
+Extended NextBelow(Extended x) {
+    ExtendedBits b = BitsOf(x);
+    --b.significand;
+    return FromBits(b);
+}
+
 FillPlanInput Input(Gas target, Gas residual = {21, 79, 0}, Extended fill = 200, Extended rest = 1,
                     Extended nitroxO2 = 20.8_x, bool realGas = false) {
     FillPlanInput in;
@@ -123,10 +130,10 @@ TEST(HeliumRealGasAmount, CoVolumeFillingTheLitreFaults) {
 // the ideal one is, for every rise inside the model.
 TEST(HeliumRealGasAmount, KeepsTheSignOfTheRiseInsideTheModel) {
     int points = 0;
-    for (long double rise = 1e-4940L; HeliumRealGasInModel(rise); rise *= 1.1L, ++points) {
+    for (Extended rise = 1e-4940_x; HeliumRealGasInModel(rise); rise *= 1.1_x, ++points) {
         ASSERT_GE(HeliumRealGasAmount(rise), 0) << static_cast<double>(rise);
         ASSERT_LE(HeliumRealGasAmount(-rise), 0) << static_cast<double>(rise);
-        if (rise > 1e-4000L) { // above the range where the mass underflows to zero
+        if (rise > 1e-4000_x) { // above the range where the mass underflows to zero
             ASSERT_GT(HeliumRealGasAmount(rise), 0) << static_cast<double>(rise);
             ASSERT_LT(HeliumRealGasAmount(-rise), 0) << static_cast<double>(rise);
         }
@@ -135,33 +142,31 @@ TEST(HeliumRealGasAmount, KeepsTheSignOfTheRiseInsideTheModel) {
 }
 
 TEST(HeliumRealGasInModel, BelowTheCoVolumePole) {
-    const long double pole = 0xf.db06d3a06d3a06dp+6L;
+    const Extended pole = 0xf.db06d3a06d3a06dp+6_x;
     struct Case {
-        long double rise;
+        Extended rise;
         bool inModel;
     };
-    for (const Case& c :
-         {Case{pole, false}, Case{std::nextafter(pole, 0.0L), true}, Case{1100, false},
-          Case{1e30L, false}, Case{0, true}, Case{-5000, true}}) {
+    for (const Case& c : {Case{pole, false}, Case{NextBelow(pole), true}, Case{1100, false},
+                          Case{1e30_x, false}, Case{0, true}, Case{-5000, true}}) {
         EXPECT_EQ(HeliumRealGasInModel(c.rise), c.inModel) << static_cast<double>(c.rise);
     }
 }
 
 TEST(ComputeFillPlan, RealGasStopsWhereTheHeliumRiseLeavesTheModel) {
     // Pure helium over 0 bar of air: the helium rise is the absolute fill pressure, exactly.
-    const long double pole = 0xf.db06d3a06d3a06dp+6L;
+    const Extended pole = 0xf.db06d3a06d3a06dp+6_x;
     struct Case {
         const char* name;
         FillPlanInput in;
         bool outside;
     };
     const Case cases[] = {
-        {"AtThePole", Input({0, 0, 100}, {21, 79, 0}, pole - 1, 0, 20.8L, true), true},
-        {"JustBelow",
-         Input({0, 0, 100}, {21, 79, 0}, std::nextafter(pole, 0.0L) - 1, 0, 20.8L, true), false},
-        {"Above", Input({0, 0, 100}, {21, 79, 0}, 1100, 0, 20.8L, true), true},
+        {"AtThePole", Input({0, 0, 100}, {21, 79, 0}, pole - 1, 0, 20.8_x, true), true},
+        {"JustBelow", Input({0, 0, 100}, {21, 79, 0}, NextBelow(pole) - 1, 0, 20.8_x, true), false},
+        {"Above", Input({0, 0, 100}, {21, 79, 0}, 1100, 0, 20.8_x, true), true},
         // Before the composition verdicts, as the fault it replaces.
-        {"WrongResidualToo", Input({0, 0, 100}, {21, 79, 5}, 1100, 0, 20.8L, true), true},
+        {"WrongResidualToo", Input({0, 0, 100}, {21, 79, 5}, 1100, 0, 20.8_x, true), true},
         // Only the correction has the limit.
         {"CorrectionOff", Input({0, 0, 100}, {21, 79, 0}, 1100, 0), false},
     };
