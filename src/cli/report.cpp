@@ -32,24 +32,28 @@ std::string Exponent(long e) {
 // x, nearest to it, spelled fixed or scientific, whichever is shorter (fixed on a tie).
 std::string ShortestText(Extended x) {
     char buf[64];
-    std::string sci;
-    for (int precision = 0;; ++precision) {
-        const auto end = ToCharsScientific(buf, buf + sizeof buf, x, precision).ptr;
-        Extended back = 0;
-        FromChars(buf, end, back);
-        if (back == x || precision == 20) {
-            sci.assign(buf, end);
-            break;
-        }
-    }
-    const bool negative = sci[0] == '-';
-    const std::size_t e = sci.find('e');
+    const bool negative = SignBit(x);
     std::string digits;
-    for (std::size_t i = negative ? 1 : 0; i < e; ++i)
-        if (sci[i] != '.')
-            digits += sci[i];
-    const long exponent = std::stol(sci.substr(e + 1));
+    long exponent = 0;
+    for (int precision = 0; precision <= 20; ++precision) {
+        const char* end = ToCharsScientific(buf, buf + sizeof buf, x, precision).ptr;
+        const char* e = std::find(static_cast<const char*>(buf), end, 'e');
+        digits.clear();
+        for (const char* c = buf + (negative ? 1 : 0); c != e; ++c)
+            if (*c != '.')
+                digits += *c;
+        exponent = std::stol(std::string(e + 1, end));
+        // Read back as from_chars would, but subnormals too.
+        if (SoftExtended::FromDecimal(negative, digits, exponent - precision).value == x)
+            break;
+    }
     const long count = static_cast<long>(digits.size());
+    std::string sci = negative ? "-" : "";
+    sci += digits.substr(0, 1);
+    if (count > 1)
+        sci += "." + digits.substr(1);
+    sci += (exponent < 0 ? "e-" : "e+") + std::string(std::abs(exponent) < 10 ? "0" : "") +
+           std::to_string(std::abs(exponent));
     std::string fixed = negative ? "-" : "";
     if (exponent < 0)
         fixed += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
 #include <limits>
 #include <string>
 #include <vector>
@@ -273,12 +274,16 @@ TEST(JsonErrors, KindMessageAndField) {
 }
 
 TEST(JsonNumbers, ReadBackExactlyAndNeverAsText) {
-    for (Extended x : {0.0_x, -0.0_x, 2.5_x, -13.8_x, 0.1_x, 1.0_x / 3, 1e-5_x, 145.0_x / 56,
-                       1e4000_x, std::numeric_limits<Extended>::max(),
-                       std::numeric_limits<Extended>::denorm_min(), -1e-4940_x}) {
+    for (Extended x :
+         {0.0_x, -0.0_x, 2.5_x, -13.8_x, 0.1_x, 1.0_x / 3, 1e-5_x, 145.0_x / 56, 1e4000_x,
+          std::numeric_limits<Extended>::max(), std::numeric_limits<Extended>::denorm_min(),
+          -1e-4940_x, 200.0_x, 1e20_x, 123456789012345678901.0_x, 0.001_x, 1e-300_x}) {
         const std::string text = JsonNumber(x);
         EXPECT_EQ(NumberIn<Extended>("{\"n\": " + text + "}", "n"), x) << text;
         EXPECT_LE(text.size(), 28u) << text; // sign, 21 digits, point, exponent
+        // The software type's text is the C++ library's for the x87 value.
+        char buf[64];
+        EXPECT_EQ(text, std::string(buf, std::to_chars(buf, buf + sizeof buf, ToX87(x)).ptr));
     }
     EXPECT_EQ(JsonNumber(2.5_x), "2.5");
     EXPECT_EQ(JsonNumber(200), "200");
