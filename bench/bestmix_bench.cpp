@@ -3,11 +3,13 @@
 
 #include <benchmark/benchmark.h>
 
+using marivo::operator""_x;
+
 namespace {
 
 using marivo::BestMixInput;
 
-const BestMixInput kDefaults = {50, 30, 1.6L, 40, 50, 0.16L, 0, 1, false};
+const BestMixInput kDefaults = {50, 30, 1.6_x, 40, 50, 0.16_x, 0, 1, false};
 
 void BM_BestMixDefaults(benchmark::State& state) {
     for (auto _ : state)
@@ -46,7 +48,7 @@ BENCHMARK(BM_BestMixCapLoweringO2)->Unit(benchmark::kMillisecond);
 
 // N2 far above 100 % at the surface: N2 is lowered every pass.
 void BM_BestMixCapLoweringN2(benchmark::State& state) {
-    RunToCap(state, {0, 0, 0.2L, 12658.35L, 100, 0.16L, 0, 1, false});
+    RunToCap(state, {0, 0, 0.2_x, 12658.35_x, 100, 0.16_x, 0, 1, false});
 }
 BENCHMARK(BM_BestMixCapLoweringN2)->Unit(benchmark::kMillisecond);
 
@@ -72,6 +74,6 @@ BENCHMARK(BM_BestMixCalculate);
 // The slowest input known: the main loop runs almost to its cap, then the HeliAir loop to its
 // own. Each loop keeps its own cap of 1,000,000 passes, so this is about two million passes.
 void BM_BestMixCapBothLoops(benchmark::State& state) {
-    RunToCap(state, {0, -1, 0.60999L, 40, -0.14L, 0.16L, 0, -1.00001e-8L, true});
+    RunToCap(state, {0, -1, 0.60999_x, 40, -0.14_x, 0.16_x, 0, -1.00001e-8_x, true});
 }
 BENCHMARK(BM_BestMixCapBothLoops)->Unit(benchmark::kMillisecond);

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <set>
 #include <vector>
@@ -47,9 +48,54 @@ std::string CodePoint(char32_t c) {
     return buf;
 }
 
-std::string Hex(long double x) {
+// The C library reads and prints every extended value exactly through a long double as wide
+// as the x87 format (x86) or wider (the 113-bit quad of 64-bit ARM Linux).
+static_assert(LDBL_MANT_DIG >= 64 && LDBL_MAX_EXP >= 16384,
+              "the checks compare with the C library's long double");
+
+long double ToWide(Extended x) {
+#if LDBL_MANT_DIG == 64
+    return ToX87(x);
+#else
+    const ExtendedBits b = BitsOf(x);
+    const int biased = b.signExponent & 0x7FFF;
+    const long double magnitude = std::ldexp(static_cast<long double>(b.significand),
+                                             (biased == 0 ? 1 : biased) - 16383 - 63);
+    return (b.signExponent & 0x8000) != 0 ? -magnitude : magnitude;
+#endif
+}
+
+// The C library's value rounded to the extended format; nothing where its own rounding may
+// have moved it across an extended rounding boundary, or where it is no normal number there.
+std::optional<Extended> NearestExtended(long double w) {
+#if LDBL_MANT_DIG == 64
+    return FromX87(w);
+#else
+    if (w == 0 || std::isinf(w))
+        return w == 0 ? Extended(std::signbit(w) ? -0.0 : 0.0)
+                      : std::numeric_limits<Extended>::infinity();
+    int e = 0;
+    const long double m = std::frexp(std::fabs(w), &e); // [0.5, 1)
+    if (e < -16381)
+        return std::nullopt;
+    const long double scaled = std::ldexp(m, 64);
+    const long double whole = std::trunc(scaled);
+    const long double rest = scaled - whole;
+    if (rest == 0.5L)
+        return std::nullopt;
+    Extended r = static_cast<std::uint64_t>(whole);
+    if (rest > 0.5L)
+        r = r + 1;
+    r = Ldexp(r, e - 64);
+    return std::signbit(w) ? -r : r;
+#endif
+}
+
+std::string Hex(Extended x) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%La", x);
+    const ExtendedBits b = BitsOf(x);
+    std::snprintf(buf, sizeof buf, "%04X:%016llX", static_cast<unsigned>(b.signExponent),
+                  static_cast<unsigned long long>(b.significand));
     return buf;
 }
 
@@ -131,24 +177,26 @@ std::size_t SignificantDigits(const std::string& digits) {
 std::string CheckParse(std::string_view text, DecimalSeparator sep) {
     const std::string sepText = utf8::Encode(sep);
     const Reading rule = ReadByRule(text, sepText);
-    long double expected = 0.0L;
+    std::optional<Extended> expected = Extended(0);
     if (rule.syntaxOk) {
         const std::string c = (rule.negative ? "-" : "") +
                               (rule.digits.empty() ? "0" : rule.digits) + "e" +
                               std::to_string(rule.exponent - rule.fractionDigits);
-        expected = std::strtold(c.c_str(), nullptr);
+        expected = NearestExtended(std::strtold(c.c_str(), nullptr));
     }
-    const bool shouldRead = rule.syntaxOk && !std::isinf(expected);
+    if (!expected)
+        return {};
+    const bool shouldRead = rule.syntaxOk && !IsInf(*expected);
     const std::string what = "ParseNumber(" + Quote(text) + ", " + CodePoint(sep) + ")";
 
-    long double value = 0.0L;
+    Extended value = 0;
     try {
         value = ParseNumber(text, sep).value();
     } catch (const NumberError& e) {
         if (e.message() != NumberErrorMessage(text))
             return what + ": NumberError with message " + Quote(e.message());
         if (shouldRead)
-            return what + ": rejected, expected " + Hex(expected);
+            return what + ": rejected, expected " + Hex(*expected);
         return {};
     } catch (const CalcFailure& e) {
         return what + ": " + FailureKindName(e.kind()) + " " + Quote(e.message());
@@ -156,23 +204,23 @@ std::string CheckParse(std::string_view text, DecimalSeparator sep) {
 
     if (!shouldRead)
         return what + ": read as " + Hex(value) + ", expected a NumberError";
-    if (!std::isfinite(value))
+    if (IsInf(value) || IsNan(value))
         return what + ": not finite";
-    if (value != 0 && std::signbit(value) != rule.negative)
+    if (value != 0 && SignBit(value) != rule.negative)
         return what + ": sign of " + Hex(value);
     // Beyond 40 digits, and in the subnormal range, the value may be rounded twice.
+    const bool normal = Abs(*expected) >= std::numeric_limits<Extended>::min();
     const bool exact = SignificantDigits(rule.digits) <= 40 &&
-                       (std::fpclassify(expected) == FP_NORMAL ||
-                        (expected == 0 && SignificantDigits(rule.digits) == 0));
-    if (exact && value != expected)
-        return what + ": read as " + Hex(value) + ", expected " + Hex(expected);
+                       (normal || (*expected == 0 && SignificantDigits(rule.digits) == 0));
+    if (exact && value != *expected)
+        return what + ": read as " + Hex(value) + ", expected " + Hex(*expected);
     return {};
 }
 
 // ---- FormatFixed / FormatOneDecimal -------------------------------------------------------
 
 // The finite value of a 10-byte pattern; nothing for an infinity or NaN.
-std::optional<long double> ExtendedValue(std::string_view bytes) {
+std::optional<Extended> ExtendedValue(std::string_view bytes) {
     unsigned char raw[10] = {};
     std::memcpy(raw, bytes.data(), std::min<std::size_t>(bytes.size(), 10));
     std::uint64_t mantissa = 0;
@@ -184,12 +232,7 @@ std::optional<long double> ExtendedValue(std::string_view bytes) {
         return std::nullopt;
     constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
     mantissa = exponent != 0 ? mantissa | kIntegerBit : mantissa & ~kIntegerBit;
-    unsigned char bits[sizeof(long double)] = {};
-    std::memcpy(bits, &mantissa, 8);
-    std::memcpy(bits + 8, &signExponent, 2);
-    long double x = 0.0L;
-    std::memcpy(&x, bits, sizeof x);
-    return x;
+    return FromBits({signExponent, mantissa});
 }
 
 bool HasNonZeroDigit(std::string_view s) {
@@ -246,14 +289,14 @@ std::string Unsigned(std::string s) {
 }
 
 // E of 0.d1 d2 ... x 10^E after rounding |x| to 18 significant digits.
-int DecimalExponent(long double x) {
+int DecimalExponent(Extended x) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17Le", std::fabs(x));
+    std::snprintf(buf, sizeof buf, "%.17Le", std::fabs(ToWide(x)));
     return std::atoi(std::strchr(buf, 'e') + 1) + 1;
 }
 
 // Everything that holds for out = FormatFixed(x, precision, decimals, sep).
-std::string CheckFormatted(long double x, int precision, int decimals, DecimalSeparator sep,
+std::string CheckFormatted(Extended x, int precision, int decimals, DecimalSeparator sep,
                            const std::string& out) {
     const int p = std::clamp(precision, 2, 18);
     const int d = std::clamp(decimals, 0, 18);
@@ -276,8 +319,9 @@ std::string CheckFormatted(long double x, int precision, int decimals, DecimalSe
         return what + ": differs from the negated value's";
 
     // Read back. Only rounding up at the top of the range leaves it.
-    const bool mayOverflow = std::fabs(x) > LDBL_MAX / (1 + std::pow(10.0L, 1 - p));
-    long double y = 0.0L;
+    const bool mayOverflow = std::fabs(ToWide(x)) > ToWide(std::numeric_limits<Extended>::max()) /
+                                                        (1 + std::pow(10.0L, 1 - p));
+    Extended y = 0;
     try {
         y = ParseNumber(dotted, U'.').value();
         // A digit, or an exponent letter after a lone leading digit, reads differently.
@@ -296,9 +340,10 @@ std::string CheckFormatted(long double x, int precision, int decimals, DecimalSe
     const long double tolerance =
         (0.5L * std::pow(10.0L, std::max(-d, e - p)) + 0.5L * std::pow(10.0L, e - 18)) *
             (1 + 1e-12L) +
-        std::fabs(x) * 0x1p-62L;
-    if (!(std::fabs(y - x) <= tolerance))
-        return what + ": reads back as " + Hex(y) + ", off by more than " + Hex(tolerance);
+        std::fabs(ToWide(x)) * 0x1p-62L;
+    if (!(std::fabs(ToWide(y) - ToWide(x)) <= tolerance))
+        return what + ": reads back as " + Hex(y) + ", off by more than " +
+               std::to_string(static_cast<double>(tolerance));
     return {};
 }
 
@@ -466,7 +511,7 @@ std::string CheckParseNumber(std::string_view input) {
 }
 
 std::string CheckFormatFixed(std::string_view input) {
-    const std::optional<long double> x = ExtendedValue(input);
+    const std::optional<Extended> x = ExtendedValue(input);
     if (!x)
         return {};
     const int precision = input.size() > 10 ? static_cast<signed char>(input[10]) : 18;
@@ -477,7 +522,7 @@ std::string CheckFormatFixed(std::string_view input) {
 }
 
 std::string CheckFormatOneDecimal(std::string_view input) {
-    const std::optional<long double> x = ExtendedValue(input);
+    const std::optional<Extended> x = ExtendedValue(input);
     if (!x)
         return {};
     std::size_t pos = 10;

@@ -17,6 +17,12 @@ echo "## Computations (Calculate functions, no window)"
 $b/marivo_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_format=console 2>/dev/null | grep -E '^(Benchmark|-|BM_.*_median)'
 echo
+echo "## The same computations with the software extended type (soft build)"
+cmake --preset soft -DMARIVO_BUILD_BENCH=ON >/dev/null
+cmake --build build/soft --target marivo_bench -j "$(nproc)" >/dev/null
+build/soft/bench/marivo_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_format=console 2>/dev/null | grep -E '^(Benchmark|-|BM_.*_median)'
+echo
 echo "## A Calculate click in each window, offscreen, up to the repaint"
 $b/marivo_windows_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     2>/dev/null | grep -E '^(Benchmark|-|BM_.*_median)'

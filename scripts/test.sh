@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test through CTest: once in the release
-# build (the Debian package built and checked too) and once under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
-#   scripts/test.sh          both builds
+# Installs what is missing, builds, and runs every test through CTest: in the release build
+# (the Debian package built and checked too), in the soft build (the software extended type in
+# place of the x87 unit, as on processors without it), under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the Qt-free core's tests built for 64-bit ARM under qemu.
+#   scripts/test.sh          all four
 #   scripts/test.sh --quick  the release build only
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,7 +11,11 @@ scripts/setup.sh --package
 scripts/build.sh -DMARIVO_PACKAGE_TEST=ON
 QT_QPA_PLATFORM=offscreen ctest --preset release -j "$(nproc)"
 if [ "${1:-}" != "--quick" ]; then
+    cmake --preset soft >/dev/null
+    cmake --build --preset soft -j "$(nproc)"
+    QT_QPA_PLATFORM=offscreen ctest --preset soft -j "$(nproc)"
     cmake --preset asan >/dev/null
     cmake --build --preset asan -j "$(nproc)"
     QT_QPA_PLATFORM=offscreen ctest --preset asan -j "$(nproc)"
+    scripts/cross-aarch64.sh
 fi

@@ -10,10 +10,10 @@ namespace {
 // Every operation below is one rounded extended step in the order written: the loop tests
 // and the change marks compare exactly, so a reordered or fused step changes results.
 
-constexpr long double kAirN2 = 0.79L;
-constexpr long double kAirO2 = 0.21L;
-constexpr long double kCoarseStep = 0.1L;
-constexpr long double kFineStep = 0.01L;
+constexpr Extended kAirN2 = 0.79_x;
+constexpr Extended kAirO2 = 0.21_x;
+constexpr Extended kCoarseStep = 0.1_x;
+constexpr Extended kFineStep = 0.01_x;
 
 // O2 partial pressure at the maximum depth for an O2 share in percent. The ambient pressure
 // (maxDepth / 10 + airPressure) is pamb: the same steps on the same values, computed once.
@@ -152,16 +152,16 @@ BestMixResult ComputeBestMix(const BestMixInput& in) {
             } else if (n2Moved) {
                 if (lastN2Sign != 0 && sign != lastN2Sign)
                     fineN2 = true;
-                const long double step = fineN2 ? kFineStep : kCoarseStep;
+                const Extended step = fineN2 ? kFineStep : kCoarseStep;
                 shareN2 = sign < 0 ? shareN2 - step : shareN2 + step;
                 lastN2Sign = sign;
             }
             if (o2Moved)
                 load = CnsLoad(pO2, in.bottomTime);
             if (o2Moved || aStale)
-                a = IntPart(shareO2 * 10 / kAirO2 + 0.5L);
+                a = IntPart(shareO2 * 10 / kAirO2 + 0.5_x);
             if (n2Moved || bStale)
-                b = IntPart(shareN2 * 10 / kAirN2 + 0.5L);
+                b = IntPart(shareN2 * 10 / kAirN2 + 0.5_x);
             aStale = bStale = false;
             if (a == b)
                 break;

@@ -75,7 +75,7 @@ CalcOutcome<DensityAtDepth> CalculateDensityAtDepth(const BestMixTexts& texts,
         d.ShownGramsPerLitre = std::round(density.GramsPerLitre * 10) / 10;
         d.Level = gas::ClassifyDensity(d.ShownGramsPerLitre);
         const auto gramsPerLitre = [sep](double value) {
-            return FormatOneDecimal(Real(static_cast<long double>(value)), sep) + " g/l";
+            return FormatOneDecimal(Real(value), sep) + " g/l";
         };
         std::string line = words.line + gramsPerLitre(d.ShownGramsPerLitre);
         if (d.Level == gas::DensityLevel::AboveRecommended)

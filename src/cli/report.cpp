@@ -27,28 +27,59 @@ std::string Exponent(long e) {
     return (e < 0 ? "p-" : "p+") + std::to_string(e < 0 ? -e : e);
 }
 
+#if MARIVO_EXTENDED_IN_SOFTWARE
+// What std::to_chars(long double) writes on x86: the fewest significant digits that read back as
+// x, nearest to it, spelled fixed or scientific, whichever is shorter (fixed on a tie).
+std::string ShortestText(Extended x) {
+    char buf[64];
+    const bool negative = SignBit(x);
+    std::string digits;
+    long exponent = 0;
+    for (int precision = 0; precision <= 20; ++precision) {
+        const char* end = ToCharsScientific(buf, buf + sizeof buf, x, precision).ptr;
+        const char* e = std::find(static_cast<const char*>(buf), end, 'e');
+        digits.clear();
+        for (const char* c = buf + (negative ? 1 : 0); c != e; ++c)
+            if (*c != '.')
+                digits += *c;
+        exponent = std::stol(std::string(e + 1, end));
+        // Read back as from_chars would, but subnormals too.
+        if (SoftExtended::FromDecimal(negative, digits, exponent - precision).value == x)
+            break;
+    }
+    const long count = static_cast<long>(digits.size());
+    std::string sci = negative ? "-" : "";
+    sci += digits.substr(0, 1);
+    if (count > 1)
+        sci += "." + digits.substr(1);
+    sci += (exponent < 0 ? "e-" : "e+") + std::string(std::abs(exponent) < 10 ? "0" : "") +
+           std::to_string(std::abs(exponent));
+    std::string fixed = negative ? "-" : "";
+    if (exponent < 0)
+        fixed += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    else if (exponent + 1 >= count)
+        fixed += digits + std::string(static_cast<std::size_t>(exponent + 1 - count), '0');
+    else
+        fixed += digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
+                 digits.substr(static_cast<std::size_t>(exponent + 1));
+    return fixed.size() <= sci.size() ? fixed : sci;
+}
+#endif
+
 } // namespace
 
 // As glibc prints the x87 format: the leading hex digit holds the top four bits of the 64-bit
 // significand, and subnormals keep the smallest normal exponent with leading zero digits.
-std::string HexExtended(long double x) {
-    std::string out = std::signbit(x) ? "-" : "";
-    if (std::isnan(x))
-        return out + "nan";
-    if (std::isinf(x))
-        return out + "inf";
-    if (x == 0.0L)
+std::string HexExtended(Extended x) {
+    const ExtendedBits b = BitsOf(x);
+    std::string out = (b.signExponent & 0x8000) != 0 ? "-" : "";
+    const int biased = b.signExponent & 0x7FFF;
+    const std::uint64_t bits = b.significand;
+    if (biased == 0x7FFF)
+        return out + ((bits << 1) != 0 ? "nan" : "inf");
+    if (bits == 0)
         return out + "0x0p+0";
-    const long double a = std::fabs(x);
-    std::uint64_t bits = 0;
-    long exponent = -16385;
-    if (a < LDBL_MIN) {
-        bits = static_cast<std::uint64_t>(std::ldexp(a, 16445)); // a = bits x 2^-16445
-    } else {
-        int e = 0;
-        bits = static_cast<std::uint64_t>(std::ldexp(std::frexp(a, &e), 64)); // [0.5, 1)
-        exponent = e - 4;
-    }
+    const long exponent = (biased == 0 ? 1 : biased) - 16383 - 3; // x = bits x 2^(exponent - 60)
     out += "0x" + HexDigits(bits >> 60, 1, false);
     const std::string rest = HexDigits(bits & 0x0FFFFFFFFFFFFFFFull, 15, true);
     if (!rest.empty())
@@ -184,12 +215,16 @@ std::string ShownJson(const std::vector<ControlWrite>& shown) {
 }
 
 // to_chars writes as the C locale does, never with the user's decimal comma.
-std::string JsonNumber(long double x) {
-    if (!std::isfinite(x))
+std::string JsonNumber(Extended x) {
+    if (IsNan(x) || IsInf(x))
         return "null";
+#if MARIVO_EXTENDED_IN_SOFTWARE
+    return ShortestText(x);
+#else
     char buf[64];
     const auto end = std::to_chars(buf, buf + sizeof buf, x).ptr;
     return std::string(buf, end);
+#endif
 }
 
 std::string JsonDouble(double x) {

@@ -13,7 +13,7 @@
 namespace marivo::cli {
 
 // Exact values as C's "%La" and "%a" print them (glibc), independent of any locale.
-std::string HexExtended(long double x);
+std::string HexExtended(Extended x);
 std::string HexDouble(double x);
 
 // Everything printed goes out as valid UTF-8: ill-formed bytes echoed from the command line
@@ -56,7 +56,7 @@ inline JsonField ObjectField(std::string name, const std::vector<JsonField>& mem
 
 // Numbers that JSON readers take as numbers, whatever the locale; null where not finite.
 // The shortest decimal that reads back as the same 80-bit value (at most 21 digits).
-std::string JsonNumber(long double x);
+std::string JsonNumber(Extended x);
 // As "%.17g" prints it in the C locale: enough digits to read back the same double.
 std::string JsonDouble(double x);
 

@@ -49,7 +49,7 @@ struct DecimalText {
 
 // The correctly rounded extended value of `digits` x 10^exponent (sticky: one more non-zero
 // digit follows); false where the value exceeds the extended range.
-bool ToExtended(const DecimalText& d, long long exponent, long double& out) {
+bool ToExtended(const DecimalText& d, long long exponent, Extended& out) {
     std::string text = d.digits;
     if (d.sticky) {
         text += '1';
@@ -57,7 +57,7 @@ bool ToExtended(const DecimalText& d, long long exponent, long double& out) {
     }
     text += 'e';
     text += std::to_string(exponent);
-    const auto res = std::from_chars(text.data(), text.data() + text.size(), out);
+    const auto res = FromChars(text.data(), text.data() + text.size(), out);
     if (res.ec == std::errc()) {
         return true;
     }
@@ -65,10 +65,10 @@ bool ToExtended(const DecimalText& d, long long exponent, long double& out) {
     const long long magnitude = exponent + static_cast<long long>(text.find('e'));
     if (magnitude > 0)
         return false;
-    long double scaled = 0.0L;
+    Extended scaled = 0;
     std::string shifted = text.substr(0, text.find('e') + 1) + std::to_string(exponent + 400);
-    const auto res2 = std::from_chars(shifted.data(), shifted.data() + shifted.size(), scaled);
-    out = res2.ec == std::errc() ? scaled * 1e-400L : 0.0L;
+    const auto res2 = FromChars(shifted.data(), shifted.data() + shifted.size(), scaled);
+    out = res2.ec == std::errc() ? scaled * 1e-400_x : Extended(0);
     return true;
 }
 
@@ -117,7 +117,7 @@ Real ParseNumber(std::string_view text, DecimalSeparator sep) {
     if (i != n)
         throw NumberError(text);
 
-    long double value = 0.0L;
+    Extended value = 0;
     if (!d.digits.empty() && !ToExtended(d, d.exponent + exponent, value))
         throw NumberError(text);
     return negative ? -value : value;
@@ -126,15 +126,14 @@ Real ParseNumber(std::string_view text, DecimalSeparator sep) {
 std::string FormatFixed(Real x, int precision, int decimals, DecimalSeparator sep) {
     const int P = precision < 2 ? 2 : precision > 18 ? 18 : precision;
     const int D = decimals < 0 ? 0 : decimals > 18 ? 18 : decimals;
-    const long double v = x.value();
+    const Extended v = x.value();
 
     // |x| as 0.d1 d2 ... d18 x 10^E.
     std::string digits;
     int E = 0;
-    if (v != 0.0L) {
+    if (v != 0) {
         std::array<char, 64> buf{};
-        const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(v),
-                                       std::chars_format::scientific, 17);
+        const auto res = ToCharsScientific(buf.data(), buf.data() + buf.size(), Abs(v), 17);
         const std::string_view sci(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));
         const std::size_t e = sci.find('e');
         digits += sci[0];
@@ -210,9 +209,9 @@ std::string FormatOneDecimal(Real x, DecimalSeparator sep) {
 
 namespace {
 // 2^63 is exact in the extended format; the signed 64-bit range is [-2^63, 2^63).
-constexpr long double kTwoPow63 = 9223372036854775808.0L;
+constexpr Extended kTwoPow63 = 9223372036854775808.0_x;
 
-std::int64_t ToInt64(long double integral) {
+std::int64_t ToInt64(Extended integral) {
     if (!(integral >= -kTwoPow63 && integral < kTwoPow63))
         throw FloatFault(FaultKind::InvalidOperation);
     return static_cast<std::int64_t>(integral);
@@ -220,18 +219,19 @@ std::int64_t ToInt64(long double integral) {
 } // namespace
 
 std::int64_t RoundToInteger(Real x) {
-    return ToInt64(std::nearbyint(x.value()));
+    return ToInt64(NearbyInt(x.value()));
 }
 
 std::int64_t TruncToInteger(Real x) {
-    const long double t = TruncExtended(x.value());
+    const Extended t = TruncExtended(x.value());
     // Through a double where that is exact: converting that costs no rounding-mode switch.
-    if (std::fabs(t) < 0x1p53L)
+    if (Abs(t) < 0x1p53_x)
         return static_cast<std::int64_t>(static_cast<double>(t));
     return ToInt64(t);
 }
 
-
-std::string IntegerToText(std::int32_t n) { return std::to_string(n); }
+std::string IntegerToText(std::int32_t n) {
+    return std::to_string(n);
+}
 
 } // namespace marivo

@@ -24,6 +24,12 @@ std::string FormatFixed(Real x, int precision, int decimals, DecimalSeparator se
 // The one-decimal display of every result field.
 std::string FormatOneDecimal(Real x, DecimalSeparator sep);
 
+#if MARIVO_EXTENDED_IN_SOFTWARE
+// v without its fraction, toward zero, keeping the sign of a zero.
+inline Extended TruncExtended(Extended v) {
+    return Trunc(v);
+}
+#else
 // v without its fraction, toward zero: std::trunc without its library call or rounding-mode
 // switch, which took half the time of a best-mix pass in the sanitizer builds. Below 2^63,
 // adding and taking away 2^63 rounds to an integer exactly (nearest, 64-bit mantissa); one step
@@ -37,6 +43,7 @@ inline long double TruncExtended(long double v) {
         r -= 1;
     return std::copysign(r, v);
 }
+#endif
 
 // x without its fraction, toward zero; no range limit. Inline, as RoundToTenth: the best-mix
 // loops call both up to millions of times a calculation.
@@ -52,7 +59,7 @@ std::int64_t TruncToInteger(Real x);
 
 // IntPart(x * 10 + 0.5) / 10, each step in checked extended arithmetic.
 inline Real RoundToTenth(Real x) {
-    return IntPart(x * 10 + 0.5L) / 10;
+    return IntPart(x * 10 + 0.5_x) / 10;
 }
 
 std::string IntegerToText(std::int32_t n);

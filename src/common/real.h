@@ -1,12 +1,11 @@
 #pragma once
 
+#include "extended.h"
 #include "failure.h"
 
-#include <cfloat>
 #include <cmath>
 #include <compare>
-
-static_assert(LDBL_MANT_DIG == 64, "Marivo computes in the 80-bit extended format");
+#include <concepts>
 
 namespace marivo {
 
@@ -19,38 +18,72 @@ namespace marivo {
 class Real {
 public:
     constexpr Real() = default;
-    constexpr Real(long double value) : v_(value) {}
+    constexpr Real(Extended value) : v_(value) {}
+    // Integers up to 64 bits and doubles are exact in the extended format.
+    template <std::integral I> constexpr Real(I n) : v_(static_cast<Extended>(n)) {}
+    constexpr Real(double value) : v_(value) {}
 
-    constexpr long double value() const { return v_; }
+    constexpr Extended value() const { return v_; }
 
-    friend Real operator+(Real a, Real b) { return Checked(a.v_ + b.v_); }
-    friend Real operator-(Real a, Real b) { return Checked(a.v_ - b.v_); }
-    friend Real operator*(Real a, Real b) { return Checked(a.v_ * b.v_); }
+#if MARIVO_EXTENDED_IN_SOFTWARE
+    // Spelled out so that `x = a / b` assigns a finished temporary. With the implicit one,
+    // GCC 12 (-O1 and up) takes `x = call()` as overwriting x even where the call throws, and
+    // drops the earlier store to x as dead: a faulting step then leaves x garbage.
+    constexpr Real(const Real&) = default;
+    constexpr Real& operator=(const Real& other) {
+        v_ = other.v_;
+        return *this;
+    }
+#endif
+
+    friend Real operator+(Real a, Real b) {
+        return Checked(a.v_ + b.v_);
+    }
+    friend Real operator-(Real a, Real b) {
+        return Checked(a.v_ - b.v_);
+    }
+    friend Real operator*(Real a, Real b) {
+        return Checked(a.v_ * b.v_);
+    }
     friend Real operator/(Real a, Real b) {
         if (b.v_ == 0)
             throw FloatFault(a.v_ == 0 ? FaultKind::InvalidOperation : FaultKind::DivisionByZero);
         return Checked(a.v_ / b.v_);
     }
-    friend constexpr Real operator-(Real a) { return Real(-a.v_); }
+    friend constexpr Real operator-(Real a) {
+        return Real(-a.v_);
+    }
 
-    Real& operator+=(Real b) { return *this = *this + b; }
-    Real& operator-=(Real b) { return *this = *this - b; }
-    Real& operator*=(Real b) { return *this = *this * b; }
-    Real& operator/=(Real b) { return *this = *this / b; }
+    Real& operator+=(Real b) {
+        return *this = *this + b;
+    }
+    Real& operator-=(Real b) {
+        return *this = *this - b;
+    }
+    Real& operator*=(Real b) {
+        return *this = *this * b;
+    }
+    Real& operator/=(Real b) {
+        return *this = *this / b;
+    }
 
-    friend constexpr bool operator==(Real a, Real b) { return a.v_ == b.v_; }
-    friend constexpr std::partial_ordering operator<=>(Real a, Real b) { return a.v_ <=> b.v_; }
+    friend constexpr bool operator==(Real a, Real b) {
+        return a.v_ == b.v_;
+    }
+    friend constexpr std::partial_ordering operator<=>(Real a, Real b) {
+        return a.v_ <=> b.v_;
+    }
 
 private:
-    static Real Checked(long double r) {
-        if (std::isinf(r))
+    static Real Checked(Extended r) {
+        if (IsInf(r))
             throw FloatFault(FaultKind::Overflow);
-        if (std::isnan(r))
+        if (IsNan(r))
             throw FloatFault(FaultKind::InvalidOperation);
         return Real(r);
     }
 
-    long double v_ = 0.0L;
+    Extended v_ = 0;
 };
 
 // Storing into a 64-bit double rounds to double precision and faults where the value

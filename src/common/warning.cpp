@@ -4,7 +4,7 @@
 
 namespace marivo {
 
-long double Warning::Number(std::string_view name) const {
+Extended Warning::Number(std::string_view name) const {
     for (const WarningNumber& n : numbers)
         if (n.name == name)
             return n.value;

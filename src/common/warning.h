@@ -39,7 +39,7 @@ enum class WarningKind {
 
 struct WarningNumber {
     std::string name;
-    long double value;
+    Extended value;
     bool operator==(const WarningNumber&) const = default;
 };
 
@@ -50,7 +50,7 @@ struct Warning {
     bool operator==(const Warning&) const = default;
 
     // The value of the number `name`; 0 where the warning has none of that name.
-    long double Number(std::string_view name) const;
+    Extended Number(std::string_view name) const;
 };
 
 // The kind as scripts read it ("NegativeStep").

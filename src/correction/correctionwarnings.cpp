@@ -15,10 +15,10 @@ bool IsShare(std::string_view field) {
 // Whether the nitrox component of fraction a has the name "Luft" of its own: a x 100 rounds to
 // 21 from 20.5 and 21.5 on, ties to even. Far from 21 (where a x 100 might overflow) it has not.
 bool NamedAir(Real a) {
-    if (!(a > 0.2L && a < 0.22L))
+    if (!(a > 0.2_x && a < 0.22_x))
         return false;
     const Real percent = a * 100;
-    return percent > 20.5L && percent < 21.5L;
+    return percent > 20.5_x && percent < 21.5_x;
 }
 
 } // namespace

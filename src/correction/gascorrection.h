@@ -30,8 +30,8 @@ struct GasCorrectionResult {
 inline Real ToppingGasO2(GasCorrectionMode mode, bool lowering, Real a) {
     const bool nitrox = mode == GasCorrectionMode::ModeNitrox;
     if (lowering)
-        return nitrox ? a : Real(0.0L);
-    return nitrox ? Real(1.0L) : a;
+        return nitrox ? a : Real(0.0_x);
+    return nitrox ? Real(1.0_x) : a;
 }
 
 // How far to bleed a cylinder down and what to top it up with so that the desired oxygen

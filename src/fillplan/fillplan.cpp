@@ -5,18 +5,18 @@ namespace marivo {
 namespace {
 
 // Air as the Heliair component.
-constexpr long double kAirO2 = 20.8L;
-constexpr long double kAirN2 = 79.2L;
-constexpr long double kAirO2Fraction = 0.208L;
-constexpr long double kAirN2Fraction = 0.792L;
+constexpr Extended kAirO2 = 20.8_x;
+constexpr Extended kAirN2 = 79.2_x;
+constexpr Extended kAirO2Fraction = 0.208_x;
+constexpr Extended kAirN2Fraction = 0.792_x;
 
 // Helium per unit mass, SI units.
-constexpr long double kGasConstant = 2078;
-constexpr long double kTemperature = 293;
-constexpr long double kAttraction = 208.75L;
-constexpr long double kCoVolume = 0.006L;
-constexpr long double kVolume = 0.001L;
-constexpr long double kPascalPerBar = 100000;
+constexpr Extended kGasConstant = 2078;
+constexpr Extended kTemperature = 293;
+constexpr Extended kAttraction = 208.75_x;
+constexpr Extended kCoVolume = 0.006_x;
+constexpr Extended kVolume = 0.001_x;
+constexpr Extended kPascalPerBar = 100000;
 
 } // namespace
 
@@ -74,7 +74,7 @@ bool HeliumRealGasInModel(Real rise) {
 
 bool CompositionAddsUp(Real a, Real b, Real c) {
     const Real sum = (a / 100 + b / 100 + c / 100) * 100;
-    return sum >= 99.99L && sum <= 100.01L;
+    return sum >= 99.99_x && sum <= 100.01_x;
 }
 
 FillPlanResult ComputeFillPlan(const FillPlanInput& in) {
@@ -129,7 +129,7 @@ FillPlanResult ComputeFillPlan(const FillPlanInput& in) {
     r.NitroxLitres = r.NitroxAdd * in.CylinderVolume;
     r.HeliumLitres = r.HeliumAdd * in.CylinderVolume;
 
-    r.NitroxIsAir = in.NitroxO2 >= 20.8L && in.NitroxO2 <= 21;
+    r.NitroxIsAir = in.NitroxO2 >= 20.8_x && in.NitroxO2 <= 21;
     r.NitroxO2 = in.NitroxO2;
     return r;
 }

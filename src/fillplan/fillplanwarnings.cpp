@@ -10,7 +10,7 @@ namespace {
 
 // A billionth of a bar: far above the rounding noise of a rise (some 1e-14 bar at the
 // pressures of a fill), far below anything a gauge shows.
-constexpr long double kSlack = 1e-9L;
+constexpr Extended kSlack = 1e-9_x;
 
 constexpr int kMostDecimals = 6;
 
@@ -204,7 +204,7 @@ std::vector<Warning> FillPlanWarnings(const FillPlanInput& in, const FillPlanRes
             warnings.push_back({WarningKind::BleedDown,
                                 {},
                                 {{"bleedTo", bleed.shown.value()},
-                                 {"decimals", static_cast<long double>(bleed.decimals)},
+                                 {"decimals", Extended(bleed.decimals)},
                                  {"bleedToExact", bleed.exact.value()}}});
         else
             warnings.push_back({WarningKind::CannotBlend});
@@ -236,7 +236,9 @@ std::string FillPlanWarningText(const Warning& w, Twin twin, DecimalSeparator se
     case WarningKind::BleedDown:
         return FillIn(t.bleedDown,
                       {{"bleedTo", FormatFixed(w.Number("bleedTo"), 18,
-                                               static_cast<int>(w.Number("decimals")), sep)}});
+                                               static_cast<int>(
+                                                   static_cast<std::int64_t>(w.Number("decimals"))),
+                                               sep)}});
     case WarningKind::CannotBlend:
         return t.cannotBlend;
     default:

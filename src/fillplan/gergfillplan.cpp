@@ -81,7 +81,7 @@ GergFillPlanResult ComputeGergFillPlan(const GergFillPlanInput& in) {
                                                                 : FaultKind::DivisionByZero);
 
     GergFillPlanResult r;
-    r.NitroxIsAir = in.NitroxO2 >= 20.8L && in.NitroxO2 <= 21;
+    r.NitroxIsAir = in.NitroxO2 >= 20.8_x && in.NitroxO2 <= 21;
     r.NitroxO2 = in.NitroxO2;
     r.TargetOk = CompositionAddsUp(in.TargetO2, in.TargetN2, in.TargetHe);
     r.ResidualOk = CompositionAddsUp(in.ResidualO2, in.ResidualN2, in.ResidualHe);
@@ -135,7 +135,7 @@ namespace {
 // Every step of the accurate plan at this residual pressure adds gas (none would be shown
 // negative); a residual the engine cannot compute counts as not workable.
 bool NoStepNegative(GergFillPlanInput in, double residualPressure) {
-    in.ResidualPressure = static_cast<long double>(residualPressure);
+    in.ResidualPressure = Real(residualPressure);
     try {
         const GergFillPlanResult r = ComputeGergFillPlan(in);
         return r.O2Add >= 0 && r.HeliumAdd >= 0 && r.NitroxAdd >= 0;
@@ -155,7 +155,7 @@ std::vector<Warning> GergFillPlanWarnings(const FillPlanInput& entries, const Ge
         return warnings;
     bool negative = false;
     const auto step = [&](const char* gas, double rise) {
-        if (ShownBelow(Real(static_cast<long double>(rise)), 0)) {
+        if (ShownBelow(Real(rise), 0)) {
             warnings.push_back({WarningKind::NegativeStep, gas, {{"rise", rise}}});
             negative = true;
         }
@@ -178,7 +178,7 @@ std::vector<Warning> GergFillPlanWarnings(const FillPlanInput& entries, const Ge
         (NoStepNegative(in, mid) ? workable : notWorkable) = mid;
     }
     // Rounded down to the tenth, so that the pressure shown can be followed.
-    const long double shown = static_cast<long double>(std::floor(workable * 10)) / 10;
+    const Extended shown = Extended(std::floor(workable * 10)) / 10;
     warnings.push_back({WarningKind::BleedDown,
                         {},
                         {{"bleedTo", shown}, {"decimals", 1}, {"bleedToExact", workable}}});

@@ -15,16 +15,16 @@ namespace marivo {
 namespace {
 
 // maxDepth / bottomTime / pO2max / maxN2Depth / maxCns / pO2min / minDepth / airPressure.
-BestMixInput Input(long double maxDepth, long double bottomTime, long double pO2max,
-                   long double maxN2Depth, long double maxCns, long double pO2min,
-                   long double minDepth, long double airPressure, bool heliAir = false) {
+BestMixInput Input(Extended maxDepth, Extended bottomTime, Extended pO2max, Extended maxN2Depth,
+                   Extended maxCns, Extended pO2min, Extended minDepth, Extended airPressure,
+                   bool heliAir = false) {
     return {maxDepth, bottomTime, pO2max,      maxN2Depth, maxCns,
             pO2min,   minDepth,   airPressure, heliAir};
 }
 
-const BestMixInput kDefaults = Input(50, 30, 1.6L, 40, 50, 0.16L, 0, 1);
+const BestMixInput kDefaults = Input(50, 30, 1.6_x, 40, 50, 0.16_x, 0, 1);
 
-BestMixInput With(BestMixInput in, Real BestMixInput::*field, long double value) {
+BestMixInput With(BestMixInput in, Real BestMixInput::*field, Extended value) {
     in.*field = value;
     return in;
 }
@@ -112,53 +112,53 @@ INSTANTIATE_TEST_SUITE_P(
                 "o2=17.536667 n2=65.933333 he=16.6 pO2max=1.0522* maxN2Depth=40.075949* "
                 "maxCns=11.363636* minDepth==0 pO2min=0.175367* n2o2Depth=40.082 "
                 "passes=3/894"},
-        Example{"CnsFitsAtOnce", With(kDefaults, &BestMixInput::pO2max, 1.4L),
+        Example{"CnsFitsAtOnce", With(kDefaults, &BestMixInput::pO2max, 1.4_x),
                 "o2=23.333333 n2=65.833333 he=10.9 pO2max==1.4 maxN2Depth==40 maxCns==20* "
                 "pO2min=0.233333* passes=1/0"},
-        Example{"NitroxAfterLoweringN2", Input(30, 30, 1.4L, 30, 50, 0.16L, 0, 1),
+        Example{"NitroxAfterLoweringN2", Input(30, 30, 1.4_x, 30, 50, 0.16_x, 0, 1),
                 "o2=35 n2=65 he==0 pO2max==1.4 maxN2Depth=22.911392* maxCns==20* pO2min=0.35* "
                 "n2o2Depth=30 passes=141/0"},
-        Example{"NitroxIgnoresHeliAir", Input(30, 30, 1.4L, 30, 50, 0.16L, 0, 1, true),
+        Example{"NitroxIgnoresHeliAir", Input(30, 30, 1.4_x, 30, 50, 0.16_x, 0, 1, true),
                 "o2=35 n2=65 he==0 passes=141/0"},
-        Example{"MinimumDepthFromOneBar", Input(80, 20, 1.3L, 30, 80, 0.16L, 5, 1),
+        Example{"MinimumDepthFromOneBar", Input(80, 20, 1.3_x, 30, 80, 0.16_x, 5, 1),
                 "o2=14.444444 n2=35.111111 he=50.5 pO2max==1.3 maxN2Depth==30 "
                 "maxCns=11.111111* minDepth=1.076923* pO2min==0.16 n2o2Depth=34.6 "
                 "passes=1/0"},
-        Example{"MinimumDepthAt1013", Input(80, 20, 1.3L, 30, 80, 0.16L, 5, 1.013L),
+        Example{"MinimumDepthAt1013", Input(80, 20, 1.3_x, 30, 80, 0.16_x, 5, 1.013_x),
                 "maxN2Depth=30* minDepth=1.092923* pO2min=0.161875*"},
-        Example{"MinimumDepthAt0975", Input(80, 20, 1.3L, 30, 80, 0.16L, 5, 0.975L),
+        Example{"MinimumDepthAt0975", Input(80, 20, 1.3_x, 30, 80, 0.16_x, 5, 0.975_x),
                 "minDepth=1.046154* pO2min=0.156379*"},
         Example{"ZeroCnsBelowTheTable", With(kDefaults, &BestMixInput::maxCns, 0),
                 "o2=9.766667 he=24.4 pO2max=0.586* maxCns==0 minDepth=6.382253* "
                 "pO2min==0.16 passes=170/0"},
         Example{"ZeroBottomTime", With(kDefaults, &BestMixInput::bottomTime, 0),
                 "o2=26.666667 pO2max==1.6 maxCns==0* passes=1/0"},
-        Example{"HeliAirRoundsToNoHelium", Input(56.7L, 30, 1.4L, 56.6L, 50, 0.16L, 0, 1, true),
+        Example{"HeliAirRoundsToNoHelium", Input(56.7_x, 30, 1.4_x, 56.6_x, 50, 0.16_x, 0, 1, true),
                 "n2=78.981559 he==0 passes=1/1"},
         // The overshooting N2 step turns fine and the loop ends in a HeliAir mix.
-        Example{"HeliAirOvershoot", Input(50, 30, 1.1L, 45, 50, 0.16L, 0, 1, true),
+        Example{"HeliAirOvershoot", Input(50, 30, 1.1_x, 45, 50, 0.16_x, 0, 1, true),
                 "o2=18.333333 n2=68.936667 he=12.8 passes=1/37"},
         // pO2max above the ambient pressure: pure oxygen at most.
-        Example{"OxygenShareCappedAt100", Input(5, 30, 1.6L, 40, 50, 0.16L, 0, 1),
+        Example{"OxygenShareCappedAt100", Input(5, 30, 1.6_x, 40, 50, 0.16_x, 0, 1),
                 "o2==100 n2=0.033333 he==0 pO2max==1.5* maxCns==25* passes=2634/0"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // The air shares implied by O2 and by N2, as the HeliAir loop rounds them.
 bool AirRatio(const BestMixResult& r) {
-    return IntPart(r.o2Percent * 10 / 0.21L + 0.5L) == IntPart(r.n2Percent * 10 / 0.79L + 0.5L);
+    return IntPart(r.o2Percent * 10 / 0.21_x + 0.5_x) == IntPart(r.n2Percent * 10 / 0.79_x + 0.5_x);
 }
 
 TEST(ComputeBestMix, EveryRealisticHeliAirInputEndsInAHeliAirMix) {
     // Without a finer N2 step, about one in twenty of these swings between two shares for good.
-    const long double pO2maxes[] = {1.6L, 1.5L, 1.4L, 1.3L, 1.2L, 1.1L, 1.0L};
-    const long double n2Depths[] = {30, 35, 40, 45, 50, 55, 60};
-    const long double pressures[] = {1.0L, 1.013L, 0.975L};
+    const Extended pO2maxes[] = {1.6_x, 1.5_x, 1.4_x, 1.3_x, 1.2_x, 1.1_x, 1.0_x};
+    const Extended n2Depths[] = {30, 35, 40, 45, 50, 55, 60};
+    const Extended pressures[] = {1.0_x, 1.013_x, 0.975_x};
     int heliAir = 0;
     for (int depth = 10; depth <= 120; ++depth)
-        for (long double pO2max : pO2maxes)
-            for (long double n2Depth : n2Depths)
-                for (long double air : pressures) {
-                    const auto in = Input(depth, 30, pO2max, n2Depth, 50, 0.16L, 0, air, true);
+        for (Extended pO2max : pO2maxes)
+            for (Extended n2Depth : n2Depths)
+                for (Extended air : pressures) {
+                    const auto in = Input(depth, 30, pO2max, n2Depth, 50, 0.16_x, 0, air, true);
                     const BestMixResult r = ComputeBestMix(in);
                     if (r.hePercent == 0)
                         continue;
@@ -171,9 +171,9 @@ TEST(ComputeBestMix, EveryRealisticHeliAirInputEndsInAHeliAirMix) {
 
 TEST(ComputeBestMix, EachLoopGivesUpAfterAMillionPasses) {
     // Surface dive with N2 far above 100 %: one pass per 0.1 point of N2.
-    BestMixInput in = Input(0, 0, 0.2L, 12658.34L, 100, 0.16L, 0, 1);
+    BestMixInput in = Input(0, 0, 0.2_x, 12658.34_x, 100, 0.16_x, 0, 1);
     EXPECT_EQ(ComputeBestMix(in).passes.main, kBestMixPassCap);
-    in.maxN2Depth = 12658.35L;
+    in.maxN2Depth = 12658.35_x;
     EXPECT_THROW(ComputeBestMix(in), NoSolution);
 
     // No load is below a negative maximum.
@@ -187,7 +187,7 @@ TEST(ComputeBestMix, EachLoopGivesUpAfterAMillionPasses) {
 
 TEST(ComputeBestMix, NoSolutionMessage) {
     try {
-        ComputeBestMix(With(kDefaults, &BestMixInput::maxCns, -0.5L));
+        ComputeBestMix(With(kDefaults, &BestMixInput::maxCns, -0.5_x));
         ADD_FAILURE() << "no failure";
     } catch (const NoSolution& e) {
         EXPECT_EQ(e.kind(), FailureKind::NoSolution);
@@ -208,9 +208,10 @@ TEST(ComputeBestMix, Faults) {
         {"zero O2 share and pO2min",
          With(With(kDefaults, &BestMixInput::pO2max, 0), &BestMixInput::pO2min, 0),
          FaultKind::InvalidOperation},
-        {"N2 share beyond range", With(kDefaults, &BestMixInput::maxN2Depth, 1e4932L),
+        {"N2 share beyond range", With(kDefaults, &BestMixInput::maxN2Depth, 1e4932_x),
          FaultKind::Overflow},
-        {"load beyond range", With(kDefaults, &BestMixInput::bottomTime, LDBL_MAX),
+        {"load beyond range",
+         With(kDefaults, &BestMixInput::bottomTime, std::numeric_limits<Extended>::max()),
          FaultKind::Overflow},
     };
     for (const Case& c : cases) {
@@ -228,10 +229,10 @@ std::string Outcome(BestMixResult (*compute)(const BestMixInput&), const BestMix
     try {
         const BestMixResult r = compute(in);
         std::ostringstream s;
-        s << std::hexfloat;
+        s << std::hex;
         for (Real x : {r.o2Percent, r.n2Percent, r.hePercent, r.pO2max, r.maxN2Depth, r.maxCns,
                        r.minDepth, r.pO2min, r.n2o2Depth})
-            s << x.value() << ' ';
+            s << BitsOf(x.value()).signExponent << ':' << BitsOf(x.value()).significand << ' ';
         s << r.pO2maxChanged << r.maxN2DepthChanged << r.maxCnsChanged << r.minDepthChanged
           << r.pO2minChanged << ' ' << r.passes.main << '/' << r.passes.heliAir;
         return s.str();
@@ -243,14 +244,14 @@ std::string Outcome(BestMixResult (*compute)(const BestMixInput&), const BestMix
 }
 
 TEST(ComputeBestMix, SameBitsAsEveryStepEvaluatedEveryPass) {
-    const long double depths[] = {0, 5, 12.5L, 30, 50, 56.7L, 80, 150};
-    const long double times[] = {0, 9, 30, 120, -5};
-    const long double pO2maxes[] = {0, 0.2L, 0.61L, 1.1L, 1.4L, 1.6L, 2.3L};
-    const long double n2Depths[] = {0, 30, 45, 56.6L, 100, -20};
-    const long double cnsLimits[] = {0, 11, 50, 100};
-    const long double pO2mins[] = {0, 0.16L, 0.21L};
-    const long double minDepths[] = {0, 5, 10};
-    const long double pressures[] = {1.0L, 1.013L, 0.975L, 0};
+    const Extended depths[] = {0, 5, 12.5_x, 30, 50, 56.7_x, 80, 150};
+    const Extended times[] = {0, 9, 30, 120, -5};
+    const Extended pO2maxes[] = {0, 0.2_x, 0.61_x, 1.1_x, 1.4_x, 1.6_x, 2.3_x};
+    const Extended n2Depths[] = {0, 30, 45, 56.6_x, 100, -20};
+    const Extended cnsLimits[] = {0, 11, 50, 100};
+    const Extended pO2mins[] = {0, 0.16_x, 0.21_x};
+    const Extended minDepths[] = {0, 5, 10};
+    const Extended pressures[] = {1.0_x, 1.013_x, 0.975_x, 0};
     std::mt19937 gen(20240531);
     const auto pick = [&gen](const auto& values) {
         return values[std::uniform_int_distribution<std::size_t>(0, std::size(values) - 1)(gen)];

@@ -121,7 +121,7 @@ TEST(BestMixWarnings, NumbersForScriptsBesideTheUnchangedResult) {
     ASSERT_EQ(low.warnings.size(), 1u);
     EXPECT_EQ(low.warnings[0].kind, WarningKind::MinPO2NotReached);
     EXPECT_EQ(low.warnings[0].Number("pO2"), low.values->pO2max.value());
-    EXPECT_EQ(low.warnings[0].Number("pO2min"), 0.6L);
+    EXPECT_EQ(low.warnings[0].Number("pO2min"), 0.6_x);
 }
 
 TEST(BestMixWarnings, NoneBesideAFailure) {

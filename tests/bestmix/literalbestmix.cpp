@@ -24,7 +24,7 @@ Real Results(const BestMixInput& in, Real pamb, Real shareO2, Real shareN2, Real
              Real load, BestMixResult& r) {
     r.pO2max = PO2At(in, shareO2);
     const Real ppN2 = shareN2 * pamb / 100;
-    r.maxN2Depth = (ppN2 / 0.79L - in.airPressure) * 10;
+    r.maxN2Depth = (ppN2 / 0.79_x - in.airPressure) * 10;
     r.maxCns = load;
     const Real p = in.pO2min * 100 / shareO2;
     r.minDepth = (p - 1) * 10;
@@ -42,7 +42,7 @@ Real Results(const BestMixInput& in, Real pamb, Real shareO2, Real shareN2, Real
 
 BestMixResult LiteralBestMix(const BestMixInput& in) {
     BestMixResult r;
-    const Real ppN2max = (in.maxN2Depth / 10 + in.airPressure) * 0.79L;
+    const Real ppN2max = (in.maxN2Depth / 10 + in.airPressure) * 0.79_x;
     const Real pamb = in.maxDepth / 10 + in.airPressure;
     Real shareN2 = ppN2max * 100 / pamb;
     Real shareO2 = in.pO2max * 100 / pamb;
@@ -60,10 +60,10 @@ BestMixResult LiteralBestMix(const BestMixInput& in) {
         sum = ShownSum(shareO2, shareN2);
         load = CnsLoad(pO2, in.bottomTime);
         if (load > in.maxCns) {
-            shareO2 = shareO2 - 0.1L;
+            shareO2 = shareO2 - 0.1_x;
             pO2 = PO2At(in, shareO2);
         } else if (sum > 100) {
-            shareN2 = shareN2 - 0.1L;
+            shareN2 = shareN2 - 0.1_x;
         }
         if (!(sum > 100 || load > in.maxCns))
             break;
@@ -83,20 +83,20 @@ BestMixResult LiteralBestMix(const BestMixInput& in) {
             const Real right = ppN2 / shareN2;
             if (left > right)
                 adjustO2 = true;
-            const Real j = shareO2 / 0.21L - shareN2 / 0.79L;
+            const Real j = shareO2 / 0.21_x - shareN2 / 0.79_x;
             if (adjustO2) {
                 if (j < 0) {
-                    shareO2 = shareO2 + 0.1L;
+                    shareO2 = shareO2 + 0.1_x;
                     pO2 = PO2At(in, shareO2);
                 } else if (j > 0) {
-                    shareO2 = shareO2 - 0.01L;
+                    shareO2 = shareO2 - 0.01_x;
                     pO2 = PO2At(in, shareO2);
                 }
             } else if (j != 0) {
                 const int sign = j < 0 ? -1 : 1;
                 if (keptSign == -sign)
                     fine = true;
-                const long double step = fine ? 0.01L : 0.1L;
+                const Extended step = fine ? 0.01_x : 0.1_x;
                 if (j < 0)
                     shareN2 = shareN2 - step;
                 else
@@ -104,8 +104,8 @@ BestMixResult LiteralBestMix(const BestMixInput& in) {
                 keptSign = sign;
             }
             load = CnsLoad(pO2, in.bottomTime);
-            const Real a = IntPart(shareO2 * 10 / 0.21L + 0.5L);
-            const Real b = IntPart(shareN2 * 10 / 0.79L + 0.5L);
+            const Real a = IntPart(shareO2 * 10 / 0.21_x + 0.5_x);
+            const Real b = IntPart(shareN2 * 10 / 0.79_x + 0.5_x);
             if (a == b)
                 break;
             if (r.passes.heliAir == kBestMixPassCap)

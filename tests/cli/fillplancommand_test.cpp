@@ -218,7 +218,7 @@ TEST(MarivoCalcFillPlan, GergPlanWarnings) {
     EXPECT_EQ(items[0].substr(0, items[0].find(", \"rise\"")),
               "{\"kind\": \"NegativeStep\", \"message\": \"O2: negativer Füllschritt (-13,4 bar) – "
               "dafür müsste Gas aus der Flasche entnommen werden.\", \"subject\": \"O2\"");
-    EXPECT_EQ(NumberIn<long double>(items[0], "rise"),
+    EXPECT_EQ(NumberIn<Extended>(items[0], "rise"),
               NumberIn<double>(r.out.substr(r.out.find("\"extra\"")), "O2Add"));
     EXPECT_EQ(items[1].substr(0, items[1].find(", \"bleedToExact\"")),
               "{\"kind\": \"BleedDown\", \"message\": \"Abhilfe: die Flasche auf 2,4 bar Restdruck "

@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "common/extended.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -92,7 +94,7 @@ template <class T> T NumberIn(const std::string& object, const std::string& name
     if constexpr (std::is_same_v<T, double>)
         value = std::strtod(first, &end);
     else
-        value = std::strtold(first, &end);
+        value = FromX87(std::strtold(first, &end)); // the tests run on x86 only
     EXPECT_TRUE(end != first && (*end == ',' || *end == '}'))
         << name << " is no number in " << object;
     return value;

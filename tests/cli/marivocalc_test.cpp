@@ -267,20 +267,27 @@ TEST(MarivoCalc, FailedWriteIsAnError) {
 }
 
 TEST(HexFloat, MatchesCPrintf) {
-    const long double inf = std::numeric_limits<long double>::infinity();
-    const long double nan = std::numeric_limits<long double>::quiet_NaN();
-    for (long double x : {0.0L, -0.0L, 1.0L, 0.1L, -36.545L, 1e4000L, 1e-4000L, 3.0L, LDBL_MAX,
-                          LDBL_MIN, -LDBL_MIN, inf, -inf, nan, -nan,
-                          // subnormals: leading zero digits, the smallest normal exponent
-                          LDBL_TRUE_MIN, -3 * LDBL_TRUE_MIN, LDBL_MIN / 2, LDBL_MIN / 16,
-                          LDBL_MIN - LDBL_TRUE_MIN, 1e-4940L, -1e-4935L}) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%La", x);
-        EXPECT_EQ(HexExtended(x), buf);
+#if LDBL_MANT_DIG == 64
+    {
+        using Limits = std::numeric_limits<Extended>;
+        const Extended inf = Limits::infinity();
+        const Extended nan = Limits::quiet_NaN();
+        for (Extended x :
+             {0.0_x, -0.0_x, 1.0_x, 0.1_x, -36.545_x, 1e4000_x, 1e-4000_x, 3.0_x, Limits::max(),
+              Limits::min(), -Limits::min(), inf, -inf, nan, -nan,
+              // subnormals: leading zero digits, the smallest normal exponent
+              Limits::denorm_min(), -3 * Limits::denorm_min(), Limits::min() / 2,
+              Limits::min() / 16, Limits::min() - Limits::denorm_min(), 1e-4940_x, -1e-4935_x}) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%La", ToX87(x));
+            EXPECT_EQ(HexExtended(x), buf);
+        }
     }
-    for (double x :
-         {0.0, 1.0, 0.1, -201.0, 1e300, 3.0, DBL_MAX, DBL_MIN, DBL_TRUE_MIN, -3 * DBL_TRUE_MIN,
-          DBL_MIN / 2, DBL_MIN / 3, static_cast<double>(inf), static_cast<double>(nan)}) {
+#endif
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (double x : {0.0, 1.0, 0.1, -201.0, 1e300, 3.0, DBL_MAX, DBL_MIN, DBL_TRUE_MIN,
+                     -3 * DBL_TRUE_MIN, DBL_MIN / 2, DBL_MIN / 3, inf, nan}) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%a", x);
         EXPECT_EQ(HexDouble(x), buf);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
 #include <limits>
 #include <string>
 #include <vector>
@@ -64,7 +65,7 @@ TEST_P(JsonWarnings, AsTheWindowsCalculateHasThem) {
         EXPECT_EQ(item["subject"].toString().toStdString(), w.subject);
         EXPECT_EQ(item.size(), static_cast<qsizetype>(3 + w.numbers.size())) << items[i];
         for (const WarningNumber& n : w.numbers)
-            EXPECT_EQ(NumberIn<long double>(items[i], n.name), n.value) << n.name;
+            EXPECT_EQ(NumberIn<Extended>(items[i], n.name), n.value) << n.name;
     }
 }
 
@@ -273,13 +274,18 @@ TEST(JsonErrors, KindMessageAndField) {
 }
 
 TEST(JsonNumbers, ReadBackExactlyAndNeverAsText) {
-    for (long double x : {0.0L, -0.0L, 2.5L, -13.8L, 0.1L, 1.0L / 3, 1e-5L, 145.0L / 56, 1e4000L,
-                          LDBL_MAX, LDBL_TRUE_MIN, -1e-4940L}) {
+    for (Extended x :
+         {0.0_x, -0.0_x, 2.5_x, -13.8_x, 0.1_x, 1.0_x / 3, 1e-5_x, 145.0_x / 56, 1e4000_x,
+          std::numeric_limits<Extended>::max(), std::numeric_limits<Extended>::denorm_min(),
+          -1e-4940_x, 200.0_x, 1e20_x, 123456789012345678901.0_x, 0.001_x, 1e-300_x}) {
         const std::string text = JsonNumber(x);
-        EXPECT_EQ(NumberIn<long double>("{\"n\": " + text + "}", "n"), x) << text;
+        EXPECT_EQ(NumberIn<Extended>("{\"n\": " + text + "}", "n"), x) << text;
         EXPECT_LE(text.size(), 28u) << text; // sign, 21 digits, point, exponent
+        // The software type's text is the C++ library's for the x87 value.
+        char buf[64];
+        EXPECT_EQ(text, std::string(buf, std::to_chars(buf, buf + sizeof buf, ToX87(x)).ptr));
     }
-    EXPECT_EQ(JsonNumber(2.5L), "2.5");
+    EXPECT_EQ(JsonNumber(2.5_x), "2.5");
     EXPECT_EQ(JsonNumber(200), "200");
 
     for (double x : {0.0, 0.1, 15.8, 1.0 / 3, 1e300, DBL_TRUE_MIN, -200.0}) {
@@ -287,9 +293,9 @@ TEST(JsonNumbers, ReadBackExactlyAndNeverAsText) {
         std::snprintf(buf, sizeof buf, "%.17g", x);
         EXPECT_EQ(JsonDouble(x), buf);
     }
-    for (long double x : {std::numeric_limits<long double>::infinity(),
-                          -std::numeric_limits<long double>::infinity(),
-                          std::numeric_limits<long double>::quiet_NaN()}) {
+    for (Extended x :
+         {std::numeric_limits<Extended>::infinity(), -std::numeric_limits<Extended>::infinity(),
+          std::numeric_limits<Extended>::quiet_NaN()}) {
         EXPECT_EQ(JsonNumber(x), "null");
         EXPECT_EQ(JsonDouble(static_cast<double>(x)), "null");
     }

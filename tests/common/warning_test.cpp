@@ -19,26 +19,26 @@ TEST(FillIn, ReplacesEachPlaceholderAndKeepsTheRest) {
 
 TEST(FormatEntered, AsTypedUpToSixDecimals) {
     struct Case {
-        long double x;
+        Extended x;
         char32_t sep;
         const char* text;
     };
     for (const Case& c :
-         {Case{-5, U',', "-5"}, Case{100.01L, U',', "100,01"}, Case{101, U'.', "101"},
-          Case{-0.5L, U'.', "-0.5"}, Case{0.1234567L, U',', "0,123457"}, Case{1e20L, U',', "1E20"},
-          Case{2.5L, U'·', "2·5"}}) {
+         {Case{-5, U',', "-5"}, Case{100.01_x, U',', "100,01"}, Case{101, U'.', "101"},
+          Case{-0.5_x, U'.', "-0.5"}, Case{0.1234567_x, U',', "0,123457"},
+          Case{1e20_x, U',', "1E20"}, Case{2.5_x, U'·', "2·5"}}) {
         EXPECT_EQ(FormatEntered(c.x, c.sep), c.text) << static_cast<double>(c.x);
     }
 }
 
 TEST(Shown, BoundsAsOneDecimalShowsThem) {
     // -0.04 shows as 0,0 and 100.04 as 100,0: on the bound, not beyond it.
-    EXPECT_FALSE(ShownBelow(-0.04L, 0));
-    EXPECT_TRUE(ShownBelow(-0.05L, 0));
-    EXPECT_TRUE(ShownBelow(-13.8L, 0));
+    EXPECT_FALSE(ShownBelow(-0.04_x, 0));
+    EXPECT_TRUE(ShownBelow(-0.05_x, 0));
+    EXPECT_TRUE(ShownBelow(-13.8_x, 0));
     EXPECT_FALSE(ShownBelow(0, 0));
-    EXPECT_FALSE(ShownAbove(100.04L, 100));
-    EXPECT_TRUE(ShownAbove(100.05L, 100));
+    EXPECT_FALSE(ShownAbove(100.04_x, 100));
+    EXPECT_TRUE(ShownAbove(100.05_x, 100));
     EXPECT_FALSE(ShownAbove(99, 100));
 }
 
@@ -54,8 +54,8 @@ TEST(WarningKindName, DistinctForScripts) {
 }
 
 TEST(Warning, NumberByName) {
-    const Warning w{WarningKind::BleedDown, {}, {{"bleedTo", 2.5L}, {"bleedToExact", 2.58L}}};
-    EXPECT_EQ(w.Number("bleedToExact"), 2.58L);
+    const Warning w{WarningKind::BleedDown, {}, {{"bleedTo", 2.5_x}, {"bleedToExact", 2.58_x}}};
+    EXPECT_EQ(w.Number("bleedToExact"), 2.58_x);
     EXPECT_EQ(w.Number("missing"), 0);
 }
 

@@ -13,10 +13,10 @@ constexpr auto T = GasCorrectionMode::ModeTrimix;
 struct Example {
     const char* name;
     GasCorrectionMode mode;
-    long double nitroxO2;
+    Extended nitroxO2;
     double fill;
-    long double measured;
-    long double desired;
+    Extended measured;
+    Extended desired;
     const char* reduction; // three decimals
     const char* resulting;
     const char* gas;
@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
     Part, WorkedExamples,
     testing::Values(
         Example{"AirLowersNitrox", N, 21, 200, 32, 30, "36.545", "163.455", "Luft"},
-        Example{"NitroxRounding21IsAir", N, 20.8L, 200, 32, 30, "35.893", "164.107", "Luft"},
+        Example{"NitroxRounding21IsAir", N, 20.8_x, 200, 32, 30, "35.893", "164.107", "Luft"},
         Example{"OxygenRaises", N, 21, 200, 28, 30, "5.583", "194.417", "Sauerstoff"},
         Example{"HeliumLowersTrimix", T, 21, 200, 22, 20, "18.273", "181.727", "Helium"},
         Example{"AirRaisesTrimix", T, 21, 200, 18, 20, "134.000", "66.000", "Luft"},
@@ -51,31 +51,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ComputeGasCorrection, NitroxNames) {
     struct Case {
-        long double nitroxO2;
+        Extended nitroxO2;
         const char* name;
     };
-    const Case cases[] = {{20.5L, "Nitrox20"},
-                          {21.5L, "Nitrox22"},
-                          {20.51L, "Luft"},
-                          {21.49L, "Luft"},
+    const Case cases[] = {{20.5_x, "Nitrox20"},
+                          {21.5_x, "Nitrox22"},
+                          {20.51_x, "Luft"},
+                          {21.49_x, "Luft"},
                           {123456, "Nitrox12345"},
                           {-5, "Nitrox-5"},
                           {100, "Nitrox100"},
                           {32, "Nitrox32"},
                           {0, "Nitrox0"},
                           // Beyond 32 bits: the 64-bit value, cut to 11 characters.
-                          {5e9L, "Nitrox50000"},
-                          {-3e9L, "Nitrox-3000"}};
+                          {5e9_x, "Nitrox50000"},
+                          {-3e9_x, "Nitrox-3000"}};
     for (const auto& c : cases) {
         // Measured above desired in NITROX: the nitrox component lowers the content.
-        const auto r = ComputeGasCorrection({c.nitroxO2, 200, 37.77L, 30, N});
+        const auto r = ComputeGasCorrection({c.nitroxO2, 200, 37.77_x, 30, N});
         EXPECT_EQ(r.ToppingGas, c.name) << static_cast<double>(c.nitroxO2);
     }
 }
 
 TEST(ComputeGasCorrection, DesiredExactly21NamesTheComponentAir) {
     EXPECT_EQ(ComputeGasCorrection({50, 200, 25, 21, N}).ToppingGas, "Luft");
-    EXPECT_EQ(ComputeGasCorrection({50, 200, 25, 21.0001L, N}).ToppingGas, "Nitrox50");
+    EXPECT_EQ(ComputeGasCorrection({50, 200, 25, 21.0001_x, N}).ToppingGas, "Nitrox50");
 }
 
 FaultKind FaultOf(const GasCorrectionInput& in) {
@@ -96,8 +96,8 @@ TEST(ComputeGasCorrection, Faults) {
     // Zero absolute pressure and a zero divisor.
     EXPECT_EQ(FaultOf({32, -1, 32, 30, N}), FaultKind::InvalidOperation);
     // The nitrox name of a value beyond the 64-bit range.
-    EXPECT_EQ(FaultOf({1e30L, 200, 32, 30, N}), FaultKind::InvalidOperation);
-    EXPECT_EQ(FaultOf({21, 200, 1e-4900L, 1e4932L, N}), FaultKind::Overflow);
+    EXPECT_EQ(FaultOf({1e30_x, 200, 32, 30, N}), FaultKind::InvalidOperation);
+    EXPECT_EQ(FaultOf({21, 200, 1e-4900_x, 1e4932_x, N}), FaultKind::Overflow);
 }
 
 } // namespace

@@ -15,11 +15,18 @@ std::string Litres(Real x) {
 }
 
 struct Gas {
-    long double o2, n2, he;
+    Extended o2, n2, he;
 };
 
-FillPlanInput Input(Gas target, Gas residual = {21, 79, 0}, long double fill = 200,
-                    long double rest = 1, long double nitroxO2 = 20.8L, bool realGas = false) {
+// The next extended value toward zero, for a positive x whose significand is no power of two.
+Extended NextBelow(Extended x) {
+    ExtendedBits b = BitsOf(x);
+    --b.significand;
+    return FromBits(b);
+}
+
+FillPlanInput Input(Gas target, Gas residual = {21, 79, 0}, Extended fill = 200, Extended rest = 1,
+                    Extended nitroxO2 = 20.8_x, bool realGas = false) {
     FillPlanInput in;
     in.TargetO2 = target.o2;
     in.TargetN2 = target.n2;
@@ -73,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"23.7", "88.4", "86.8", "24.7", "113.2", "200.0", "237", "884", "868"}},
         // The correction raises only the helium step and what comes after it.
         Example{"TrimixRealGas",
-                Input({21, 35, 44}, {21, 79, 0}, 200, 1, 20.8L, true),
+                Input({21, 35, 44}, {21, 79, 0}, 200, 1, 20.8_x, true),
                 {"23.7", "96.4", "86.8", "24.7", "121.2", "208.0", "237", "964", "868"}},
         // Richer residual gas than the target: a negative oxygen step, no complaint.
         Example{"NegativeOxygenStep",
@@ -85,22 +92,22 @@ INSTANTIATE_TEST_SUITE_P(
 // step shows in the last bit.
 TEST(ComputeFillPlan, ExactValuesInTheWrittenOrder) {
     const FillPlanResult r =
-        ComputeFillPlan(Input({32, 17.9L, 50.1L}, {21, 79, 0}, 237.4L, 41.1L, 25.5L, true));
-    EXPECT_EQ(r.O2Add, 0x8.072f89d0b639ab2p+3L);
-    EXPECT_EQ(r.HeliumAdd, 0x8.6918ce3e0efbe6p+4L);
-    EXPECT_EQ(r.NitroxAdd, 0xc.a31582c889ffdc7p+0L);
-    EXPECT_EQ(r.O2FillTo, 0xd.2a62bd03e96cde5p+3L);
-    EXPECT_EQ(r.HeliumFillTo, 0xe.fe4a2cc003b2552p+4L);
-    EXPECT_EQ(r.NitroxFillTo, 0xf.c87b84ec8c5252fp+4L);
+        ComputeFillPlan(Input({32, 17.9_x, 50.1_x}, {21, 79, 0}, 237.4_x, 41.1_x, 25.5_x, true));
+    EXPECT_EQ(r.O2Add, 0x8.072f89d0b639ab2p+3_x);
+    EXPECT_EQ(r.HeliumAdd, 0x8.6918ce3e0efbe6p+4_x);
+    EXPECT_EQ(r.NitroxAdd, 0xc.a31582c889ffdc7p+0_x);
+    EXPECT_EQ(r.O2FillTo, 0xd.2a62bd03e96cde5p+3_x);
+    EXPECT_EQ(r.HeliumFillTo, 0xe.fe4a2cc003b2552p+4_x);
+    EXPECT_EQ(r.NitroxFillTo, 0xf.c87b84ec8c5252fp+4_x);
 }
 
 TEST(HeliumRealGasAmount, CorrectedRise) {
     struct Case {
-        long double rise;
+        Extended rise;
         const char* corrected; // two decimals
     };
     // Beyond the co-volume pole near 1014.8 bar the model turns negative, unchecked.
-    for (const Case& c : {Case{88.44L, "96.44"}, Case{0, "0.00"}, Case{-88.44L, "-81.79"},
+    for (const Case& c : {Case{88.44_x, "96.44"}, Case{0, "0.00"}, Case{-88.44_x, "-81.79"},
                           Case{300, "420.85"}, Case{1100, "-13162.80"}}) {
         EXPECT_EQ(FormatFixed(HeliumRealGasAmount(c.rise), 18, 2, U'.'), c.corrected)
             << static_cast<double>(c.rise);
@@ -109,24 +116,24 @@ TEST(HeliumRealGasAmount, CorrectedRise) {
 
 TEST(HeliumRealGasAmount, CoVolumeFillingTheLitreFaults) {
     // The one rise at which 0.001 - 0.006 m rounds to exactly zero.
-    const long double rise = 0xf.db06d3a06d3a06dp+6L;
+    const Extended rise = 0xf.db06d3a06d3a06dp+6_x;
     try {
         HeliumRealGasAmount(rise);
         FAIL() << "no fault";
     } catch (const FloatFault& f) {
         EXPECT_EQ(f.fault(), FaultKind::DivisionByZero);
     }
-    EXPECT_NO_THROW(HeliumRealGasAmount(std::nextafter(rise, 0.0L)));
+    EXPECT_NO_THROW(HeliumRealGasAmount(0xf.db06d3a06d3a06cp+6_x));
 }
 
 // The bleed-down remedy rests on this: the corrected helium step is negative exactly where
 // the ideal one is, for every rise inside the model.
 TEST(HeliumRealGasAmount, KeepsTheSignOfTheRiseInsideTheModel) {
     int points = 0;
-    for (long double rise = 1e-4940L; HeliumRealGasInModel(rise); rise *= 1.1L, ++points) {
+    for (Extended rise = 1e-4940_x; HeliumRealGasInModel(rise); rise *= 1.1_x, ++points) {
         ASSERT_GE(HeliumRealGasAmount(rise), 0) << static_cast<double>(rise);
         ASSERT_LE(HeliumRealGasAmount(-rise), 0) << static_cast<double>(rise);
-        if (rise > 1e-4000L) { // above the range where the mass underflows to zero
+        if (rise > 1e-4000_x) { // above the range where the mass underflows to zero
             ASSERT_GT(HeliumRealGasAmount(rise), 0) << static_cast<double>(rise);
             ASSERT_LT(HeliumRealGasAmount(-rise), 0) << static_cast<double>(rise);
         }
@@ -135,33 +142,31 @@ TEST(HeliumRealGasAmount, KeepsTheSignOfTheRiseInsideTheModel) {
 }
 
 TEST(HeliumRealGasInModel, BelowTheCoVolumePole) {
-    const long double pole = 0xf.db06d3a06d3a06dp+6L;
+    const Extended pole = 0xf.db06d3a06d3a06dp+6_x;
     struct Case {
-        long double rise;
+        Extended rise;
         bool inModel;
     };
-    for (const Case& c :
-         {Case{pole, false}, Case{std::nextafter(pole, 0.0L), true}, Case{1100, false},
-          Case{1e30L, false}, Case{0, true}, Case{-5000, true}}) {
+    for (const Case& c : {Case{pole, false}, Case{NextBelow(pole), true}, Case{1100, false},
+                          Case{1e30_x, false}, Case{0, true}, Case{-5000, true}}) {
         EXPECT_EQ(HeliumRealGasInModel(c.rise), c.inModel) << static_cast<double>(c.rise);
     }
 }
 
 TEST(ComputeFillPlan, RealGasStopsWhereTheHeliumRiseLeavesTheModel) {
     // Pure helium over 0 bar of air: the helium rise is the absolute fill pressure, exactly.
-    const long double pole = 0xf.db06d3a06d3a06dp+6L;
+    const Extended pole = 0xf.db06d3a06d3a06dp+6_x;
     struct Case {
         const char* name;
         FillPlanInput in;
         bool outside;
     };
     const Case cases[] = {
-        {"AtThePole", Input({0, 0, 100}, {21, 79, 0}, pole - 1, 0, 20.8L, true), true},
-        {"JustBelow",
-         Input({0, 0, 100}, {21, 79, 0}, std::nextafter(pole, 0.0L) - 1, 0, 20.8L, true), false},
-        {"Above", Input({0, 0, 100}, {21, 79, 0}, 1100, 0, 20.8L, true), true},
+        {"AtThePole", Input({0, 0, 100}, {21, 79, 0}, pole - 1, 0, 20.8_x, true), true},
+        {"JustBelow", Input({0, 0, 100}, {21, 79, 0}, NextBelow(pole) - 1, 0, 20.8_x, true), false},
+        {"Above", Input({0, 0, 100}, {21, 79, 0}, 1100, 0, 20.8_x, true), true},
         // Before the composition verdicts, as the fault it replaces.
-        {"WrongResidualToo", Input({0, 0, 100}, {21, 79, 5}, 1100, 0, 20.8L, true), true},
+        {"WrongResidualToo", Input({0, 0, 100}, {21, 79, 5}, 1100, 0, 20.8_x, true), true},
         // Only the correction has the limit.
         {"CorrectionOff", Input({0, 0, 100}, {21, 79, 0}, 1100, 0), false},
     };
@@ -184,9 +189,10 @@ TEST(CompositionAddsUp, ToleranceBoundsIncluded) {
         bool ok;
     };
     for (const Case& c :
-         {Case{{40, 60, 0.01L}, true}, Case{{40, 60, 0.02L}, false}, Case{{40, 60, -0.01L}, true},
-          Case{{40, 60, -0.02L}, false}, Case{{21, 79, 0.01L}, true}, Case{{21, 79, -0.01L}, true},
-          Case{{21, 79, 0.02L}, false}, Case{{0, 0, 0}, false}, Case{{150, -50, 0}, true}}) {
+         {Case{{40, 60, 0.01_x}, true}, Case{{40, 60, 0.02_x}, false},
+          Case{{40, 60, -0.01_x}, true}, Case{{40, 60, -0.02_x}, false},
+          Case{{21, 79, 0.01_x}, true}, Case{{21, 79, -0.01_x}, true},
+          Case{{21, 79, 0.02_x}, false}, Case{{0, 0, 0}, false}, Case{{150, -50, 0}, true}}) {
         EXPECT_EQ(CompositionAddsUp(c.gas.o2, c.gas.n2, c.gas.he), c.ok)
             << static_cast<double>(c.gas.o2) << "/" << static_cast<double>(c.gas.n2) << "/"
             << static_cast<double>(c.gas.he);
@@ -198,8 +204,8 @@ TEST(ComputeFillPlan, FlagsAreIndependentAndWithholdThePlan) {
         Gas target, residual;
         bool targetOk, residualOk;
     };
-    for (const Case& c : {Case{{40, 60, 0.02L}, {21, 79, 0}, false, true},
-                          Case{{40, 60, 0}, {21, 79, 0.02L}, true, false},
+    for (const Case& c : {Case{{40, 60, 0.02_x}, {21, 79, 0}, false, true},
+                          Case{{40, 60, 0}, {21, 79, 0.02_x}, true, false},
                           Case{{40, 60, 1}, {21, 79, 1}, false, false}}) {
         const FillPlanResult r = ComputeFillPlan(Input(c.target, c.residual));
         EXPECT_EQ(r.TargetOk, c.targetOk);
@@ -210,11 +216,11 @@ TEST(ComputeFillPlan, FlagsAreIndependentAndWithholdThePlan) {
 
 TEST(ComputeFillPlan, AirBandOfTheNitroxComponent) {
     struct Case {
-        long double nitroxO2;
+        Extended nitroxO2;
         bool air;
     };
-    for (const Case& c : {Case{20.8L, true}, Case{21, true}, Case{20.7L, false}, Case{21.1L, false},
-                          Case{32, false}}) {
+    for (const Case& c : {Case{20.8_x, true}, Case{21, true}, Case{20.7_x, false},
+                          Case{21.1_x, false}, Case{32, false}}) {
         const FillPlanResult r =
             ComputeFillPlan(Input({40, 60, 0}, {21, 79, 0}, 200, 1, c.nitroxO2));
         EXPECT_EQ(r.NitroxIsAir, c.air) << static_cast<double>(c.nitroxO2);
@@ -258,7 +264,7 @@ TEST(CompleteHeliairTarget, FirstNonzeroShareWins) {
         {{0, 0, 50}, HeliairSource::FromHe, "10.400", "39.600", "50.000"},
         {{0, 0, 44}, HeliairSource::FromHe, "11.648", "44.352", "44.000"},
         {{25, 0, 0}, HeliairSource::FromO2, "25.000", "95.192", "-20.192"},
-        {{11.6L, 44.4L, 44}, HeliairSource::FromO2, "11.600", "44.169", "44.231"},
+        {{11.6_x, 44.4_x, 44}, HeliairSource::FromO2, "11.600", "44.169", "44.231"},
         {{10, 0, 70}, HeliairSource::FromO2, "10.000", "38.077", "51.923"},
         {{0, 40, 30}, HeliairSource::FromN2, "10.505", "40.000", "49.495"},
         {{-5, 0, 0}, HeliairSource::FromO2, "-5.000", "-19.038", "124.038"},

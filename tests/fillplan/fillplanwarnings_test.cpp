@@ -14,11 +14,11 @@ namespace {
 using Lines = std::vector<std::string>;
 
 struct Gas {
-    long double o2, n2, he;
+    Extended o2, n2, he;
 };
 
-FillPlanInput Input(Gas target, Gas residual, long double fill, long double rest,
-                    long double nitroxO2 = 20.8L, bool realGas = false,
+FillPlanInput Input(Gas target, Gas residual, Extended fill, Extended rest,
+                    Extended nitroxO2 = 20.8_x, bool realGas = false,
                     FillMode mode = FillMode::NitroxTrimix) {
     FillPlanInput in;
     in.Mode = mode;
@@ -37,10 +37,10 @@ FillPlanInput Input(Gas target, Gas residual, long double fill, long double rest
 }
 
 // A Heliair target as the window completes it from its helium share.
-FillPlanInput Heliair(long double he, Gas residual, long double fill, long double rest,
+FillPlanInput Heliair(Extended he, Gas residual, Extended fill, Extended rest,
                       bool realGas = false) {
     const HeliairCompletion c = CompleteHeliairTarget(0, 0, he);
-    FillPlanInput in = Input({0, 0, 0}, residual, fill, rest, 20.8L, realGas, FillMode::Heliair);
+    FillPlanInput in = Input({0, 0, 0}, residual, fill, rest, 20.8_x, realGas, FillMode::Heliair);
     in.TargetO2 = c.TargetO2;
     in.TargetN2 = c.TargetN2;
     in.TargetHe = c.TargetHe;
@@ -66,7 +66,7 @@ Lines TextsOf(const std::vector<Warning>& warnings, Twin twin) {
 // x = 201 * 0.002 / 0.112 = 201 / 56, which is 145 / 56 bar gauge.
 TEST(FindBleedDown, WorkedCaseBothWithAndWithoutTheCorrection) {
     for (bool realGas : {false, true}) {
-        const FillPlanInput in = Input({21, 79, 0}, {32, 68, 0}, 200, 100, 20.8L, realGas);
+        const FillPlanInput in = Input({21, 79, 0}, {32, 68, 0}, 200, 100, 20.8_x, realGas);
         const BleedDownPressure b = FindBleedDown(in);
         ASSERT_TRUE(b.reachable) << realGas;
         EXPECT_NEAR(static_cast<double>(b.exact.value()), 145.0 / 56, 1e-15) << realGas;
@@ -74,10 +74,10 @@ TEST(FindBleedDown, WorkedCaseBothWithAndWithoutTheCorrection) {
         // Rounded down: 2,6 would leave an oxygen step of -0,0015 bar.
         EXPECT_EQ(b.decimals, 1);
         EXPECT_EQ(FormatOneDecimal(b.shown, U','), "2,5");
-        EXPECT_GE(SmallestRise(in, b.exact), -1e-12L) << realGas;
+        EXPECT_GE(SmallestRise(in, b.exact), -1e-12_x) << realGas;
         EXPECT_GE(SmallestRise(in, b.shown), 0) << realGas;
-        EXPECT_LT(SmallestRise(in, b.exact + 1e-6L), 0) << realGas;
-        EXPECT_LT(SmallestRise(in, 2.6L), 0) << realGas;
+        EXPECT_LT(SmallestRise(in, b.exact + 1e-6_x), 0) << realGas;
+        EXPECT_LT(SmallestRise(in, 2.6_x), 0) << realGas;
     }
 }
 
@@ -86,7 +86,7 @@ TEST(FindBleedDown, HighestResidualPressureWithoutANegativeStep) {
         const char* name;
         FillPlanInput in;
         bool reachable;
-        long double exact; // bar gauge
+        Extended exact;    // bar gauge
         const char* shown; // as the warning line writes it
     };
     const Case cases[] = {
@@ -94,17 +94,18 @@ TEST(FindBleedDown, HighestResidualPressureWithoutANegativeStep) {
         {"FillBelowResidual", Input({40, 60, 0}, {40, 60, 0}, 200, 250), true, 200, "200,0"},
         // Helium limits: 201 * 0.3 - x * 0.6 = 0. With air as the nitrox component the oxygen
         // step is zero at every pressure, up to rounding.
-        {"HeliairHeliumRichResidual", Heliair(30, {8.32L, 31.68L, 60}, 200, 100), true, 99.5L,
+        {"HeliairHeliumRichResidual", Heliair(30, {8.32_x, 31.68_x, 60}, 200, 100), true, 99.5_x,
          "99,5"},
-        {"HeliairHeliumRichResidualRealGas", Heliair(30, {8.32L, 31.68L, 60}, 200, 100, true), true,
-         99.5L, "99,5"},
+        {"HeliairHeliumRichResidualRealGas", Heliair(30, {8.32_x, 31.68_x, 60}, 200, 100, true),
+         true, 99.5_x, "99,5"},
         // Oxygen rises with the residual pressure here (its helium-rich residual holds less O2
         // than the nitrox brings): a lower bound of 134.3 bar, the upper one from the nitrox.
         {"UpperBoundOfTwo", Input({12, 38, 50}, {10, 40, 50}, 200, 250, 32), true,
-         201 * 0.38L / 0.4L - 1, "189,9"},
+         201 * 0.38_x / 0.4_x - 1, "189,9"},
         // Only 0.07 bar between the two bounds: a tenth would fall below the lower one.
-        {"NarrowRangeNeedsHundredths", Input({10.0025L, 39.9975L, 50}, {10, 40, 50}, 200, 250, 32),
-         true, 201 * 0.399975L / 0.4L - 1, "199,98"},
+        {"NarrowRangeNeedsHundredths",
+         Input({10.0025_x, 39.9975_x, 50}, {10, 40, 50}, 200, 250, 32), true,
+         201 * 0.399975_x / 0.4_x - 1, "199,98"},
         // The same bounds from 100 bar: bleeding only makes the oxygen step worse.
         {"ResidualBelowTheLowerBound", Input({12, 38, 50}, {10, 40, 50}, 200, 100, 32), false, 0,
          ""},
@@ -112,9 +113,9 @@ TEST(FindBleedDown, HighestResidualPressureWithoutANegativeStep) {
         {"LeanerThanTheNitrox", Input({18, 82, 0}, {21, 79, 0}, 200, 1), false, 0, ""},
         // The oxygen step allows 43.04 bar, where the helium rise of 1056.96 bar lies beyond
         // the correction's model: no plan there.
-        {"BoundBeyondTheCorrectionsModel", Input({2, 0, 98}, {50, 0, 50}, 1100, 200, 20.8L, true),
+        {"BoundBeyondTheCorrectionsModel", Input({2, 0, 98}, {50, 0, 50}, 1100, 200, 20.8_x, true),
          false, 0, ""},
-        {"SameWithoutTheCorrection", Input({2, 0, 98}, {50, 0, 50}, 1100, 200), true, 43.04L,
+        {"SameWithoutTheCorrection", Input({2, 0, 98}, {50, 0, 50}, 1100, 200), true, 43.04_x,
          "43,0"},
         // Nothing to bleed: the entered pressure is the highest.
         {"AlreadyFine", Input({40, 60, 0}, {21, 79, 0}, 200, 1), true, 1, "1,0"},
@@ -128,10 +129,10 @@ TEST(FindBleedDown, HighestResidualPressureWithoutANegativeStep) {
             << c.name;
         EXPECT_EQ(FormatFixed(b.shown, 18, b.decimals, U','), c.shown) << c.name;
         EXPECT_LE(b.shown, b.exact) << c.name;
-        EXPECT_GE(SmallestRise(c.in, b.exact), -1e-9L) << c.name;
-        EXPECT_GE(SmallestRise(c.in, b.shown), -1e-9L) << c.name;
+        EXPECT_GE(SmallestRise(c.in, b.exact), -1e-9_x) << c.name;
+        EXPECT_GE(SmallestRise(c.in, b.shown), -1e-9_x) << c.name;
         if (b.exact < c.in.ResidualPressure) {
-            EXPECT_LT(SmallestRise(c.in, b.exact + 1e-6L), 0) << c.name;
+            EXPECT_LT(SmallestRise(c.in, b.exact + 1e-6_x), 0) << c.name;
         }
     }
 }
@@ -155,24 +156,24 @@ TEST(FindBleedDown, BoundIsTightOverRandomPlans) {
         FillPlanInput in;
         mix(in.TargetO2, in.TargetN2, in.TargetHe);
         mix(in.ResidualO2, in.ResidualN2, in.ResidualHe);
-        in.NitroxO2 = unit(random) < 0.5 ? 20.8L : 20 + unit(random) * 30;
+        in.NitroxO2 = unit(random) < 0.5 ? 20.8_x : 20 + unit(random) * 30;
         in.FillPressure = unit(random) * 300;
         in.ResidualPressure = unit(random) * 300;
         in.CylinderVolume = 10;
         in.HeliumRealGas = unit(random) < 0.5;
         const BleedDownPressure b = FindBleedDown(in);
         if (b.reachable) {
-            EXPECT_GE(SmallestRise(in, b.exact), -1e-9L) << i;
-            EXPECT_GE(SmallestRise(in, b.shown), -1e-9L) << i;
-            if (b.exact < in.ResidualPressure - 1e-3L) {
+            EXPECT_GE(SmallestRise(in, b.exact), -1e-9_x) << i;
+            EXPECT_GE(SmallestRise(in, b.shown), -1e-9_x) << i;
+            if (b.exact < in.ResidualPressure - 1e-3_x) {
                 ++bled;
-                EXPECT_LT(SmallestRise(in, b.exact + 1e-4L), 0) << i;
+                EXPECT_LT(SmallestRise(in, b.exact + 1e-4_x), 0) << i;
             }
             continue;
         }
         ++unreachable;
         for (int k = 0; k <= 100; ++k)
-            EXPECT_LT(SmallestRise(in, in.ResidualPressure * k / 100), 1e-7L) << i << " " << k;
+            EXPECT_LT(SmallestRise(in, in.ResidualPressure * k / 100), 1e-7_x) << i << " " << k;
     }
     // Plans to bleed and plans out of reach are both among them.
     EXPECT_GT(bled, 300);
@@ -225,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {kO2StepDe, BleedDe("2,5")},
                     {kO2StepEn, BleedEn("2,5")}},
         // -0.044 bar shows as 0,0; -0.058 bar as -0,1.
-        WarningCase{"StepShownAsZero", Input({21, 79, 0}, {32, 68, 0}, 200, 2.9L), {}, {}},
+        WarningCase{"StepShownAsZero", Input({21, 79, 0}, {32, 68, 0}, 200, 2.9_x), {}, {}},
         WarningCase{"StepShownNegative",
                     Input({21, 79, 0}, {32, 68, 0}, 200, 3),
                     {"O2: negativer Füllschritt (-0,1 bar) – dafür müsste Gas aus der Flasche "
@@ -260,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "the tank.",
                      BleedEn("189,9")}},
         WarningCase{"NarrowRange",
-                    Input({10.0025L, 39.9975L, 50}, {10, 40, 50}, 200, 250, 32),
+                    Input({10.0025_x, 39.9975_x, 50}, {10, 40, 50}, 200, 250, 32),
                     {"He: negativer Füllschritt (-25,0 bar) – dafür müsste Gas aus der Flasche "
                      "entnommen werden.",
                      "Nitrox: negativer Füllschritt (-29,4 bar) – dafür müsste Gas aus der "
@@ -286,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
                 const HeliairCompletion c = CompleteHeliairTarget(25, 0, 0);
                 FillPlanInput in =
                     Input({c.TargetO2.value(), c.TargetN2.value(), c.TargetHe.value()}, {21, 79, 0},
-                          200, 1, 20.8L, false, FillMode::Heliair);
+                          200, 1, 20.8_x, false, FillMode::Heliair);
                 return in;
             }(),
             {"Heliair: He-Anteil -20,2 % – dieses Gemisch lässt sich nicht aus Luft und Helium "
@@ -300,9 +301,9 @@ INSTANTIATE_TEST_SUITE_P(
         // O2 20.81 completes to -0.048 % helium, shown as 0,0; at 50 bar its step shows 0,0.
         WarningCase{"HeliairJustAboveAir",
                     [] {
-                        const HeliairCompletion c = CompleteHeliairTarget(20.81L, 0, 0);
+                        const HeliairCompletion c = CompleteHeliairTarget(20.81_x, 0, 0);
                         return Input({c.TargetO2.value(), c.TargetN2.value(), c.TargetHe.value()},
-                                     {21, 79, 0}, 50, 1, 20.8L, false, FillMode::Heliair);
+                                     {21, 79, 0}, 50, 1, 20.8_x, false, FillMode::Heliair);
                     }(),
                     {},
                     {}},
@@ -324,13 +325,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FillPlanWarnings, EntriesOutsideTheirRangeNameTheirField) {
     struct Case {
         Real FillPlanInput::*field;
-        long double value;
+        Extended value;
         const char* subject;
         const char* german;
         const char* english;
     };
     const Case cases[] = {
-        {&FillPlanInput::NitroxO2, 100.01L, "NitroxO2",
+        {&FillPlanInput::NitroxO2, 100.01_x, "NitroxO2",
          "%O2 in der Nitroxmischkomponente: 100,01 % liegt außerhalb von 0 bis 100 %.",
          "%O2 in the Nitrox mixcomponent: 100,01 % lies outside 0 to 100 %."},
         {&FillPlanInput::TargetO2, -1, "TargetO2",
@@ -339,7 +340,7 @@ TEST(FillPlanWarnings, EntriesOutsideTheirRangeNameTheirField) {
         {&FillPlanInput::TargetN2, 101, "TargetN2",
          "Zielgemisch %N2: 101 % liegt außerhalb von 0 bis 100 %.",
          "final mix %N2: 101 % lies outside 0 to 100 %."},
-        {&FillPlanInput::TargetHe, -0.5L, "TargetHe",
+        {&FillPlanInput::TargetHe, -0.5_x, "TargetHe",
          "Zielgemisch %He: -0,5 % liegt außerhalb von 0 bis 100 %.",
          "final mix %He: -0,5 % lies outside 0 to 100 %."},
         {&FillPlanInput::ResidualO2, 150, "ResidualO2",
@@ -348,12 +349,12 @@ TEST(FillPlanWarnings, EntriesOutsideTheirRangeNameTheirField) {
         {&FillPlanInput::ResidualN2, -50, "ResidualN2",
          "Restgas %N2: -50 % liegt außerhalb von 0 bis 100 %.",
          "residual gas %N2: -50 % lies outside 0 to 100 %."},
-        {&FillPlanInput::ResidualHe, -0.01L, "ResidualHe",
+        {&FillPlanInput::ResidualHe, -0.01_x, "ResidualHe",
          "Restgas %He: -0,01 % liegt außerhalb von 0 bis 100 %.",
          "residual gas %He: -0,01 % lies outside 0 to 100 %."},
         {&FillPlanInput::FillPressure, -5, "FillPressure", "Fülldruck: negativer Druck (-5 bar).",
          "tank pressure: negative pressure (-5 bar)."},
-        {&FillPlanInput::ResidualPressure, -0.5L, "ResidualPressure",
+        {&FillPlanInput::ResidualPressure, -0.5_x, "ResidualPressure",
          "Restdruck: negativer Druck (-0,5 bar).", "rest pressure: negative pressure (-0,5 bar)."},
         {&FillPlanInput::CylinderVolume, 0, "CylinderVolume",
          "Druckbehältervolumen: 0 Liter – das Volumen muss größer als 0 sein.",
@@ -376,11 +377,11 @@ TEST(FillPlanWarnings, EntriesOutsideTheirRangeNameTheirField) {
     }
 
     // On the bounds nothing is out of range (the composition test may still fail).
-    const std::pair<Real FillPlanInput::*, long double> edges[] = {
-        {&FillPlanInput::NitroxO2, 99.99L},    {&FillPlanInput::NitroxO2, 0},
+    const std::pair<Real FillPlanInput::*, Extended> edges[] = {
+        {&FillPlanInput::NitroxO2, 99.99_x},   {&FillPlanInput::NitroxO2, 0},
         {&FillPlanInput::TargetO2, 100},       {&FillPlanInput::TargetN2, 0},
         {&FillPlanInput::ResidualHe, 100},     {&FillPlanInput::FillPressure, 0},
-        {&FillPlanInput::ResidualPressure, 0}, {&FillPlanInput::CylinderVolume, 0.001L}};
+        {&FillPlanInput::ResidualPressure, 0}, {&FillPlanInput::CylinderVolume, 0.001_x}};
     for (const auto& [field, value] : edges) {
         FillPlanInput in = Input({40, 60, 0}, {21, 79, 0}, 200, 1);
         in.*field = value;
@@ -448,7 +449,7 @@ TEST(CalculateFillPlan, WarningsBesideTheUnchangedSchedule) {
     EXPECT_EQ(out.warnings,
               FillPlanWarnings(Input({25, out.values->Heliair->TargetN2.value(),
                                       out.values->Heliair->TargetHe.value()},
-                                     {21, 79, 0}, 200, 1, 20.8L, false, FillMode::Heliair),
+                                     {21, 79, 0}, 200, 1, 20.8_x, false, FillMode::Heliair),
                                out.values->Plan));
 
     // The defaults warn of nothing.

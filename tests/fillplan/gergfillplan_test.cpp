@@ -19,7 +19,7 @@ GergFillPlanInput Plan(Real tO2, Real tN2, Real tHe, Real fill, Real rO2, Real r
     in.TargetO2 = tO2;
     in.TargetN2 = tN2;
     in.TargetHe = tHe;
-    in.NitroxO2 = 20.8L;
+    in.NitroxO2 = 20.8_x;
     in.ResidualO2 = rO2;
     in.ResidualN2 = rN2;
     in.ResidualHe = rHe;
@@ -89,8 +89,8 @@ TEST(GergFillPlan, WarmFillReadsHigherAndTheAmountsStay) {
     GergFillPlanInput in = Plan(18, 37, 45, 200, 21, 79, 0, 1);
     const GergFillPlanResult settled = ComputeGergFillPlan(in);
     double previous = 0;
-    for (Real fill : {0.0L, 20.0L, 40.0L, 60.0L}) {
-        SCOPED_TRACE(fill.value());
+    for (Real fill : {0.0_x, 20.0_x, 40.0_x, 60.0_x}) {
+        SCOPED_TRACE(static_cast<double>(fill.value()));
         in.FillTemperature = fill;
         const GergFillPlanResult warm = ComputeGergFillPlan(in);
         EXPECT_GT(warm.NitroxFillTo, previous);
@@ -149,9 +149,9 @@ TEST(GergFillPlan, FailuresInTheirOrder) {
         cases.push_back({name, in, message});
     };
     add(
-        "cold", [](auto& in) { in.FillTemperature = -20.01L; }, temperature);
+        "cold", [](auto& in) { in.FillTemperature = -20.01_x; }, temperature);
     add(
-        "hot", [](auto& in) { in.SettledTemperature = 60.01L; }, temperature);
+        "hot", [](auto& in) { in.SettledTemperature = 60.01_x; }, temperature);
     add(
         "temperature before nitrox",
         [](auto& in) {
@@ -177,14 +177,14 @@ TEST(GergFillPlan, FailuresInTheirOrder) {
         "negative helium",
         [](auto& in) {
             in.TargetO2 = 25;
-            in.TargetN2 = 95.19L;
-            in.TargetHe = -20.19L;
+            in.TargetN2 = 95.19_x;
+            in.TargetHe = -20.19_x;
         },
         shares);
     add(
         "fill pressure", [](auto& in) { in.FillPressure = 399; }, pressure);
     add(
-        "residual pressure", [](auto& in) { in.ResidualPressure = -1.1L; }, pressure);
+        "residual pressure", [](auto& in) { in.ResidualPressure = -1.1_x; }, pressure);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         try {
@@ -201,7 +201,7 @@ TEST(GergFillPlan, FailuresInTheirOrder) {
     EXPECT_FALSE(r.TargetOk);
     EXPECT_TRUE(r.ResidualOk);
     // The limits themselves hold; a vacuum residual of 0 bar absolute as well.
-    in = Plan(18, 37, 45, 398.98L, 21, 79, 0, -1.01325L);
+    in = Plan(18, 37, 45, 398.98_x, 21, 79, 0, -1.01325_x);
     in.FillTemperature = -20;
     in.SettledTemperature = 60;
     r = ComputeGergFillPlan(in);
@@ -371,12 +371,12 @@ TEST(CalculateGergFillPlan, WarnsOfNegativeStepsWithTheBleedDownOfTheAccuratePla
     EXPECT_GT(shown, exact - 0.1);
     GergFillPlanInput in = Plan(21, 79, 0, 200, 32, 68, 0, 100);
     for (double workable : {shown, exact}) {
-        in.ResidualPressure = static_cast<long double>(workable);
+        in.ResidualPressure = static_cast<Extended>(workable);
         const GergFillPlanResult r = ComputeGergFillPlan(in);
         EXPECT_GE(r.O2Add, 0) << workable;
         EXPECT_GE(r.NitroxAdd, 0) << workable;
     }
-    in.ResidualPressure = static_cast<long double>(exact + 1e-3);
+    in.ResidualPressure = static_cast<Extended>(exact + 1e-3);
     EXPECT_LT(ComputeGergFillPlan(in).O2Add, 0);
     EXPECT_EQ(
         FillPlanWarningText(out.warnings[1], Twin::German, U','),

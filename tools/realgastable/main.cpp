@@ -14,7 +14,7 @@ using namespace marivo;
 
 struct Mix {
     const char* name;
-    long double o2, n2, he;
+    Extended o2, n2, he;
 };
 
 constexpr Mix kMixes[] = {
@@ -26,7 +26,7 @@ constexpr Mix kMixes[] = {
 struct Residual {
     const char* name;
     bool sameMix; // else air 21/79
-    long double pressure;
+    Extended pressure;
 };
 
 constexpr Residual kResiduals[] = {{"empty (0 bar of air)", false, 0},
@@ -40,12 +40,12 @@ std::string Readings(Real o2, Real he, Real last) {
     return Shown(o2) + " / " + Shown(he) + " / " + Shown(last);
 }
 
-FillPlanInput ClassicInput(const Mix& m, long double fill, const Residual& r, bool correction) {
+FillPlanInput ClassicInput(const Mix& m, Extended fill, const Residual& r, bool correction) {
     FillPlanInput in;
     in.TargetO2 = m.o2;
     in.TargetN2 = m.n2;
     in.TargetHe = m.he;
-    in.NitroxO2 = 20.8L;
+    in.NitroxO2 = 20.8_x;
     in.ResidualO2 = r.sameMix ? m.o2 : 21;
     in.ResidualN2 = r.sameMix ? m.n2 : 79;
     in.ResidualHe = r.sameMix ? m.he : 0;
@@ -56,7 +56,7 @@ FillPlanInput ClassicInput(const Mix& m, long double fill, const Residual& r, bo
     return in;
 }
 
-GergFillPlanInput GergInput(const FillPlanInput& s, long double fillC, long double settledC) {
+GergFillPlanInput GergInput(const FillPlanInput& s, Extended fillC, Extended settledC) {
     GergFillPlanInput in;
     in.TargetO2 = s.TargetO2;
     in.TargetN2 = s.TargetN2;
@@ -79,14 +79,14 @@ void ComparisonTable() {
     std::puts("|---|---|---|---|---|---|---|---|");
     for (const Residual& r : kResiduals) {
         for (const Mix& m : kMixes) {
-            for (long double fill : {200.0L, 300.0L}) {
+            for (Extended fill : {200.0_x, 300.0_x}) {
                 const FillPlanInput base = ClassicInput(m, fill, r, false);
                 const FillPlanResult ideal = ComputeFillPlan(base);
                 const FillPlanResult corrected = ComputeFillPlan(ClassicInput(m, fill, r, true));
                 const GergFillPlanResult g = ComputeGergFillPlan(GergInput(base, 20, 20));
                 std::printf(
-                    "| %s | %.0Lf | %s | %s | %s | %s | %s / %s / %s | %s / %s / %s |\n", m.name,
-                    fill, r.name,
+                    "| %s | %.0f | %s | %s | %s | %s | %s / %s / %s | %s / %s / %s |\n", m.name,
+                    static_cast<double>(fill), r.name,
                     Readings(ideal.O2FillTo, ideal.HeliumFillTo, ideal.NitroxFillTo).c_str(),
                     Readings(corrected.O2FillTo, corrected.HeliumFillTo, corrected.NitroxFillTo)
                         .c_str(),
@@ -103,20 +103,20 @@ void ComparisonTable() {
 }
 
 void WarmTable() {
-    constexpr long double kFillTemperatures[] = {10, 20, 30, 40, 50};
+    constexpr Extended kFillTemperatures[] = {10, 20, 30, 40, 50};
     std::printf("| mix | fill |");
-    for (long double t : kFillTemperatures)
-        std::printf(" %.0Lf °C |", t);
+    for (Extended t : kFillTemperatures)
+        std::printf(" %.0f °C |", static_cast<double>(t));
     std::puts("");
     std::printf("|---|---|");
     for (std::size_t i = 0; i < std::size(kFillTemperatures); ++i)
         std::printf("---|");
     std::puts("");
     for (const Mix& m : kMixes) {
-        for (long double fill : {200.0L, 300.0L}) {
-            std::printf("| %s | %.0Lf |", m.name, fill);
+        for (Extended fill : {200.0_x, 300.0_x}) {
+            std::printf("| %s | %.0f |", m.name, static_cast<double>(fill));
             const FillPlanInput base = ClassicInput(m, fill, kResiduals[0], false);
-            for (long double t : kFillTemperatures)
+            for (Extended t : kFillTemperatures)
                 std::printf(
                     " %s |",
                     Shown(ComputeGergFillPlan(GergInput(base, t, 20)).NitroxFillTo).c_str());
