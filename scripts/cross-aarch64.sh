@@ -11,21 +11,7 @@ root=$PWD
 build=build/aarch64
 toolchain=$root/cmake/aarch64-linux-gnu.cmake
 
-packages=(g++-aarch64-linux-gnu qemu-user-static cmake ninja-build libgtest-dev)
-missing=()
-for p in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$p")
-    fi
-done
-if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
-    sudo=()
-    if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}"
-fi
+scripts/setup.sh --cross
 
 echo "aarch64 long double: $(echo __LDBL_MANT_DIG__ | aarch64-linux-gnu-g++ -E -P -x c++ -) bits of significand"
 

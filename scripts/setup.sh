@@ -2,6 +2,7 @@
 # Installs what building and testing Marivo needs on Debian 12, skipping what is there.
 #   setup.sh [--package]   with --package also what building and checking the .deb needs
 #   setup.sh --fuzz        only what building the fuzz targets needs (clang and libFuzzer)
+#   setup.sh --cross       only what scripts/cross-aarch64.sh needs
 set -euo pipefail
 
 packages=(
@@ -15,6 +16,10 @@ packages=(
 )
 if [ "${1:-}" = --fuzz ]; then
     packages=(clang libclang-rt-14-dev cmake ninja-build)
+elif [ "${1:-}" = --cross ]; then
+    # The aarch64 cross compiler and qemu's user emulation; GoogleTest is built from the
+    # sources libgtest-dev ships.
+    packages=(g++-aarch64-linux-gnu qemu-user-static cmake ninja-build libgtest-dev)
 elif [ "${1:-}" = --package ]; then
     packages+=(
         dpkg-dev file                 # dpkg-shlibdeps computes the dependencies; CPack finds
