@@ -1,4 +1,5 @@
 #include "fillplan/fillplan.h"
+#include "fillplaninput.h"
 
 #include "common/numbers.h"
 
@@ -7,6 +8,9 @@
 namespace marivo {
 namespace {
 
+using test::Gas;
+using test::Input;
+
 std::string OneDecimal(Real x) {
     return FormatOneDecimal(x, U'.');
 }
@@ -14,32 +18,11 @@ std::string Litres(Real x) {
     return FormatFixed(x, 5, 0, U'.');
 }
 
-struct Gas {
-    Extended o2, n2, he;
-};
-
 // The next extended value toward zero, for a positive x whose significand is no power of two.
 Extended NextBelow(Extended x) {
     ExtendedBits b = BitsOf(x);
     --b.significand;
     return FromBits(b);
-}
-
-FillPlanInput Input(Gas target, Gas residual = {21, 79, 0}, Extended fill = 200, Extended rest = 1,
-                    Extended nitroxO2 = 20.8_x, bool realGas = false) {
-    FillPlanInput in;
-    in.TargetO2 = target.o2;
-    in.TargetN2 = target.n2;
-    in.TargetHe = target.he;
-    in.NitroxO2 = nitroxO2;
-    in.ResidualO2 = residual.o2;
-    in.ResidualN2 = residual.n2;
-    in.ResidualHe = residual.he;
-    in.FillPressure = fill;
-    in.ResidualPressure = rest;
-    in.CylinderVolume = 10;
-    in.HeliumRealGas = realGas;
-    return in;
 }
 
 struct Example {

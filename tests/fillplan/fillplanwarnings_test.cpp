@@ -1,4 +1,5 @@
 #include "fillplan/fillplanwarnings.h"
+#include "fillplaninput.h"
 
 #include "fillplan/fillplancalc.h"
 
@@ -11,30 +12,10 @@
 namespace marivo {
 namespace {
 
+using test::Gas;
+using test::Input;
+
 using Lines = std::vector<std::string>;
-
-struct Gas {
-    Extended o2, n2, he;
-};
-
-FillPlanInput Input(Gas target, Gas residual, Extended fill, Extended rest,
-                    Extended nitroxO2 = 20.8_x, bool realGas = false,
-                    FillMode mode = FillMode::NitroxTrimix) {
-    FillPlanInput in;
-    in.Mode = mode;
-    in.TargetO2 = target.o2;
-    in.TargetN2 = target.n2;
-    in.TargetHe = target.he;
-    in.NitroxO2 = nitroxO2;
-    in.ResidualO2 = residual.o2;
-    in.ResidualN2 = residual.n2;
-    in.ResidualHe = residual.he;
-    in.FillPressure = fill;
-    in.ResidualPressure = rest;
-    in.CylinderVolume = 10;
-    in.HeliumRealGas = realGas;
-    return in;
-}
 
 // A Heliair target as the window completes it from its helium share.
 FillPlanInput Heliair(Extended he, Gas residual, Extended fill, Extended rest,
