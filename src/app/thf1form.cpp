@@ -1,5 +1,6 @@
 #include "thf1form.h"
 
+#include "common/programtexts.h"
 #include "shell/fonts.h"
 #include "shell/formwindow.h"
 
@@ -18,21 +19,20 @@ namespace marivo::ui {
 namespace {
 
 // Texts of the about block.
-const QString kDescriptionDe = QStringLiteral("Programm zur Berechnung von Atemgasgemischen");
-const QString kDescriptionEnChosen =
-    QStringLiteral("program for mixgas calculations in technical diving");
-const QString kDescriptionEnActivated =
-    QStringLiteral("software for mixgas calculations in technical diving");
-const QString kAuthorDe = QStringLiteral("Autor:");
-const QString kAuthorEn = QStringLiteral("Author:");
-const QString kTitle = QStringLiteral("© 2026");
-const QString kName = QStringLiteral("Marivo contributors");
-const QString kContactDe = QStringLiteral("Kontakt: über den Issue-Tracker des Marivo-Projekts");
-const QString kContactEn = QStringLiteral("Contact: through the Marivo project's issue tracker");
-const QString kNoticeDe = QStringLiteral(
-    "Marivo ist freie Software ohne Gewährleistung: jeden Plan vor dem Tauchgang prüfen!");
-const QString kNoticeEn = QStringLiteral(
-    "Marivo is free software without warranty: check every plan before you dive it!");
+QString Q(const char* text) {
+    return QString::fromUtf8(text);
+}
+const QString kDescriptionDe = Q(kMainGermanTexts.Label6);
+const QString kDescriptionEnChosen = Q(kMainEnglishTexts.Label6);
+const QString kDescriptionEnActivated = Q(kMainEnglishActivatedDescription);
+const QString kAuthorDe = Q(kMainGermanTexts.Label2);
+const QString kAuthorEn = Q(kMainEnglishTexts.Label2);
+const QString kTitle = Q(kProgramCopyright);
+const QString kName = Q(kMainGermanTexts.Label3);
+const QString kContactDe = Q(kMainGermanTexts.Label4);
+const QString kContactEn = Q(kMainEnglishTexts.Label4);
+const QString kNoticeDe = Q(kMainGermanTexts.Label5);
+const QString kNoticeEn = Q(kMainEnglishTexts.Label5);
 
 QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const QFont& font,
                   const QColor& color) {
@@ -67,7 +67,7 @@ QAction* MakeAction(QObject* parent, const char* name, const QString& caption,
 
 Thf1_f::Thf1_f() {
     setObjectName(QStringLiteral("hf1_f"));
-    setWindowTitle(QStringLiteral("MARIVO"));
+    setWindowTitle(Q(kProgramCaption));
     setFont(BaseFont());
     setGeometry(174, 75, 712, 508);
 
@@ -100,33 +100,33 @@ Thf1_f::Thf1_f() {
                        DesignFont(Face::TimesNewRoman, 19, Bold), black);
     Label8 = MakeLabel(client, "Label8", {240, 464, 46, 19},
                        DesignFont(Face::TimesNewRoman, 16, Bold), black);
-    RadioGroup1 = new QGroupBox(QStringLiteral("Sprache / language :"), client);
+    RadioGroup1 = new QGroupBox(Q(kLanguageGroup), client);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setGeometry(160, 344, 481, 49);
-    RadioButton1 = new QRadioButton(QStringLiteral("Deutsch / German"), client);
+    RadioButton1 = new QRadioButton(Q(kGermanChoice), client);
     RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
     RadioButton1->setGeometry(224, 368, 145, 17);
-    RadioButton2 = new QRadioButton(QStringLiteral("Englisch / English"), client);
+    RadioButton2 = new QRadioButton(Q(kEnglishChoice), client);
     RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
     RadioButton2->setGeometry(424, 368, 145, 17);
     RadioButton1->setChecked(true);
     // The buttons are not inside the frame, so a screen reader would not say what they choose.
     for (QRadioButton* choice : {RadioButton1, RadioButton2})
-        choice->setAccessibleDescription(QStringLiteral("Sprache / language"));
+        choice->setAccessibleDescription(Q(kLanguageGroupName));
 
-    Label1->setText(QStringLiteral("Marivo"));
-    Label7->setText(QStringLiteral("Version 1.2        27.08.1997"));
+    Label1->setText(Q(kProgramTitle));
+    Label7->setText(Q(kProgramVersionLine));
     Label8->setText(QStringLiteral("Label8"));
     for (QLabel* label : {Label1, Label7, Label8})
         label->adjustSize();
     KeepControlsReachable(client);
 
-    Gaswahl1 = MakeAction(this, "Gaswahl1", QStringLiteral("Gaswahl"), Qt::CTRL | Qt::Key_G);
-    blenda2 = MakeAction(this, "blenda2", QStringLiteral("BLENDA"), Qt::CTRL | Qt::Key_M);
+    Gaswahl1 = MakeAction(this, "Gaswahl1", Q(kMenuGasChoice), Qt::CTRL | Qt::Key_G);
+    blenda2 = MakeAction(this, "blenda2", Q(kMenuFillPlan), Qt::CTRL | Qt::Key_M);
     Mixkorrektur1 =
-        MakeAction(this, "Mixkorrektur1", QStringLiteral("Mixkorrektur"), Qt::CTRL | Qt::Key_K);
+        MakeAction(this, "Mixkorrektur1", Q(kMenuCorrection), Qt::CTRL | Qt::Key_K);
     Beenden1 =
-        MakeAction(this, "Beenden1", QStringLiteral("beenden / close"), Qt::CTRL | Qt::Key_B);
+        MakeAction(this, "Beenden1", Q(kMenuClose), Qt::CTRL | Qt::Key_B);
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
     for (QAction* action : menuActions())

@@ -16,6 +16,11 @@ inline constexpr const char* kDensityLine = "Dichte_L";
 // made in, and colder gas is denser, so the default errs on the safe side.
 inline constexpr const char* kGasTemperatureDefault = "4";
 
+// GastempL, the temperature field's caption.
+constexpr const char* GasTemperatureCaption(Twin twin) {
+    return twin == Twin::German ? "Gastemperatur °C" : "gas temperature °C";
+}
+
 struct DensityAtDepth {
     bool Computed = false;       // false when the shown shares are no breathable mix
     double AbsolutePressure = 0; // bar: max. depth / 10 + air pressure

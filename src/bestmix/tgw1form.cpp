@@ -150,8 +150,7 @@ Tgw1Form::Tgw1Form(Twin twin)
     Gastemp_Edit = Edit("Gastemp_Edit", {{152, 264}, kEntry});
     Dichte_L = Label("Dichte_L", {{80, 504}, kLabel}, DesignFont(Face::Arial, 13, Bold));
     WarnungL = WarningLine("WarnungL", {80, 524, 780, 0});
-    SetLabelText(GastempL, twin == Twin::German ? QStringLiteral("Gastemperatur °C")
-                                                : QStringLiteral("gas temperature °C"));
+    SetLabelText(GastempL, FromUtf8(GasTemperatureCaption(twin)));
     Gastemp_Edit->setText(QString::fromLatin1(kGasTemperatureDefault));
     SetLabelText(Dichte_L, QString());
 

@@ -6,6 +6,61 @@
 
 namespace marivo {
 
+// The fixed texts of a mix-correction window in one twin, set by its activation.
+struct CorrectionWindowTexts {
+    std::string_view Label2; // subtitle
+    std::string_view Label3; // nitrox component
+    std::string_view Label4; // fill pressure
+    std::string_view Label5; // measured
+    std::string_view Label6; // desired
+    std::string_view Label7; // reduction
+    std::string_view Label8; // resulting pressure
+    std::string_view Label9; // topping gas
+    std::string_view Label10; // result heading
+    std::string_view RadioButton1;
+    std::string_view RadioButton2;
+    std::string_view Button1; // calculate
+    std::string_view Button2; // close
+};
+
+inline constexpr const char* kCorrectionTitle = "GASFIT"; // Label1, in both twins
+
+inline constexpr CorrectionWindowTexts kCorrectionGermanTexts{
+    .Label2 = "Gemischkorrekturen an Mischgasfüllungen",
+    .Label3 = "%O2  in der Nitrox Mischkomponente (21%:Luft)",
+    .Label4 = "bar     Fülldruck des Druckbehälters",
+    .Label5 = "%     gemessener O2 Anteil",
+    .Label6 = "%     gewünschter O2 Anteil",
+    .Label7 = "Druck reduzieren um",
+    .Label8 = "ergibt Flaschendruck von",
+    .Label9 = "Auffüllgas",
+    .Label10 = "Ergebnis:",
+    .RadioButton1 = "NITROX  (gemischt aus: Nitrox, O2)",
+    .RadioButton2 = "TRIMIX  (gemischt aus: Nitrox, He)",
+    .Button1 = "Berechnen",
+    .Button2 = "Abbruch",
+};
+
+inline constexpr CorrectionWindowTexts kCorrectionEnglishTexts{
+    .Label2 = "corrections on mixed gas tank fillings",
+    .Label3 = "%O2  in the Nitrox Mix component (20,8%: Air)",
+    .Label4 = "bar     tank pressure",
+    .Label5 = "%     measured O2 percentage",
+    .Label6 = "%     desired O2 percentage",
+    .Label7 = "reduce pressure",
+    .Label8 = "resulting tank pressure",
+    .Label9 = "topping gas",
+    .Label10 = "Result:",
+    .RadioButton1 = "NITROX  (mixed out of: Nitrox, O2)",
+    .RadioButton2 = "TRIMIX  (mixed out of: Nitrox, He)",
+    .Button1 = "calculate",
+    .Button2 = "close",
+};
+
+constexpr const CorrectionWindowTexts& CorrectionWindowTextsOf(Twin twin) {
+    return twin == Twin::German ? kCorrectionGermanTexts : kCorrectionEnglishTexts;
+}
+
 // The warning lines of a mix-correction window. "{name}" stands for what the line fills in;
 // gas names are filled in as the window shows them, German in both twins.
 struct CorrectionWarningTexts {

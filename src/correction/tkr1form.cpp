@@ -1,6 +1,7 @@
 #include "tkr1form.h"
 
 #include "correctioncalc.h"
+#include "correctiontexts.h"
 #include "correctionwarnings.h"
 
 #include <QFrame>
@@ -12,48 +13,6 @@
 namespace marivo::ui {
 
 namespace {
-
-struct Texts {
-    const char* Label2;
-    const char* Label3;
-    const char* Label4;
-    const char* Label5;
-    const char* Label6;
-    const char* Label7;
-    const char* Label8;
-    const char* Label9;
-    const char* Label10;
-    const char* RadioButton1;
-    const char* RadioButton2;
-};
-
-const Texts kGerman = {
-    "Gemischkorrekturen an Mischgasfüllungen",
-    "%O2  in der Nitrox Mischkomponente (21%:Luft)",
-    "bar     Fülldruck des Druckbehälters",
-    "%     gemessener O2 Anteil",
-    "%     gewünschter O2 Anteil",
-    "Druck reduzieren um",
-    "ergibt Flaschendruck von",
-    "Auffüllgas",
-    "Ergebnis:",
-    "NITROX  (gemischt aus: Nitrox, O2)",
-    "TRIMIX  (gemischt aus: Nitrox, He)",
-};
-
-const Texts kEnglish = {
-    "corrections on mixed gas tank fillings",
-    "%O2  in the Nitrox Mix component (20,8%: Air)",
-    "bar     tank pressure",
-    "%     measured O2 percentage",
-    "%     desired O2 percentage",
-    "reduce pressure",
-    "resulting tank pressure",
-    "topping gas",
-    "Result:",
-    "NITROX  (mixed out of: Nitrox, O2)",
-    "TRIMIX  (mixed out of: Nitrox, He)",
-};
 
 QFont ResultFont() {
     return DesignFont(Face::TimesNewRoman, 21, Bold);
@@ -107,8 +66,8 @@ Tkr1Form::Tkr1Form(Twin twin)
     SetLabelText(Label11, QStringLiteral("bar"));
     SetLabelText(Label13, QStringLiteral("bar"));
     RadioButton1->setChecked(true);
-    Button1->setText(de ? QStringLiteral("Berechnen") : QStringLiteral("calculate"));
-    Button2->setText(de ? QStringLiteral("Abbruch") : QStringLiteral("close"));
+    Button1->setText(FromUtf8(CorrectionWindowTextsOf(twin).Button1));
+    Button2->setText(FromUtf8(CorrectionWindowTextsOf(twin).Button2));
 
     const CorrectionTexts defaults = CorrectionDefaults(twin);
     Edit1->setText(FromUtf8(defaults.Edit1.c_str()));
@@ -124,8 +83,10 @@ Tkr1Form::Tkr1Form(Twin twin)
 
     // The buttons speak their own texts; the mode buttons' texts have runs of blanks.
     SetAccessibleTexts({
-        {RadioButton1, {kGerman.RadioButton1}, {kEnglish.RadioButton1}},
-        {RadioButton2, {kGerman.RadioButton2}, {kEnglish.RadioButton2}},
+        {RadioButton1, {kCorrectionGermanTexts.RadioButton1.data()},
+         {kCorrectionEnglishTexts.RadioButton1.data()}},
+        {RadioButton2, {kCorrectionGermanTexts.RadioButton2.data()},
+         {kCorrectionEnglishTexts.RadioButton2.data()}},
         {Edit1,
          {"%O2 in der Nitrox Mischkomponente", "21%: Luft"},
          {"%O2 in the Nitrox Mix component", "20,8%: Air"}},
@@ -145,8 +106,8 @@ Tkr1Form::Tkr1Form(Twin twin)
 }
 
 void Tkr1Form::FormActivate() {
-    const Texts& t = twin() == Twin::German ? kGerman : kEnglish;
-    SetLabelText(Label1, QStringLiteral("GASFIT"));
+    const CorrectionWindowTexts& t = CorrectionWindowTextsOf(twin());
+    SetLabelText(Label1, QString::fromLatin1(kCorrectionTitle));
     SetLabelText(Label2, FromUtf8(t.Label2));
     SetLabelText(Label3, FromUtf8(t.Label3));
     SetLabelText(Label4, FromUtf8(t.Label4));

@@ -43,6 +43,20 @@ inline constexpr const char* kGergDefaultTemperature = "20";
 inline constexpr const char* kFillTemperatureField = "Edit15";
 inline constexpr const char* kSettledTemperatureField = "Edit16";
 
+// The captions of the window's choice of the accurate plan (CheckBox2) and of its two
+// temperature fields (Label35, Label36).
+struct GergFillPlanCaptions {
+    const char* CheckBox2;
+    const char* Label35;
+    const char* Label36;
+};
+constexpr GergFillPlanCaptions GergFillPlanCaptionsOf(Twin twin) {
+    return twin == Twin::German ? GergFillPlanCaptions{"Realgas nach GERG-2008 (alle Gase)",
+                                                       "Fülltemp. °C", "Endtemp. °C"}
+                                : GergFillPlanCaptions{"Real gas, GERG-2008 (all gases)",
+                                                       "filling °C", "settled °C"};
+}
+
 // Shares in percent, pressures in bar gauge, the volume in litres, temperatures in °C.
 struct GergFillPlanInput {
     Real TargetO2; // after any Heliair completion

@@ -143,14 +143,13 @@ Tfp1Form::Tfp1Form(Twin twin)
 
     // The accurate plan's controls sit in free space and move nothing of the design.
     CheckBox2 = Check("CheckBox2", {336, 356, 256, 17});
-    CheckBox2->setText(de ? QStringLiteral("Realgas nach GERG-2008 (alle Gase)")
-                          : QStringLiteral("Real gas, GERG-2008 (all gases)"));
+    CheckBox2->setText(FromUtf8(GergFillPlanCaptionsOf(twin).CheckBox2));
     Label35 = Label("Label35", {520, 560, 86, 16});
     Edit15 = Edit("Edit15", {612, 556, 40, 24});
     Label36 = Label("Label36", {664, 560, 76, 16});
     Edit16 = Edit("Edit16", {740, 556, 40, 24});
-    SetLabelText(Label35, de ? QStringLiteral("Fülltemp. °C") : QStringLiteral("filling °C"));
-    SetLabelText(Label36, de ? QStringLiteral("Endtemp. °C") : QStringLiteral("settled °C"));
+    SetLabelText(Label35, FromUtf8(GergFillPlanCaptionsOf(twin).Label35));
+    SetLabelText(Label36, FromUtf8(GergFillPlanCaptionsOf(twin).Label36));
     for (QLineEdit* temperature : {Edit15, Edit16}) {
         temperature->setText(QString::fromLatin1(kGergDefaultTemperature));
         temperature->setEnabled(false); // until the accurate plan is chosen

@@ -1,5 +1,7 @@
 #include "formwindow.h"
 
+#include "common/programtexts.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -165,9 +167,7 @@ void FormWindow::SetResultsStale(bool stale) {
     if (stale == stale_)
         return;
     stale_ = stale;
-    const QString note = twin_ == Twin::German
-                             ? QStringLiteral("veraltet: nach der letzten Berechnung geändert")
-                             : QStringLiteral("out of date: changed since the last calculation");
+    const QString note = QString::fromUtf8(OutOfDateNote(twin_));
     // The colours and descriptions of the moment are kept: some lines change colour with
     // what they say.
     for (Result& r : results_) {
