@@ -3,6 +3,7 @@
 #   setup.sh [--package]   with --package also what building and checking the .deb needs
 #   setup.sh --fuzz        only what building the fuzz targets needs (clang and libFuzzer)
 #   setup.sh --cross       only what scripts/cross-aarch64.sh needs
+#   setup.sh --web         only what scripts/web.sh and the page's tests need
 set -euo pipefail
 
 packages=(
@@ -20,6 +21,12 @@ elif [ "${1:-}" = --cross ]; then
     # The aarch64 cross compiler and qemu's user emulation; GoogleTest is built from the
     # sources libgtest-dev ships.
     packages=(g++-aarch64-linux-gnu qemu-user-static cmake ninja-build libgtest-dev)
+elif [ "${1:-}" = --web ]; then
+    # emscripten for the WebAssembly build; Chromium driven by selenium for the page's tests;
+    # rsvg-convert draws the site's icons; GoogleTest is built from libgtest-dev's sources.
+    packages=(emscripten chromium chromium-driver python3-selenium librsvg2-bin cmake ninja-build
+              libgtest-dev)
+    if ! command -v node >/dev/null; then packages+=(nodejs); fi
 elif [ "${1:-}" = --package ]; then
     packages+=(
         dpkg-dev file                 # dpkg-shlibdeps computes the dependencies; CPack finds

@@ -1,6 +1,9 @@
 // marivo-calc: computes what a calculator window shows after Calculate, from the same texts.
 #include "args.h"
 #include "commands.h"
+#ifdef __EMSCRIPTEN__
+#include "nodehost.h"
+#endif
 #include "report.h"
 
 #include <cerrno>
@@ -123,6 +126,8 @@ int RunCommand(const Command& c, const std::vector<std::string>& args) {
     }
 }
 
+int RunNamed(const std::string& name, const std::vector<std::string>& args);
+
 int Run(int argc, char** argv) {
     if (argc < 2) {
         PrintUsage(stderr);
@@ -132,11 +137,23 @@ int Run(int argc, char** argv) {
         PrintUsage(stdout);
         return 0;
     }
-    const std::vector<std::string> args(argv + 2, argv + argc);
+    std::vector<std::string> args(argv + 2, argv + argc);
+#ifdef __EMSCRIPTEN__
+    // node decodes its arguments; the bytes given are what the native program reads.
+    std::vector<std::string> raw;
+    if (marivo::cli::HostArguments(raw) && raw.size() == args.size() + 1) {
+        args.assign(raw.begin() + 1, raw.end());
+        return RunNamed(raw.front(), args);
+    }
+#endif
+    return RunNamed(argv[1], args);
+}
+
+int RunNamed(const std::string& name, const std::vector<std::string>& args) {
     for (const auto& c : kCommands)
-        if (c.name == std::string(argv[1]))
+        if (c.name == name)
             return RunCommand(c, args);
-    marivo::cli::WriteText(stderr, "marivo-calc: unknown command '" + std::string(argv[1]) + "'\n");
+    marivo::cli::WriteText(stderr, "marivo-calc: unknown command '" + name + "'\n");
     PrintUsage(stderr);
     return 2;
 }

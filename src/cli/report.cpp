@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 namespace marivo::cli {
 
@@ -231,8 +232,15 @@ std::string JsonDouble(double x) {
     if (!std::isfinite(x))
         return "null";
     char buf[64];
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
     const auto end = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 17).ptr;
     return std::string(buf, end);
+#else
+    // A C++ library without floating-point to_chars (emscripten's): the same text, as the
+    // program never leaves the C locale.
+    const int n = std::snprintf(buf, sizeof buf, "%.17g", x);
+    return std::string(buf, static_cast<std::size_t>(n));
+#endif
 }
 
 std::string JsonLine(const Printout& p, const CommonOptions& opts) {

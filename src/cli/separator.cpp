@@ -1,9 +1,11 @@
 #include "args.h"
 
+#include "charclass.h"
 #include "common/utf8.h"
 
-#include <QChar>
+#if MARIVO_CLI_QT
 #include <QLocale>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -21,29 +23,20 @@ constexpr char32_t kSigns[] = {U'+',      U'\u00B1', U'\u207A', U'\u207B', U'\u2
 // like one of these makes texts ambiguous and results misread (with "--sep 5", 364,7 bar was
 // printed as 36457). What cannot be seen, or joins the digit before it, misleads as much.
 const char* Unfit(char32_t cp) {
-    switch (QChar::category(cp)) {
-    case QChar::Other_Control:
+    switch (ClassOf(cp)) {
+    case CharClass::Control:
         return "a control character";
-    case QChar::Other_Format:
-    case QChar::Other_Surrogate:
-    case QChar::Other_PrivateUse:
-    case QChar::Other_NotAssigned:
+    case CharClass::Unprintable:
         return "no printable character";
-    case QChar::Separator_Space:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
+    case CharClass::Blank:
         return "a blank";
-    case QChar::Mark_NonSpacing:
-    case QChar::Mark_SpacingCombining:
-    case QChar::Mark_Enclosing:
+    case CharClass::Mark:
         return "a combining mark";
-    case QChar::Number_DecimalDigit:
-    case QChar::Number_Letter:
-    case QChar::Number_Other:
+    case CharClass::Digit:
         return "a digit";
-    case QChar::Punctuation_Dash:
+    case CharClass::Dash:
         return "a sign";
-    default:
+    case CharClass::Other:
         break;
     }
     if (std::find(std::begin(kSigns), std::end(kSigns), cp) != std::end(kSigns))
@@ -68,7 +61,7 @@ std::string Visible(std::string_view text) {
         } else {
             std::size_t next = i;
             const char32_t cp = utf8::Decode(text, next);
-            if (!QChar::isPrint(cp) || QChar::isMark(cp) || (cp != U' ' && QChar::isSpace(cp))) {
+            if (!IsPrint(cp) || IsMark(cp) || (cp != U' ' && IsSpace(cp))) {
                 std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(cp));
                 out += buf;
             } else {
@@ -103,6 +96,7 @@ DecimalSeparator SeparatorFromOption(std::string_view text) {
     return cp;
 }
 
+#if MARIVO_CLI_QT
 // Qt reads LC_ALL, LC_NUMERIC and LANG in that order and knows every locale's separator
 // without the C library's locales being installed: the same answer the program gets.
 DecimalSeparator SystemDecimalSeparator() {
@@ -110,5 +104,6 @@ DecimalSeparator SystemDecimalSeparator() {
     const auto ucs4 = point.toUcs4();
     return ucs4.isEmpty() ? U'.' : static_cast<DecimalSeparator>(ucs4.front());
 }
+#endif
 
 } // namespace marivo::cli

@@ -1,0 +1,347 @@
+// The page's binding: each calculator's Calculate step and texts, as the windows use them,
+// handed to the page script as plain objects. The script only puts texts into elements.
+#include "bestmix/bestmixcalc.h"
+#include "bestmix/bestmixdensity.h"
+#include "bestmix/bestmixtexts.h"
+#include "bestmix/bestmixwarnings.h"
+#include "common/failure.h"
+#include "common/programtexts.h"
+#include "common/utf8.h"
+#include "correction/correctioncalc.h"
+#include "correction/correctiontexts.h"
+#include "correction/correctionwarnings.h"
+#include "fillplan/fillplancalc.h"
+#include "fillplan/fillplantexts.h"
+#include "fillplan/fillplanwarnings.h"
+#include "fillplan/gergfillplan.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace marivo::web {
+
+using emscripten::val;
+
+namespace {
+
+Twin TwinOf(const std::string& lang) {
+    return lang == "en" ? Twin::English : Twin::German;
+}
+
+// The separator the page found in the browser's locale: its first character.
+DecimalSeparator SeparatorOf(const std::string& sep) {
+    if (sep.empty())
+        return U',';
+    std::size_t pos = 0;
+    return utf8::Decode(sep, pos);
+}
+
+std::string Text(const val& entries, const char* control) {
+    const val v = entries[control];
+    return v.isString() ? v.as<std::string>() : std::string();
+}
+
+bool Checked(const val& entries, const char* control) {
+    const val v = entries[control];
+    return v.isTrue();
+}
+
+val Strings(const std::vector<std::string>& texts) {
+    val a = val::array();
+    for (const std::string& t : texts)
+        a.call<void>("push", t);
+    return a;
+}
+
+val Writes(const std::vector<ControlWrite>& shown) {
+    val a = val::array();
+    for (const ControlWrite& w : shown) {
+        val pair = val::array();
+        pair.call<void>("push", w.control);
+        pair.call<void>("push", w.text);
+        a.call<void>("push", pair);
+    }
+    return a;
+}
+
+// Any Calculate's outcome: its writes in order, the warning lines (only with a result), the
+// error box's text with the field to go back to, and whether the results are now out of date
+// (a failure, or a message standing instead of an answer).
+template <class Result, class TextOf>
+val Reply(const CalcOutcome<Result>& out, TextOf textOf, bool unanswered = false) {
+    val r = val::object();
+    r.set("writes", Writes(out.shown));
+    val warnings = val::array();
+    if (!out.failure)
+        for (const Warning& w : out.warnings)
+            warnings.call<void>("push", textOf(w));
+    r.set("warnings", warnings);
+    if (out.failure) {
+        val f = val::object();
+        f.set("kind", std::string(FailureKindName(out.failure->kind)));
+        f.set("message", ErrorBoxText(out.failure->message));
+        f.set("field", out.failure->field);
+        r.set("failure", f);
+    } else {
+        r.set("failure", val::null());
+    }
+    r.set("outOfDate", out.failure.has_value() || unanswered);
+    return r;
+}
+
+val GasChoice(const val& entries, Twin twin, DecimalSeparator sep) {
+    BestMixTexts texts;
+    texts.T_max_edit = Text(entries, "T_max_edit");
+    texts.GZ_Edit = Text(entries, "GZ_Edit");
+    texts.pO2max_CB = Text(entries, "pO2max_CB");
+    texts.maxN2Tiefe_CB = Text(entries, "maxN2Tiefe_CB");
+    texts.Cns_maxCB = Text(entries, "Cns_maxCB");
+    texts.pO2min_CB = Text(entries, "pO2min_CB");
+    texts.T_min_CB = Text(entries, "T_min_CB");
+    texts.p_baro_CB = Text(entries, "p_baro_CB");
+    texts.HeliAIrChB = Checked(entries, "HeliAIrChB");
+    const auto textOf = [&](const Warning& w) { return BestMixWarningText(w, twin, sep); };
+    const auto out = CalculateBestMix(texts, twin, sep);
+    if (out.failure)
+        return Reply(out, textOf);
+    // The density line follows a Calculate that succeeded, as in the window.
+    CalcOutcome<DensityAtDepth> density = CalculateDensityAtDepth(
+        texts, out.shown, Text(entries, kGasTemperatureField), twin, sep);
+    CalcOutcome<DensityAtDepth> both = density;
+    both.shown = out.shown;
+    both.shown.insert(both.shown.end(), density.shown.begin(), density.shown.end());
+    both.warnings = out.warnings;
+    val r = Reply(both, textOf);
+    const gas::DensityLevel level =
+        density.values ? density.values->Level : gas::DensityLevel::Normal;
+    r.set("densityLevel", std::string(level == gas::DensityLevel::AboveMaximum ? "maximum"
+                                      : level == gas::DensityLevel::AboveRecommended
+                                          ? "recommended"
+                                          : "normal"));
+    return r;
+}
+
+val FillPlan(const val& entries, Twin twin, DecimalSeparator sep) {
+    FillPlanTexts texts;
+    for (auto [field, name] : {std::pair{&texts.Edit1, "Edit1"}, {&texts.Edit2, "Edit2"},
+                               {&texts.Edit3, "Edit3"},           {&texts.Edit10, "Edit10"},
+                               {&texts.Edit4, "Edit4"},           {&texts.Edit5, "Edit5"},
+                               {&texts.Edit6, "Edit6"},           {&texts.ComboBox1, "ComboBox1"},
+                               {&texts.ComboBox4, "ComboBox4"},   {&texts.ComboBox3, "ComboBox3"}})
+        *field = Text(entries, name);
+    texts.mode = Checked(entries, "RadioButton2") ? FillMode::Heliair : FillMode::NitroxTrimix;
+    texts.CheckBox1 = Checked(entries, "CheckBox1");
+    const auto textOf = [&](const Warning& w) { return FillPlanWarningText(w, twin, sep); };
+    const auto show = [&](const auto& out) {
+        bool message = false;
+        for (const ControlWrite& w : out.shown)
+            message = message || (w.control == "Label33" && !w.text.empty());
+        return Reply(out, textOf, message);
+    };
+    if (Checked(entries, "CheckBox2"))
+        return show(CalculateGergFillPlan(texts, Text(entries, kFillTemperatureField),
+                                          Text(entries, kSettledTemperatureField), twin, sep));
+    return show(CalculateFillPlan(texts, twin, sep));
+}
+
+val Correction(const val& entries, Twin twin, DecimalSeparator sep) {
+    CorrectionTexts texts;
+    texts.Edit1 = Text(entries, "Edit1");
+    texts.Edit2 = Text(entries, "Edit2");
+    texts.Edit3 = Text(entries, "Edit3");
+    texts.Edit4 = Text(entries, "Edit4");
+    texts.mode = Checked(entries, "RadioButton2") ? GasCorrectionMode::ModeTrimix
+                                                  : GasCorrectionMode::ModeNitrox;
+    const auto out = CalculateCorrection(texts, twin, sep);
+    return Reply(out, [&](const Warning& w) { return CorrectionWarningText(w, twin, sep); });
+}
+
+// Fixed texts, entry defaults, offered values and check states of one window.
+struct WindowSetup {
+    val labels = val::object();
+    val values = val::object();
+    val items = val::object();
+    val checked = val::object();
+    void Label(const char* control, std::string_view text) {
+        labels.set(control, std::string(text));
+    }
+    void Value(const char* control, std::string_view text) {
+        values.set(control, std::string(text));
+    }
+    val Done() {
+        val r = val::object();
+        r.set("labels", labels);
+        r.set("values", values);
+        r.set("items", items);
+        r.set("checked", checked);
+        return r;
+    }
+};
+
+val MainSetup(Twin twin) {
+    WindowSetup s;
+    const MainWindowTexts& t = MainWindowTextsOf(twin);
+    s.Label("caption", kProgramCaption);
+    s.Label("Label1", kProgramTitle);
+    s.Label("Label7", kProgramVersionLine);
+    s.Label("Label8", kProgramCopyright);
+    s.Label("Label6", t.Label6);
+    s.Label("Label2", t.Label2);
+    s.Label("Label3", t.Label3);
+    s.Label("Label4", t.Label4);
+    s.Label("Label5", t.Label5);
+    s.Label("RadioGroup1", kLanguageGroup);
+    s.Label("RadioButton1", kGermanChoice);
+    s.Label("RadioButton2", kEnglishChoice);
+    s.Label("Gaswahl1", kMenuGasChoice);
+    s.Label("blenda2", kMenuFillPlan);
+    s.Label("Mixkorrektur1", kMenuCorrection);
+    s.Label("outOfDate", OutOfDateNote(twin));
+    return s.Done();
+}
+
+val GasChoiceSetup(Twin twin) {
+    WindowSetup s;
+    const BestMixWindowTexts& t = BestMixWindowTextsOf(twin);
+    s.Label("caption", t.caption);
+    s.Label("Untertitel", t.Untertitel);
+    s.Label("Label15", t.Label15);
+    s.Label("Label1", t.Label1);
+    s.Label("Label2", t.Label2);
+    s.Label("Label3", t.Label3);
+    s.Label("Label4", t.Label4);
+    s.Label("Label5", t.Label5);
+    s.Label("Grundzeit", t.Grundzeit);
+    s.Label("Label6", t.Label6);
+    s.Label("Label7", t.Label7);
+    s.Label("Label8", t.Label8);
+    s.Label("Label9", t.Label9);
+    s.Label("Label10", t.Label10);
+    s.Label("HeliAIrChB", t.HeliAIrChB);
+    s.Label("Label11", t.Label11);
+    s.Label("Button1", t.Button1);
+    s.Label("Berech_Button", t.Berech_Button);
+    s.Label("m", t.m);
+    s.Label("min", t.min);
+    s.Label("Label12", t.Label12);
+    s.Label("Label13", t.Label13);
+    s.Label("Label14", t.Label14);
+    s.Label("GastempL", GasTemperatureCaption(twin));
+    const BestMixTexts d = BestMixDefaults(twin);
+    s.Value("T_max_edit", d.T_max_edit);
+    s.Value("GZ_Edit", d.GZ_Edit);
+    s.Value("pO2max_CB", d.pO2max_CB);
+    s.Value("maxN2Tiefe_CB", d.maxN2Tiefe_CB);
+    s.Value("Cns_maxCB", d.Cns_maxCB);
+    s.Value("pO2min_CB", d.pO2min_CB);
+    s.Value("T_min_CB", d.T_min_CB);
+    s.Value("p_baro_CB", d.p_baro_CB);
+    s.Value(kGasTemperatureField, kGasTemperatureDefault);
+    s.checked.set("HeliAIrChB", d.HeliAIrChB);
+    const BestMixComboItems items = BestMixItems(twin);
+    s.items.set("pO2max_CB", Strings(items.pO2max_CB));
+    s.items.set("maxN2Tiefe_CB", Strings(items.maxN2Tiefe_CB));
+    s.items.set("Cns_maxCB", Strings(items.Cns_maxCB));
+    s.items.set("pO2min_CB", Strings(items.pO2min_CB));
+    s.items.set("T_min_CB", Strings(items.T_min_CB));
+    s.items.set("p_baro_CB", Strings(items.p_baro_CB));
+    return s.Done();
+}
+
+val FillPlanSetup(Twin twin) {
+    WindowSetup s;
+    s.Label("caption", kFillPlanCaption);
+    for (const ControlWrite& w : FillPlanActivationWrites(twin))
+        s.Label(w.control.c_str(), w.text);
+    const GergFillPlanCaptions gerg = GergFillPlanCaptionsOf(twin);
+    s.Label("CheckBox2", gerg.CheckBox2);
+    s.Label("Label35", gerg.Label35);
+    s.Label("Label36", gerg.Label36);
+    const FillPlanTexts d = FillPlanDefaults(twin);
+    for (auto [text, name] :
+         {std::pair{&d.Edit1, "Edit1"}, {&d.Edit2, "Edit2"}, {&d.Edit3, "Edit3"},
+          {&d.Edit10, "Edit10"}, {&d.Edit4, "Edit4"}, {&d.Edit5, "Edit5"}, {&d.Edit6, "Edit6"},
+          {&d.ComboBox1, "ComboBox1"}, {&d.ComboBox4, "ComboBox4"}, {&d.ComboBox3, "ComboBox3"}})
+        s.Value(name, *text);
+    s.Value("Edit11", kFillPlanEdit11Initial);
+    s.Value(kFillTemperatureField, kGergDefaultTemperature);
+    s.Value(kSettledTemperatureField, kGergDefaultTemperature);
+    s.checked.set("RadioButton1", d.mode == FillMode::NitroxTrimix);
+    s.checked.set("RadioButton2", d.mode == FillMode::Heliair);
+    s.checked.set("CheckBox1", d.CheckBox1);
+    s.checked.set("CheckBox2", false);
+    const FillPlanItems items = FillPlanComboItems(twin);
+    s.items.set("ComboBox1", Strings(items.ComboBox1));
+    s.items.set("ComboBox3", Strings(items.ComboBox3));
+    s.items.set("ComboBox4", Strings(items.ComboBox4));
+    return s.Done();
+}
+
+val CorrectionSetup(Twin twin) {
+    WindowSetup s;
+    const CorrectionWindowTexts& t = CorrectionWindowTextsOf(twin);
+    s.Label("caption", kCorrectionTitle);
+    s.Label("Label1", kCorrectionTitle);
+    for (auto [name, text] : {std::pair{"Label2", t.Label2}, {"Label3", t.Label3},
+                              {"Label4", t.Label4},          {"Label5", t.Label5},
+                              {"Label6", t.Label6},          {"Label7", t.Label7},
+                              {"Label8", t.Label8},          {"Label9", t.Label9},
+                              {"Label10", t.Label10},        {"RadioButton1", t.RadioButton1},
+                              {"RadioButton2", t.RadioButton2}, {"Button1", t.Button1},
+                              {"Button2", t.Button2}})
+        s.Label(name, text);
+    s.Label("Label11", "bar");
+    s.Label("Label13", "bar");
+    const CorrectionTexts d = CorrectionDefaults(twin);
+    s.Value("Edit1", d.Edit1);
+    s.Value("Edit2", d.Edit2);
+    s.Value("Edit3", d.Edit3);
+    s.Value("Edit4", d.Edit4);
+    s.checked.set("RadioButton1", d.mode == GasCorrectionMode::ModeNitrox);
+    s.checked.set("RadioButton2", d.mode == GasCorrectionMode::ModeTrimix);
+    return s.Done();
+}
+
+} // namespace
+
+// The window `form` ("main", "gaschoice", "fillplan", "correction") as it opens in `lang`.
+val Setup(const std::string& form, const std::string& lang) {
+    const Twin twin = TwinOf(lang);
+    if (form == "gaschoice")
+        return GasChoiceSetup(twin);
+    if (form == "fillplan")
+        return FillPlanSetup(twin);
+    if (form == "correction")
+        return CorrectionSetup(twin);
+    return MainSetup(twin);
+}
+
+// The Calculate button of `form`: `entries` maps each entry's control name to its text and
+// each check or mode button to whether it is checked.
+val Calculate(const std::string& form, const std::string& lang, const std::string& sep,
+              const val& entries) {
+    const Twin twin = TwinOf(lang);
+    const DecimalSeparator s = SeparatorOf(sep);
+    if (form == "gaschoice")
+        return GasChoice(entries, twin, s);
+    if (form == "fillplan")
+        return FillPlan(entries, twin, s);
+    return Correction(entries, twin, s);
+}
+
+// The fill plan's mode buttons: what selecting Heliair or Nitrox/Trimix writes.
+val FillPlanMode(const std::string& lang, bool heliair) {
+    return Writes(heliair ? HeliairSelectedWrites(TwinOf(lang)) : NitroxTrimixSelectedWrites());
+}
+
+EMSCRIPTEN_BINDINGS(marivo) {
+    emscripten::function("setup", &Setup);
+    emscripten::function("calculate", &Calculate);
+    emscripten::function("fillPlanMode", &FillPlanMode);
+}
+
+} // namespace marivo::web
