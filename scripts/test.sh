@@ -2,7 +2,9 @@
 # Installs what is missing, builds, and runs every test through CTest: in the release build
 # (the Debian package built and checked too), in the soft build (the software extended type in
 # place of the x87 unit, as on processors without it), under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the Qt-free core's tests built for 64-bit ARM under qemu.
+# UndefinedBehaviorSanitizer, and the Qt-free core's tests built for 64-bit ARM under qemu;
+# then the web build: the core's tests under node, marivo-calc.js against marivo-calc and the
+# page in headless Chromium.
 #   scripts/test.sh          all four
 #   scripts/test.sh --quick  the release build only
 set -euo pipefail
@@ -18,4 +20,5 @@ if [ "${1:-}" != "--quick" ]; then
     cmake --build --preset asan -j "$(nproc)"
     QT_QPA_PLATFORM=offscreen ctest --preset asan -j "$(nproc)"
     scripts/cross-aarch64.sh
+    scripts/web.sh --test
 fi

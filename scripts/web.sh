@@ -29,10 +29,15 @@ if [ ! -f "$gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
     cmake --install "$out/gtest-build" >/dev/null
 fi
 
+# marivo-calc.js is compared with the release build's marivo-calc where there is one.
+native=$root/build/release/src/cli/marivo-calc
+[ -x "$native" ] || native=
+
 emcmake cmake -S . -B "$out/wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DMARIVO_BUILD_APP=OFF -DMARIVO_BUILD_BENCH=OFF -DMARIVO_BUILD_CLI=ON \
     -DCMAKE_CXX_FLAGS=-fexceptions -DCMAKE_EXE_LINKER_FLAGS=-fexceptions \
-    -DMARIVO_WEB_OUTPUT_DIR="$out" -DGTest_DIR="$gtest/lib/cmake/GTest" >/dev/null
+    -DMARIVO_WEB_OUTPUT_DIR="$out" -DGTest_DIR="$gtest/lib/cmake/GTest" \
+    -DMARIVO_NATIVE_CALC="$native" >/dev/null
 cmake --build "$out/wasm" -j "$(nproc)"
 cp "$out/wasm/src/cli/marivo-calc.js" "$out/marivo-calc.js"
 ls -l "$out/marivo.html" "$out/marivo-calc.js" "$out/site"
