@@ -209,6 +209,7 @@
     core = module;
     window.addEventListener("hashchange", route);
     route();
-    document.body.dataset.ready = "true"; // for the page's tests and benchmarks
+    window.marivoReadyAt = performance.now(); // for the page's tests and benchmarks
+    document.body.dataset.ready = "true";
   });
 })();
