@@ -29,3 +29,7 @@ $b/marivo_windows_bench --benchmark_repetitions=5 --benchmark_report_aggregates_
 echo
 echo "## Start-up to first paint and peak memory, alternating runs"
 $b/startup-bench "$runs" $b/marivo-startup-probe $b/bare-window-probe 2>/dev/null
+echo
+echo "## The web page in headless Chromium (scripts/web.sh builds it)"
+scripts/web.sh >/dev/null
+bench/web/page_bench.py build/web/marivo.html

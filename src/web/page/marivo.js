@@ -151,7 +151,9 @@
   function showError(message, field) {
     const box = document.getElementById("ErrorBox");
     document.getElementById("ErrorBoxText").textContent = message;
+    // Back to the field whose text was no number, its text selected to retype at once.
     box.returnTarget = field || document.activeElement;
+    box.selectText = Boolean(field);
     box.showModal();
     document.getElementById("ErrorBoxOk").focus();
   }
@@ -161,7 +163,7 @@
     box.returnTarget = null;
     if (target && target.focus) {
       target.focus();
-      if (target.select) target.select();
+      if (box.selectText && target.select) target.select();
     }
   });
 
