@@ -15,66 +15,47 @@ namespace {
 // Exit status when the output could not be written (a full disk, a closed file).
 constexpr int kWriteFailed = 4;
 
-struct Command {
-    const char* name;
-    int (*run)(const std::vector<std::string>&);
-    const char* synopsis; // the options after "marivo-calc NAME"
-    const char* summary;
-    const char* options; // one line each, aligned
-};
+using marivo::cli::Command;
 
-const Command kCommands[] = {
-    {"bestmix", marivo::cli::RunBestMix,
-     "[--max-depth T] [--bottom-time T] [--po2-max T] [--max-n2-depth T]\n"
-     "                      [--max-cns T] [--po2-min T] [--min-depth T] [--air-pressure T]\n"
-     "                      [--heliair] [--temperature T]",
-     "The gas choice (Gaswahl): the best mix for a dive within the oxygen, nitrogen and CNS\n"
-     "limits, which limits had to give way, and the density of the mix at the maximum depth.",
-     "  --max-depth T         maximum depth, m\n"
-     "  --bottom-time T       bottom time, min\n"
-     "  --po2-max T           highest O2 partial pressure at the maximum depth, bar\n"
-     "  --max-n2-depth T      maximum N2 depth, m\n"
-     "  --max-cns T           highest CNS oxygen load, %\n"
-     "  --po2-min T           lowest O2 partial pressure, bar\n"
-     "  --min-depth T         shallowest depth the mix is breathed at, m\n"
-     "  --air-pressure T      air pressure at the surface, bar\n"
-     "  --heliair             helium and air only\n"
-     "  --temperature T       gas temperature for the density line, °C (default 4)\n"},
-    {"correction", marivo::cli::RunCorrection,
-     "[--nitrox-o2 T] [--fill-pressure T] [--measured-o2 T] [--desired-o2 T]\n"
-     "                         [--mode nitrox|trimix]",
-     "The mix correction (Mixkorrektur): how far to bleed a cylinder down, and what to top it\n"
-     "up with, when its oxygen share is not the one wanted.",
-     "  --nitrox-o2 T         oxygen share of the nitrox to top up with, %\n"
-     "  --fill-pressure T     pressure of the filled cylinder, bar\n"
-     "  --measured-o2 T       oxygen share measured in the cylinder, %\n"
-     "  --desired-o2 T        oxygen share wanted, %\n"
-     "  --mode nitrox|trimix  what the cylinder holds (default nitrox)\n"},
-    {"fillplan", marivo::cli::RunFillPlan,
-     "[--target-o2 T] [--target-n2 T] [--target-he T] [--nitrox-o2 T]\n"
-     "                      [--residual-o2 T] [--residual-n2 T] [--residual-he T]\n"
-     "                      [--fill-pressure T] [--residual-pressure T] [--volume T]\n"
-     "                      [--heliair] [--model classic|gerg] [--real-gas]\n"
-     "                      [--fill-temperature T] [--temperature T]",
-     "The fill plan (BLENDA): the partial-pressure fill sequence for a target mix and the\n"
-     "litres of free gas each step takes, for ideal gases or with every gas real after\n"
-     "GERG-2008.",
-     "  --target-o2 T, --target-n2 T, --target-he T\n"
-     "                        the mix wanted, %\n"
-     "  --nitrox-o2 T         oxygen share of the nitrox component, %\n"
-     "  --residual-o2 T, --residual-n2 T, --residual-he T\n"
-     "                        the gas left in the cylinder, %\n"
-     "  --fill-pressure T     pressure of the full cylinder, bar\n"
-     "  --residual-pressure T pressure of the gas left in the cylinder, bar\n"
-     "  --volume T            water volume of the cylinder, l\n"
-     "  --heliair             blend HeliAir: target fields start empty, one share suffices\n"
-     "  --model classic|gerg  classic (default): the ideal-gas plan; gerg: every gas real\n"
-     "                        after GERG-2008, at the temperatures below\n"
-     "  --real-gas            classic only: correct the helium step for helium's real-gas\n"
-     "                        behaviour\n"
-     "  --fill-temperature T  gerg only: gas temperature while filling, °C (default 20)\n"
-     "  --temperature T       gerg only: temperature once settled, °C (default 20)\n"},
-};
+const Command* const kCommands[] = {&marivo::cli::BestMixCommand(),
+                                    &marivo::cli::CorrectionCommand(),
+                                    &marivo::cli::FillPlanCommand()};
+
+// The options after "marivo-calc NAME", with the breaks the table asks for.
+std::string Synopsis(const Command& c) {
+    std::string text;
+    for (const auto& o : c.options) {
+        if (!text.empty())
+            text += o.newLine ? "\n" + std::string(c.synopsisIndent, ' ') : " ";
+        text += std::string("[--") + o.name + (o.value ? std::string(" ") + o.value : "") + "]";
+    }
+    return text;
+}
+
+// One line per description: the options it describes, then its text from column 24.
+std::string OptionLines(const Command& c) {
+    constexpr std::size_t kColumn = 24;
+    const std::string indent(kColumn, ' ');
+    std::string text;
+    std::string names;
+    for (const auto& o : c.options) {
+        if (!names.empty())
+            names += ", ";
+        names += std::string("--") + o.name + (o.value ? std::string(" ") + o.value : "");
+        if (!o.help)
+            continue;
+        text += "  " + names;
+        if (names.size() + 2 < kColumn)
+            text += std::string(kColumn - 2 - names.size(), ' ');
+        else
+            text += "\n" + indent;
+        for (const char* h = o.help; *h; ++h)
+            text += *h == '\n' ? "\n" + indent : std::string(1, *h);
+        text += "\n";
+        names.clear();
+    }
+    return text;
+}
 
 const char* const kCommonOptions =
     "common options:\n"
@@ -94,16 +75,16 @@ void PrintUsage(std::FILE* to) {
                        "       marivo-calc COMMAND --help\n\n"
                        "Computes what a Marivo calculator window shows after Calculate.\n\n"
                        "commands:\n";
-    for (const auto& c : kCommands)
-        text += std::string("  marivo-calc ") + c.name + " " + c.synopsis + "\n";
+    for (const Command* c : kCommands)
+        text += std::string("  marivo-calc ") + c->name + " " + Synopsis(*c) + "\n";
     text += std::string("\n") + kCommonOptions + "\n" + kFieldTexts;
     marivo::cli::WriteText(to, text);
 }
 
 void PrintCommandUsage(const Command& c) {
-    marivo::cli::WriteText(stdout, std::string("usage: marivo-calc ") + c.name + " " + c.synopsis +
-                                       "\n\n" + c.summary + "\n\noptions:\n" + c.options + "\n" +
-                                       kCommonOptions + "\n" + kFieldTexts);
+    marivo::cli::WriteText(stdout, std::string("usage: marivo-calc ") + c.name + " " + Synopsis(c) +
+                                       "\n\n" + c.summary + "\n\noptions:\n" + OptionLines(c) +
+                                       "\n" + kCommonOptions + "\n" + kFieldTexts);
 }
 
 int RunCommand(const Command& c, const std::vector<std::string>& args) {
@@ -133,9 +114,9 @@ int Run(int argc, char** argv) {
         return 0;
     }
     const std::vector<std::string> args(argv + 2, argv + argc);
-    for (const auto& c : kCommands)
-        if (c.name == std::string(argv[1]))
-            return RunCommand(c, args);
+    for (const Command* c : kCommands)
+        if (c->name == std::string(argv[1]))
+            return RunCommand(*c, args);
     marivo::cli::WriteText(stderr, "marivo-calc: unknown command '" + std::string(argv[1]) + "'\n");
     PrintUsage(stderr);
     return 2;

@@ -6,6 +6,54 @@
 
 namespace marivo {
 
+// The fixed texts of a mix-correction window in one twin, set by every activation; the
+// window, the command-line tool and every other front end caption their fields with them.
+struct CorrectionWindowTexts {
+    const char* Label2;  // subtitle
+    const char* Label3;  // nitrox component
+    const char* Label4;  // tank pressure
+    const char* Label5;  // measured share
+    const char* Label6;  // desired share
+    const char* Label7;  // reduction
+    const char* Label8;  // resulting pressure
+    const char* Label9;  // topping gas
+    const char* Label10; // result heading
+    const char* RadioButton1;
+    const char* RadioButton2;
+};
+
+inline constexpr CorrectionWindowTexts kCorrectionGermanTexts{
+    .Label2 = "Gemischkorrekturen an Mischgasfüllungen",
+    .Label3 = "%O2  in der Nitrox Mischkomponente (21%:Luft)",
+    .Label4 = "bar     Fülldruck des Druckbehälters",
+    .Label5 = "%     gemessener O2 Anteil",
+    .Label6 = "%     gewünschter O2 Anteil",
+    .Label7 = "Druck reduzieren um",
+    .Label8 = "ergibt Flaschendruck von",
+    .Label9 = "Auffüllgas",
+    .Label10 = "Ergebnis:",
+    .RadioButton1 = "NITROX  (gemischt aus: Nitrox, O2)",
+    .RadioButton2 = "TRIMIX  (gemischt aus: Nitrox, He)",
+};
+
+inline constexpr CorrectionWindowTexts kCorrectionEnglishTexts{
+    .Label2 = "corrections on mixed gas tank fillings",
+    .Label3 = "%O2  in the Nitrox Mix component (20,8%: Air)",
+    .Label4 = "bar     tank pressure",
+    .Label5 = "%     measured O2 percentage",
+    .Label6 = "%     desired O2 percentage",
+    .Label7 = "reduce pressure",
+    .Label8 = "resulting tank pressure",
+    .Label9 = "topping gas",
+    .Label10 = "Result:",
+    .RadioButton1 = "NITROX  (mixed out of: Nitrox, O2)",
+    .RadioButton2 = "TRIMIX  (mixed out of: Nitrox, He)",
+};
+
+constexpr const CorrectionWindowTexts& CorrectionWindowTextsOf(Twin twin) {
+    return twin == Twin::German ? kCorrectionGermanTexts : kCorrectionEnglishTexts;
+}
+
 // The warning lines of a mix-correction window. "{name}" stands for what the line fills in;
 // gas names are filled in as the window shows them, German in both twins.
 struct CorrectionWarningTexts {

@@ -1,6 +1,7 @@
 #include "tkr1form.h"
 
 #include "correctioncalc.h"
+#include "correctiontexts.h"
 #include "correctionwarnings.h"
 
 #include <QFrame>
@@ -12,48 +13,6 @@
 namespace marivo::ui {
 
 namespace {
-
-struct Texts {
-    const char* Label2;
-    const char* Label3;
-    const char* Label4;
-    const char* Label5;
-    const char* Label6;
-    const char* Label7;
-    const char* Label8;
-    const char* Label9;
-    const char* Label10;
-    const char* RadioButton1;
-    const char* RadioButton2;
-};
-
-const Texts kGerman = {
-    "Gemischkorrekturen an Mischgasfüllungen",
-    "%O2  in der Nitrox Mischkomponente (21%:Luft)",
-    "bar     Fülldruck des Druckbehälters",
-    "%     gemessener O2 Anteil",
-    "%     gewünschter O2 Anteil",
-    "Druck reduzieren um",
-    "ergibt Flaschendruck von",
-    "Auffüllgas",
-    "Ergebnis:",
-    "NITROX  (gemischt aus: Nitrox, O2)",
-    "TRIMIX  (gemischt aus: Nitrox, He)",
-};
-
-const Texts kEnglish = {
-    "corrections on mixed gas tank fillings",
-    "%O2  in the Nitrox Mix component (20,8%: Air)",
-    "bar     tank pressure",
-    "%     measured O2 percentage",
-    "%     desired O2 percentage",
-    "reduce pressure",
-    "resulting tank pressure",
-    "topping gas",
-    "Result:",
-    "NITROX  (mixed out of: Nitrox, O2)",
-    "TRIMIX  (mixed out of: Nitrox, He)",
-};
 
 QFont ResultFont() {
     return DesignFont(Face::TimesNewRoman, 21, Bold);
@@ -124,17 +83,21 @@ Tkr1Form::Tkr1Form(Twin twin)
 
     // The buttons speak their own texts; the mode buttons' texts have runs of blanks.
     SetAccessibleTexts({
-        {RadioButton1, {kGerman.RadioButton1}, {kEnglish.RadioButton1}},
-        {RadioButton2, {kGerman.RadioButton2}, {kEnglish.RadioButton2}},
+        {RadioButton1,
+         {kCorrectionGermanTexts.RadioButton1},
+         {kCorrectionEnglishTexts.RadioButton1}},
+        {RadioButton2,
+         {kCorrectionGermanTexts.RadioButton2},
+         {kCorrectionEnglishTexts.RadioButton2}},
         {Edit1,
          {"%O2 in der Nitrox Mischkomponente", "21%: Luft"},
          {"%O2 in the Nitrox Mix component", "20,8%: Air"}},
         {Edit2, {"Fülldruck des Druckbehälters", "bar"}, {"tank pressure", "bar"}},
         {Edit3, {"gemessener O2 Anteil", "Prozent"}, {"measured O2 percentage", "percent"}},
         {Edit4, {"gewünschter O2 Anteil", "Prozent"}, {"desired O2 percentage", "percent"}},
-        {Edit5, {"Druck reduzieren um", "bar"}, {"reduce pressure", "bar"}},
-        {Edit6, {"ergibt Flaschendruck von", "bar"}, {"resulting tank pressure", "bar"}},
-        {Edit7, {"Auffüllgas"}, {"topping gas"}},
+        {Edit5, {kCorrectionGermanTexts.Label7, "bar"}, {kCorrectionEnglishTexts.Label7, "bar"}},
+        {Edit6, {kCorrectionGermanTexts.Label8, "bar"}, {kCorrectionEnglishTexts.Label8, "bar"}},
+        {Edit7, {kCorrectionGermanTexts.Label9}, {kCorrectionEnglishTexts.Label9}},
     });
 
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
@@ -145,7 +108,7 @@ Tkr1Form::Tkr1Form(Twin twin)
 }
 
 void Tkr1Form::FormActivate() {
-    const Texts& t = twin() == Twin::German ? kGerman : kEnglish;
+    const CorrectionWindowTexts& t = CorrectionWindowTextsOf(twin());
     SetLabelText(Label1, QStringLiteral("GASFIT"));
     SetLabelText(Label2, FromUtf8(t.Label2));
     SetLabelText(Label3, FromUtf8(t.Label3));
