@@ -3,6 +3,7 @@
 #   setup.sh [--package]   with --package also what building and checking the .deb needs
 #   setup.sh --fuzz        only what building the fuzz targets needs (clang and libFuzzer)
 #   setup.sh --cross       only what scripts/cross-aarch64.sh needs
+#   setup.sh --windows     only what scripts/windows.sh needs
 set -euo pipefail
 
 packages=(
@@ -20,6 +21,10 @@ elif [ "${1:-}" = --cross ]; then
     # The aarch64 cross compiler and qemu's user emulation; GoogleTest is built from the
     # sources libgtest-dev ships.
     packages=(g++-aarch64-linux-gnu qemu-user-static cmake ninja-build libgtest-dev)
+elif [ "${1:-}" = --windows ]; then
+    # MinGW-w64's cross compiler for 64-bit Windows and Wine to run its programs; GoogleTest
+    # is built from the sources libgtest-dev ships.
+    packages=(g++-mingw-w64-x86-64-posix wine64 cmake ninja-build libgtest-dev)
 elif [ "${1:-}" = --package ]; then
     packages+=(
         dpkg-dev file                 # dpkg-shlibdeps computes the dependencies; CPack finds

@@ -3,6 +3,16 @@
 #include "commands.h"
 #include "report.h"
 
+#ifdef _WIN32
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+// After windows.h, which it needs.
+#include <fcntl.h>
+#include <io.h>
+#include <shellapi.h>
+#endif
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -104,28 +114,58 @@ int RunCommand(const Command& c, const std::vector<std::string>& args) {
     }
 }
 
-int Run(int argc, char** argv) {
-    if (argc < 2) {
+// The arguments after the program's name.
+int Run(const std::vector<std::string>& argv) {
+    if (argv.empty()) {
         PrintUsage(stderr);
         return 2;
     }
-    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+    if (argv[0] == "--help" || argv[0] == "-h") {
         PrintUsage(stdout);
         return 0;
     }
-    const std::vector<std::string> args(argv + 2, argv + argc);
+    const std::vector<std::string> args(argv.begin() + 1, argv.end());
     for (const Command* c : kCommands)
-        if (c->name == std::string(argv[1]))
+        if (c->name == argv[0])
             return RunCommand(*c, args);
-    marivo::cli::WriteText(stderr, "marivo-calc: unknown command '" + std::string(argv[1]) + "'\n");
+    marivo::cli::WriteText(stderr, "marivo-calc: unknown command '" + argv[0] + "'\n");
     PrintUsage(stderr);
     return 2;
 }
 
+#ifdef _WIN32
+// Windows passes main its arguments in the ANSI code page, which cannot hold every character;
+// the wide ones can, and go on as UTF-8 like everywhere else.
+std::vector<std::string> Arguments(int, char**) {
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> args;
+    for (int i = 1; wide && i < count; ++i) {
+        const int bytes =
+            WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+        std::string arg(bytes > 0 ? static_cast<std::size_t>(bytes) : 1, '\0');
+        WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, arg.data(), bytes, nullptr, nullptr);
+        arg.pop_back(); // the terminating zero
+        args.push_back(arg);
+    }
+    LocalFree(wide);
+    return args;
+}
+#else
+std::vector<std::string> Arguments(int argc, char** argv) {
+    return {argv + (argc > 0 ? 1 : 0), argv + argc};
+}
+#endif
+
 } // namespace
 
 int main(int argc, char** argv) {
-    const int status = Run(argc, argv);
+#ifdef _WIN32
+    // The bytes as written on every system: no line end becomes CR LF.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
+    const int status = Run(Arguments(argc, argv));
     // A script must not take a result that never arrived (a full disk) for an empty one.
     errno = 0;
     const bool flushed = std::fflush(stdout) == 0;

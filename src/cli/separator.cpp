@@ -1,9 +1,18 @@
 #include "args.h"
 
+#include "charclass.h"
 #include "common/utf8.h"
 
-#include <QChar>
+#if MARIVO_CLI_WITH_QT
 #include <QLocale>
+#elif defined(_WIN32)
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
+#include <langinfo.h>
+#include <locale.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -21,29 +30,20 @@ constexpr char32_t kSigns[] = {U'+',      U'\u00B1', U'\u207A', U'\u207B', U'\u2
 // like one of these makes texts ambiguous and results misread (with "--sep 5", 364,7 bar was
 // printed as 36457). What cannot be seen, or joins the digit before it, misleads as much.
 const char* Unfit(char32_t cp) {
-    switch (QChar::category(cp)) {
-    case QChar::Other_Control:
+    switch (ClassOf(cp)) {
+    case CharClass::Control:
         return "a control character";
-    case QChar::Other_Format:
-    case QChar::Other_Surrogate:
-    case QChar::Other_PrivateUse:
-    case QChar::Other_NotAssigned:
+    case CharClass::NoPrint:
         return "no printable character";
-    case QChar::Separator_Space:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
+    case CharClass::Blank:
         return "a blank";
-    case QChar::Mark_NonSpacing:
-    case QChar::Mark_SpacingCombining:
-    case QChar::Mark_Enclosing:
+    case CharClass::Mark:
         return "a combining mark";
-    case QChar::Number_DecimalDigit:
-    case QChar::Number_Letter:
-    case QChar::Number_Other:
+    case CharClass::Digit:
         return "a digit";
-    case QChar::Punctuation_Dash:
+    case CharClass::Dash:
         return "a sign";
-    default:
+    case CharClass::Other:
         break;
     }
     if (std::find(std::begin(kSigns), std::end(kSigns), cp) != std::end(kSigns))
@@ -68,7 +68,8 @@ std::string Visible(std::string_view text) {
         } else {
             std::size_t next = i;
             const char32_t cp = utf8::Decode(text, next);
-            if (!QChar::isPrint(cp) || QChar::isMark(cp) || (cp != U' ' && QChar::isSpace(cp))) {
+            const CharClass c = ClassOf(cp);
+            if (!IsPrintable(c) || c == CharClass::Mark || (cp != U' ' && c == CharClass::Blank)) {
                 std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(cp));
                 out += buf;
             } else {
@@ -103,6 +104,7 @@ DecimalSeparator SeparatorFromOption(std::string_view text) {
     return cp;
 }
 
+#if MARIVO_CLI_WITH_QT
 // Qt reads LC_ALL, LC_NUMERIC and LANG in that order and knows every locale's separator
 // without the C library's locales being installed: the same answer the program gets.
 DecimalSeparator SystemDecimalSeparator() {
@@ -110,5 +112,29 @@ DecimalSeparator SystemDecimalSeparator() {
     const auto ucs4 = point.toUcs4();
     return ucs4.isEmpty() ? U'.' : static_cast<DecimalSeparator>(ucs4.front());
 }
+#elif defined(_WIN32)
+// The user's regional settings, where Qt on Windows reads them too.
+DecimalSeparator SystemDecimalSeparator() {
+    wchar_t point[8] = {};
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, point, 8) < 2)
+        return U'.';
+    if (point[0] >= 0xD800 && point[0] < 0xDC00 && point[1] >= 0xDC00 && point[1] < 0xE000)
+        return 0x10000 + ((static_cast<char32_t>(point[0]) - 0xD800) << 10) +
+               (static_cast<char32_t>(point[1]) - 0xDC00);
+    return static_cast<DecimalSeparator>(point[0]);
+}
+#else
+// Without Qt the C library's locale of LC_ALL, LC_NUMERIC and LANG answers, where it is
+// installed; a point otherwise.
+DecimalSeparator SystemDecimalSeparator() {
+    const locale_t locale = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
+    if (locale == static_cast<locale_t>(0))
+        return U'.';
+    const std::string point = nl_langinfo_l(RADIXCHAR, locale);
+    freelocale(locale);
+    std::size_t pos = 0;
+    return utf8::IsValid(point) && utf8::Length(point) == 1 ? utf8::Decode(point, pos) : U'.';
+}
+#endif
 
 } // namespace marivo::cli
