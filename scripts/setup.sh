@@ -4,6 +4,7 @@
 #   setup.sh --fuzz        only what building the fuzz targets needs (clang and libFuzzer)
 #   setup.sh --cross       only what scripts/cross-aarch64.sh needs
 #   setup.sh --web         only what scripts/web.sh and the page's tests need
+#   setup.sh --windows     only what scripts/windows.sh needs
 set -euo pipefail
 
 packages=(
@@ -27,6 +28,10 @@ elif [ "${1:-}" = --web ]; then
     packages=(emscripten chromium chromium-driver python3-selenium librsvg2-bin cmake ninja-build
               libgtest-dev)
     if ! command -v node >/dev/null; then packages+=(nodejs); fi
+elif [ "${1:-}" = --windows ]; then
+    # MinGW-w64's cross compiler for 64-bit Windows and Wine to run its programs; GoogleTest
+    # is built from the sources libgtest-dev ships.
+    packages=(g++-mingw-w64-x86-64-posix wine64 cmake ninja-build libgtest-dev)
 elif [ "${1:-}" = --package ]; then
     packages+=(
         dpkg-dev file                 # dpkg-shlibdeps computes the dependencies; CPack finds

@@ -21,4 +21,5 @@ if [ "${1:-}" != "--quick" ]; then
     QT_QPA_PLATFORM=offscreen ctest --preset asan -j "$(nproc)"
     scripts/cross-aarch64.sh
     scripts/web.sh --test
+    scripts/windows.sh # the core's tests and marivo-calc.exe for 64-bit Windows, under Wine
 fi

@@ -1,48 +1,5 @@
-#include "shell/marivoapplication.h"
-#include "program.h"
-#include "thf1form.h"
-
-#include <QIcon>
-
-#ifdef MARIVO_STARTUP_PROBE
-#include "startupprobe.h"
-#endif
-
-#include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-// Qt aborts when it finds no display; say what is wrong and what to do instead.
-bool DisplayAvailable() {
-#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
-    auto set = [](const char* name) {
-        const char* v = std::getenv(name);
-        return v && *v;
-    };
-    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
-#else
-    return true;
-#endif
-}
-
-} // namespace
+#include "programmain.h"
 
 int main(int argc, char** argv) {
-    if (!DisplayAvailable()) {
-        std::fputs("marivo: no graphical display found (DISPLAY and WAYLAND_DISPLAY are unset); "
-                   "start Marivo from a desktop session, or over ssh -X.\n",
-                   stderr);
-        return 1;
-    }
-    marivo::ui::MarivoApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("marivo"));
-    // Lets Wayland compositors and docks match the windows to the installed desktop entry.
-    app.setDesktopFileName(QStringLiteral(MARIVO_APP_ID));
-    app.setWindowIcon(marivo::ui::ApplicationIcon());
-    marivo::ui::Program program(marivo::ui::Program::Calculators::AfterFirstPaint);
-#ifdef MARIVO_STARTUP_PROBE
-    marivo::bench::ExitOnFirstPaint();
-#endif
-    return app.exec();
+    return marivo::ui::ProgramMain(argc, argv);
 }

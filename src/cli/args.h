@@ -3,6 +3,7 @@
 #include "common/numbers.h"
 #include "common/outcome.h"
 
+#include <cstddef>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -52,6 +53,53 @@ private:
     std::map<std::string, std::string> values_;
     std::set<std::string> flags_;
 };
+
+// One option as the usage shows it.
+struct OptionHelp {
+    const char* name;  // without the leading "--"
+    const char* value; // what stands after the name in the usage ("T"); null for a flag
+    const char* help;  // its lines; null: the next option's line describes it too
+    bool newLine;      // starts a line of the synopsis
+};
+
+// One row of a command's option table, which feeds its parser, its usage and, for a field's
+// text or a check box, the assignment to the calculator's texts (the other options the
+// command reads itself).
+template <typename Texts> struct Option {
+    const char* name;
+    const char* value;
+    const char* help;
+    std::string Texts::*field = nullptr;
+    bool Texts::*check = nullptr; // set by the flag, never cleared by its absence
+    bool newLine = false;
+};
+
+template <typename Texts, std::size_t N>
+std::vector<OptionSpec> Specs(const Option<Texts> (&options)[N]) {
+    std::vector<OptionSpec> specs;
+    for (const auto& o : options)
+        specs.push_back({o.name, o.value != nullptr});
+    return specs;
+}
+
+template <typename Texts, std::size_t N>
+std::vector<OptionHelp> Helps(const Option<Texts> (&options)[N]) {
+    std::vector<OptionHelp> helps;
+    for (const auto& o : options)
+        helps.push_back({o.name, o.value, o.help, o.newLine});
+    return helps;
+}
+
+// The options given take the place of the fields' texts; the others keep theirs.
+template <typename Texts, std::size_t N>
+void Assign(const ParsedArgs& parsed, const Option<Texts> (&options)[N], Texts& texts) {
+    for (const auto& o : options) {
+        if (o.field)
+            texts.*o.field = parsed.Text(o.name, texts.*o.field);
+        if (o.check)
+            texts.*o.check = texts.*o.check || parsed.Flag(o.name);
+    }
+}
 
 // The decimal separator of the user's regional settings (LC_ALL, LC_NUMERIC, LANG).
 DecimalSeparator SystemDecimalSeparator();

@@ -20,30 +20,36 @@ JsonField PassesField(const BestMixPasses& p) {
     return ObjectField("passes", {IntField("main", p.main), IntField("heliAir", p.heliAir)});
 }
 
+const Option<BestMixTexts> kOptions[] = {
+    {"max-depth", "T", "maximum depth, m", &BestMixTexts::T_max_edit},
+    {"bottom-time", "T", "bottom time, min", &BestMixTexts::GZ_Edit},
+    {"po2-max", "T", "highest O2 partial pressure at the maximum depth, bar",
+     &BestMixTexts::pO2max_CB},
+    {"max-n2-depth", "T", "maximum N2 depth, m", &BestMixTexts::maxN2Tiefe_CB},
+    {"max-cns", "T", "highest CNS oxygen load, %", &BestMixTexts::Cns_maxCB, nullptr, true},
+    {"po2-min", "T", "lowest O2 partial pressure, bar", &BestMixTexts::pO2min_CB},
+    {"min-depth", "T", "shallowest depth the mix is breathed at, m", &BestMixTexts::T_min_CB},
+    {"air-pressure", "T", "air pressure at the surface, bar", &BestMixTexts::p_baro_CB},
+    {"heliair", nullptr, "helium and air only", nullptr, &BestMixTexts::HeliAIrChB, true},
+    {"temperature", "T", "gas temperature for the density line, °C (default 4)"},
+};
+
 } // namespace
 
+const Command& BestMixCommand() {
+    static const Command command{
+        "bestmix", RunBestMix,
+        "The gas choice (Gaswahl): the best mix for a dive within the oxygen, nitrogen and CNS\n"
+        "limits, which limits had to give way, and the density of the mix at the maximum depth.",
+        Helps(kOptions), 22};
+    return command;
+}
+
 int RunBestMix(const std::vector<std::string>& args) {
-    const ParsedArgs parsed(args, {{"max-depth", true},
-                                   {"bottom-time", true},
-                                   {"po2-max", true},
-                                   {"max-n2-depth", true},
-                                   {"max-cns", true},
-                                   {"po2-min", true},
-                                   {"min-depth", true},
-                                   {"air-pressure", true},
-                                   {"heliair", false},
-                                   {"temperature", true}});
+    const ParsedArgs parsed(args, Specs(kOptions));
     const CommonOptions opts = parsed.Common();
     BestMixTexts texts = BestMixDefaults(opts.twin);
-    texts.T_max_edit = parsed.Text("max-depth", texts.T_max_edit);
-    texts.GZ_Edit = parsed.Text("bottom-time", texts.GZ_Edit);
-    texts.pO2max_CB = parsed.Text("po2-max", texts.pO2max_CB);
-    texts.maxN2Tiefe_CB = parsed.Text("max-n2-depth", texts.maxN2Tiefe_CB);
-    texts.Cns_maxCB = parsed.Text("max-cns", texts.Cns_maxCB);
-    texts.pO2min_CB = parsed.Text("po2-min", texts.pO2min_CB);
-    texts.T_min_CB = parsed.Text("min-depth", texts.T_min_CB);
-    texts.p_baro_CB = parsed.Text("air-pressure", texts.p_baro_CB);
-    texts.HeliAIrChB = texts.HeliAIrChB || parsed.Flag("heliair");
+    Assign(parsed, kOptions, texts);
 
     const BestMixWindowTexts& words = BestMixWindowTextsOf(opts.twin);
     const auto out = CalculateBestMix(texts, opts.twin, opts.sep);

@@ -2,26 +2,23 @@
 
 namespace marivo::cli {
 
-// What the --sep check needs of a character's Unicode general category.
-enum class CharClass {
-    Control,     // Cc
-    Unprintable, // Cf, Cs, Co, Cn
-    Blank,       // Zs, Zl, Zp
-    Mark,        // Mn, Mc, Me
-    Digit,       // Nd, Nl, No
-    Dash,        // Pd
-    Other,
+// What marivo-calc needs to know of a character's Unicode general category.
+enum class CharClass : unsigned char {
+    Other,   // letters, symbols, punctuation but dashes
+    Control, // Cc
+    NoPrint, // Cf, Cs, Co, Cn: format, surrogate, private use, unassigned
+    Blank,   // Zs, Zl, Zp
+    Mark,    // Mn, Mc, Me
+    Digit,   // Nd, Nl, No
+    Dash,    // Pd
 };
 
-// Qt's answer where marivo-calc links Qt, the table's otherwise; the two agree for every
-// code point (tests/cli).
+// The class of `cp` after Unicode 14.0, as Qt 6.4's QChar::category gives it (a test compares
+// every code point), for builds of marivo-calc without Qt; beyond U+10FFFF NoPrint.
 CharClass ClassOf(char32_t cp);
-// From the generated table alone (charclasstable.inc).
-CharClass TableClassOf(char32_t cp);
 
-// As QChar::isPrint, isMark and isSpace answer.
-bool IsPrint(char32_t cp);
-bool IsMark(char32_t cp);
-bool IsSpace(char32_t cp);
+inline bool IsPrintable(CharClass c) {
+    return c != CharClass::Control && c != CharClass::NoPrint;
+}
 
 } // namespace marivo::cli

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "args.h"
+
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -9,5 +12,18 @@ namespace marivo::cli {
 int RunBestMix(const std::vector<std::string>& args);
 int RunCorrection(const std::vector<std::string>& args);
 int RunFillPlan(const std::vector<std::string>& args);
+
+// A subcommand as the usage describes it; its options come from the table its parser reads.
+struct Command {
+    const char* name;
+    int (*run)(const std::vector<std::string>&);
+    const char* summary;
+    std::vector<OptionHelp> options;
+    std::size_t synopsisIndent; // the column the synopsis's further lines start at
+};
+
+const Command& BestMixCommand();
+const Command& CorrectionCommand();
+const Command& FillPlanCommand();
 
 } // namespace marivo::cli

@@ -2,22 +2,37 @@
 #include "report.h"
 
 #include "correction/correctioncalc.h"
+#include "correction/correctiontexts.h"
 #include "correction/correctionwarnings.h"
 
 namespace marivo::cli {
 
+namespace {
+
+const Option<CorrectionTexts> kOptions[] = {
+    {"nitrox-o2", "T", "oxygen share of the nitrox to top up with, %", &CorrectionTexts::Edit1},
+    {"fill-pressure", "T", "pressure of the filled cylinder, bar", &CorrectionTexts::Edit2},
+    {"measured-o2", "T", "oxygen share measured in the cylinder, %", &CorrectionTexts::Edit3},
+    {"desired-o2", "T", "oxygen share wanted, %", &CorrectionTexts::Edit4},
+    {"mode", "nitrox|trimix", "what the cylinder holds (default nitrox)", nullptr, nullptr, true},
+};
+
+} // namespace
+
+const Command& CorrectionCommand() {
+    static const Command command{
+        "correction", RunCorrection,
+        "The mix correction (Mixkorrektur): how far to bleed a cylinder down, and what to top it\n"
+        "up with, when its oxygen share is not the one wanted.",
+        Helps(kOptions), 25};
+    return command;
+}
+
 int RunCorrection(const std::vector<std::string>& args) {
-    const ParsedArgs parsed(args, {{"nitrox-o2", true},
-                                   {"fill-pressure", true},
-                                   {"measured-o2", true},
-                                   {"desired-o2", true},
-                                   {"mode", true}});
+    const ParsedArgs parsed(args, Specs(kOptions));
     const CommonOptions opts = parsed.Common();
     CorrectionTexts texts = CorrectionDefaults(opts.twin);
-    texts.Edit1 = parsed.Text("nitrox-o2", texts.Edit1);
-    texts.Edit2 = parsed.Text("fill-pressure", texts.Edit2);
-    texts.Edit3 = parsed.Text("measured-o2", texts.Edit3);
-    texts.Edit4 = parsed.Text("desired-o2", texts.Edit4);
+    Assign(parsed, kOptions, texts);
     const std::string mode = parsed.Text("mode", "nitrox");
     if (mode == "nitrox")
         texts.mode = GasCorrectionMode::ModeNitrox;
@@ -26,18 +41,16 @@ int RunCorrection(const std::vector<std::string>& args) {
     else
         throw UsageError("option '--mode' takes nitrox or trimix, not '" + mode + "'");
 
-    const bool de = opts.twin == Twin::German;
+    const CorrectionWindowTexts& words = CorrectionWindowTextsOf(opts.twin);
     const auto out = CalculateCorrection(texts, opts.twin, opts.sep);
     return Report(
         opts, out,
         [&](const CalcOutcome<GasCorrectionResult>& o) {
-            return std::string(de ? "Ergebnis:\n" : "Result:\n") +
+            return std::string(words.Label10) + "\n" +
                    AlignedLines({
-                       {de ? "Druck reduzieren um" : "reduce pressure", Shown(o.shown, "Edit5"),
-                        "bar"},
-                       {de ? "ergibt Flaschendruck von" : "resulting tank pressure",
-                        Shown(o.shown, "Edit6"), "bar"},
-                       {de ? "Auffüllgas" : "topping gas", Shown(o.shown, "Edit7"), ""},
+                       {std::string(words.Label7), Shown(o.shown, "Edit5"), "bar"},
+                       {std::string(words.Label8), Shown(o.shown, "Edit6"), "bar"},
+                       {std::string(words.Label9), Shown(o.shown, "Edit7"), ""},
                    });
         },
         [](const GasCorrectionResult& r) {

@@ -130,24 +130,47 @@ std::vector<JsonField> GergExtra(const GergOutcome& o) {
     return extra;
 }
 
+const Option<FillPlanTexts> kOptions[] = {
+    {"target-o2", "T", nullptr, &FillPlanTexts::Edit1},
+    {"target-n2", "T", nullptr, &FillPlanTexts::Edit2},
+    {"target-he", "T", "the mix wanted, %", &FillPlanTexts::Edit3},
+    {"nitrox-o2", "T", "oxygen share of the nitrox component, %", &FillPlanTexts::Edit10},
+    {"residual-o2", "T", nullptr, &FillPlanTexts::Edit4, nullptr, true},
+    {"residual-n2", "T", nullptr, &FillPlanTexts::Edit5},
+    {"residual-he", "T", "the gas left in the cylinder, %", &FillPlanTexts::Edit6},
+    {"fill-pressure", "T", "pressure of the full cylinder, bar", &FillPlanTexts::ComboBox1, nullptr,
+     true},
+    {"residual-pressure", "T", "pressure of the gas left in the cylinder, bar",
+     &FillPlanTexts::ComboBox4},
+    {"volume", "T", "water volume of the cylinder, l", &FillPlanTexts::ComboBox3},
+    {"heliair", nullptr, "blend HeliAir: target fields start empty, one share suffices", nullptr,
+     nullptr, true},
+    {"model", "classic|gerg",
+     "classic (default): the ideal-gas plan; gerg: every gas real\n"
+     "after GERG-2008, at the temperatures below"},
+    {"real-gas", nullptr,
+     "classic only: correct the helium step for helium's real-gas\n"
+     "behaviour",
+     nullptr, &FillPlanTexts::CheckBox1},
+    {"fill-temperature", "T", "gerg only: gas temperature while filling, °C (default 20)", nullptr,
+     nullptr, true},
+    {"temperature", "T", "gerg only: temperature once settled, °C (default 20)"},
+};
+
 } // namespace
 
+const Command& FillPlanCommand() {
+    static const Command command{
+        "fillplan", RunFillPlan,
+        "The fill plan (BLENDA): the partial-pressure fill sequence for a target mix and the\n"
+        "litres of free gas each step takes, for ideal gases or with every gas real after\n"
+        "GERG-2008.",
+        Helps(kOptions), 22};
+    return command;
+}
+
 int RunFillPlan(const std::vector<std::string>& args) {
-    const ParsedArgs parsed(args, {{"target-o2", true},
-                                   {"target-n2", true},
-                                   {"target-he", true},
-                                   {"nitrox-o2", true},
-                                   {"residual-o2", true},
-                                   {"residual-n2", true},
-                                   {"residual-he", true},
-                                   {"fill-pressure", true},
-                                   {"residual-pressure", true},
-                                   {"volume", true},
-                                   {"heliair", false},
-                                   {"real-gas", false},
-                                   {"model", true},
-                                   {"fill-temperature", true},
-                                   {"temperature", true}});
+    const ParsedArgs parsed(args, Specs(kOptions));
     const CommonOptions opts = parsed.Common();
     const std::string model = parsed.Text("model", "classic");
     if (model != "classic" && model != "gerg")
@@ -169,17 +192,7 @@ int RunFillPlan(const std::vector<std::string>& args) {
         texts.Edit2.clear();
         texts.Edit3.clear();
     }
-    texts.Edit1 = parsed.Text("target-o2", texts.Edit1);
-    texts.Edit2 = parsed.Text("target-n2", texts.Edit2);
-    texts.Edit3 = parsed.Text("target-he", texts.Edit3);
-    texts.Edit10 = parsed.Text("nitrox-o2", texts.Edit10);
-    texts.Edit4 = parsed.Text("residual-o2", texts.Edit4);
-    texts.Edit5 = parsed.Text("residual-n2", texts.Edit5);
-    texts.Edit6 = parsed.Text("residual-he", texts.Edit6);
-    texts.ComboBox1 = parsed.Text("fill-pressure", texts.ComboBox1);
-    texts.ComboBox4 = parsed.Text("residual-pressure", texts.ComboBox4);
-    texts.ComboBox3 = parsed.Text("volume", texts.ComboBox3);
-    texts.CheckBox1 = parsed.Flag("real-gas");
+    Assign(parsed, kOptions, texts);
 
     if (gerg) {
         const auto out = CalculateGergFillPlan(

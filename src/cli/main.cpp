@@ -1,10 +1,20 @@
 // marivo-calc: computes what a calculator window shows after Calculate, from the same texts.
 #include "args.h"
 #include "commands.h"
+#include "report.h"
 #ifdef __EMSCRIPTEN__
 #include "nodehost.h"
 #endif
-#include "report.h"
+
+#ifdef _WIN32
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+// After windows.h, which it needs.
+#include <fcntl.h>
+#include <io.h>
+#include <shellapi.h>
+#endif
 
 #include <cerrno>
 #include <cstdio>
@@ -18,66 +28,47 @@ namespace {
 // Exit status when the output could not be written (a full disk, a closed file).
 constexpr int kWriteFailed = 4;
 
-struct Command {
-    const char* name;
-    int (*run)(const std::vector<std::string>&);
-    const char* synopsis; // the options after "marivo-calc NAME"
-    const char* summary;
-    const char* options; // one line each, aligned
-};
+using marivo::cli::Command;
 
-const Command kCommands[] = {
-    {"bestmix", marivo::cli::RunBestMix,
-     "[--max-depth T] [--bottom-time T] [--po2-max T] [--max-n2-depth T]\n"
-     "                      [--max-cns T] [--po2-min T] [--min-depth T] [--air-pressure T]\n"
-     "                      [--heliair] [--temperature T]",
-     "The gas choice (Gaswahl): the best mix for a dive within the oxygen, nitrogen and CNS\n"
-     "limits, which limits had to give way, and the density of the mix at the maximum depth.",
-     "  --max-depth T         maximum depth, m\n"
-     "  --bottom-time T       bottom time, min\n"
-     "  --po2-max T           highest O2 partial pressure at the maximum depth, bar\n"
-     "  --max-n2-depth T      maximum N2 depth, m\n"
-     "  --max-cns T           highest CNS oxygen load, %\n"
-     "  --po2-min T           lowest O2 partial pressure, bar\n"
-     "  --min-depth T         shallowest depth the mix is breathed at, m\n"
-     "  --air-pressure T      air pressure at the surface, bar\n"
-     "  --heliair             helium and air only\n"
-     "  --temperature T       gas temperature for the density line, °C (default 4)\n"},
-    {"correction", marivo::cli::RunCorrection,
-     "[--nitrox-o2 T] [--fill-pressure T] [--measured-o2 T] [--desired-o2 T]\n"
-     "                         [--mode nitrox|trimix]",
-     "The mix correction (Mixkorrektur): how far to bleed a cylinder down, and what to top it\n"
-     "up with, when its oxygen share is not the one wanted.",
-     "  --nitrox-o2 T         oxygen share of the nitrox to top up with, %\n"
-     "  --fill-pressure T     pressure of the filled cylinder, bar\n"
-     "  --measured-o2 T       oxygen share measured in the cylinder, %\n"
-     "  --desired-o2 T        oxygen share wanted, %\n"
-     "  --mode nitrox|trimix  what the cylinder holds (default nitrox)\n"},
-    {"fillplan", marivo::cli::RunFillPlan,
-     "[--target-o2 T] [--target-n2 T] [--target-he T] [--nitrox-o2 T]\n"
-     "                      [--residual-o2 T] [--residual-n2 T] [--residual-he T]\n"
-     "                      [--fill-pressure T] [--residual-pressure T] [--volume T]\n"
-     "                      [--heliair] [--model classic|gerg] [--real-gas]\n"
-     "                      [--fill-temperature T] [--temperature T]",
-     "The fill plan (BLENDA): the partial-pressure fill sequence for a target mix and the\n"
-     "litres of free gas each step takes, for ideal gases or with every gas real after\n"
-     "GERG-2008.",
-     "  --target-o2 T, --target-n2 T, --target-he T\n"
-     "                        the mix wanted, %\n"
-     "  --nitrox-o2 T         oxygen share of the nitrox component, %\n"
-     "  --residual-o2 T, --residual-n2 T, --residual-he T\n"
-     "                        the gas left in the cylinder, %\n"
-     "  --fill-pressure T     pressure of the full cylinder, bar\n"
-     "  --residual-pressure T pressure of the gas left in the cylinder, bar\n"
-     "  --volume T            water volume of the cylinder, l\n"
-     "  --heliair             blend HeliAir: target fields start empty, one share suffices\n"
-     "  --model classic|gerg  classic (default): the ideal-gas plan; gerg: every gas real\n"
-     "                        after GERG-2008, at the temperatures below\n"
-     "  --real-gas            classic only: correct the helium step for helium's real-gas\n"
-     "                        behaviour\n"
-     "  --fill-temperature T  gerg only: gas temperature while filling, °C (default 20)\n"
-     "  --temperature T       gerg only: temperature once settled, °C (default 20)\n"},
-};
+const Command* const kCommands[] = {&marivo::cli::BestMixCommand(),
+                                    &marivo::cli::CorrectionCommand(),
+                                    &marivo::cli::FillPlanCommand()};
+
+// The options after "marivo-calc NAME", with the breaks the table asks for.
+std::string Synopsis(const Command& c) {
+    std::string text;
+    for (const auto& o : c.options) {
+        if (!text.empty())
+            text += o.newLine ? "\n" + std::string(c.synopsisIndent, ' ') : " ";
+        text += std::string("[--") + o.name + (o.value ? std::string(" ") + o.value : "") + "]";
+    }
+    return text;
+}
+
+// One line per description: the options it describes, then its text from column 24.
+std::string OptionLines(const Command& c) {
+    constexpr std::size_t kColumn = 24;
+    const std::string indent(kColumn, ' ');
+    std::string text;
+    std::string names;
+    for (const auto& o : c.options) {
+        if (!names.empty())
+            names += ", ";
+        names += std::string("--") + o.name + (o.value ? std::string(" ") + o.value : "");
+        if (!o.help)
+            continue;
+        text += "  " + names;
+        if (names.size() + 2 < kColumn)
+            text += std::string(kColumn - 2 - names.size(), ' ');
+        else
+            text += "\n" + indent;
+        for (const char* h = o.help; *h; ++h)
+            text += *h == '\n' ? "\n" + indent : std::string(1, *h);
+        text += "\n";
+        names.clear();
+    }
+    return text;
+}
 
 const char* const kCommonOptions =
     "common options:\n"
@@ -97,16 +88,16 @@ void PrintUsage(std::FILE* to) {
                        "       marivo-calc COMMAND --help\n\n"
                        "Computes what a Marivo calculator window shows after Calculate.\n\n"
                        "commands:\n";
-    for (const auto& c : kCommands)
-        text += std::string("  marivo-calc ") + c.name + " " + c.synopsis + "\n";
+    for (const Command* c : kCommands)
+        text += std::string("  marivo-calc ") + c->name + " " + Synopsis(*c) + "\n";
     text += std::string("\n") + kCommonOptions + "\n" + kFieldTexts;
     marivo::cli::WriteText(to, text);
 }
 
 void PrintCommandUsage(const Command& c) {
-    marivo::cli::WriteText(stdout, std::string("usage: marivo-calc ") + c.name + " " + c.synopsis +
-                                       "\n\n" + c.summary + "\n\noptions:\n" + c.options + "\n" +
-                                       kCommonOptions + "\n" + kFieldTexts);
+    marivo::cli::WriteText(stdout, std::string("usage: marivo-calc ") + c.name + " " + Synopsis(c) +
+                                       "\n\n" + c.summary + "\n\noptions:\n" + OptionLines(c) +
+                                       "\n" + kCommonOptions + "\n" + kFieldTexts);
 }
 
 int RunCommand(const Command& c, const std::vector<std::string>& args) {
@@ -126,42 +117,64 @@ int RunCommand(const Command& c, const std::vector<std::string>& args) {
     }
 }
 
-int RunNamed(const std::string& name, const std::vector<std::string>& args);
-
-int Run(int argc, char** argv) {
-    if (argc < 2) {
+// The arguments after the program's name.
+int Run(const std::vector<std::string>& argv) {
+    if (argv.empty()) {
         PrintUsage(stderr);
         return 2;
     }
-    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
+    if (argv[0] == "--help" || argv[0] == "-h") {
         PrintUsage(stdout);
         return 0;
     }
-    std::vector<std::string> args(argv + 2, argv + argc);
-#ifdef __EMSCRIPTEN__
-    // node decodes its arguments; the bytes given are what the native program reads.
-    std::vector<std::string> raw;
-    if (marivo::cli::HostArguments(raw) && raw.size() == args.size() + 1) {
-        args.assign(raw.begin() + 1, raw.end());
-        return RunNamed(raw.front(), args);
-    }
-#endif
-    return RunNamed(argv[1], args);
-}
-
-int RunNamed(const std::string& name, const std::vector<std::string>& args) {
-    for (const auto& c : kCommands)
-        if (c.name == name)
-            return RunCommand(c, args);
-    marivo::cli::WriteText(stderr, "marivo-calc: unknown command '" + name + "'\n");
+    const std::vector<std::string> args(argv.begin() + 1, argv.end());
+    for (const Command* c : kCommands)
+        if (c->name == argv[0])
+            return RunCommand(*c, args);
+    marivo::cli::WriteText(stderr, "marivo-calc: unknown command '" + argv[0] + "'\n");
     PrintUsage(stderr);
     return 2;
 }
 
+#ifdef _WIN32
+// Windows passes main its arguments in the ANSI code page, which cannot hold every character;
+// the wide ones can, and go on as UTF-8 like everywhere else.
+std::vector<std::string> Arguments(int, char**) {
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> args;
+    for (int i = 1; wide && i < count; ++i) {
+        const int bytes =
+            WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+        std::string arg(bytes > 0 ? static_cast<std::size_t>(bytes) : 1, '\0');
+        WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, arg.data(), bytes, nullptr, nullptr);
+        arg.pop_back(); // the terminating zero
+        args.push_back(arg);
+    }
+    LocalFree(wide);
+    return args;
+}
+#else
+std::vector<std::string> Arguments(int argc, char** argv) {
+#ifdef __EMSCRIPTEN__
+    // node decodes its arguments; the bytes given are what the native program reads.
+    std::vector<std::string> raw;
+    if (marivo::cli::HostArguments(raw) && raw.size() + 1 == static_cast<std::size_t>(argc))
+        return raw;
+#endif
+    return {argv + (argc > 0 ? 1 : 0), argv + argc};
+}
+#endif
+
 } // namespace
 
 int main(int argc, char** argv) {
-    const int status = Run(argc, argv);
+#ifdef _WIN32
+    // The bytes as written on every system: no line end becomes CR LF.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
+    const int status = Run(Arguments(argc, argv));
     // A script must not take a result that never arrived (a full disk) for an empty one.
     errno = 0;
     const bool flushed = std::fflush(stdout) == 0;

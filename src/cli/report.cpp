@@ -28,16 +28,17 @@ std::string Exponent(long e) {
     return (e < 0 ? "p-" : "p+") + std::to_string(e < 0 ? -e : e);
 }
 
-#if MARIVO_EXTENDED_IN_SOFTWARE
-// What std::to_chars(long double) writes on x86: the fewest significant digits that read back as
-// x, nearest to it, spelled fixed or scientific, whichever is shorter (fixed on a tie).
-std::string ShortestText(Extended x) {
+#if MARIVO_EXTENDED_IN_SOFTWARE || MARIVO_OWN_DECIMAL_CONVERSIONS
+// What std::to_chars(long double) writes on x86 with glibc: the fewest significant digits that
+// read back as x, nearest to it, spelled fixed or scientific, whichever is shorter (fixed on a
+// tie).
+std::string ShortestText(SoftExtended x) {
     char buf[64];
     const bool negative = SignBit(x);
     std::string digits;
     long exponent = 0;
     for (int precision = 0; precision <= 20; ++precision) {
-        const char* end = ToCharsScientific(buf, buf + sizeof buf, x, precision).ptr;
+        const char* end = SoftExtended::ToChars(buf, buf + sizeof buf, x, precision).ptr;
         const char* e = std::find(static_cast<const char*>(buf), end, 'e');
         digits.clear();
         for (const char* c = buf + (negative ? 1 : 0); c != e; ++c)
@@ -221,6 +222,8 @@ std::string JsonNumber(Extended x) {
         return "null";
 #if MARIVO_EXTENDED_IN_SOFTWARE
     return ShortestText(x);
+#elif MARIVO_OWN_DECIMAL_CONVERSIONS
+    return ShortestText(ToSoft(x));
 #else
     char buf[64];
     const auto end = std::to_chars(buf, buf + sizeof buf, x).ptr;

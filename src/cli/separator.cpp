@@ -3,8 +3,17 @@
 #include "charclass.h"
 #include "common/utf8.h"
 
-#if MARIVO_CLI_QT
+#if MARIVO_CLI_WITH_QT
 #include <QLocale>
+#elif defined(__EMSCRIPTEN__)
+// SystemDecimalSeparator comes from nodehost.cpp.
+#elif defined(_WIN32)
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
+#include <langinfo.h>
+#include <locale.h>
 #endif
 
 #include <algorithm>
@@ -26,7 +35,7 @@ const char* Unfit(char32_t cp) {
     switch (ClassOf(cp)) {
     case CharClass::Control:
         return "a control character";
-    case CharClass::Unprintable:
+    case CharClass::NoPrint:
         return "no printable character";
     case CharClass::Blank:
         return "a blank";
@@ -61,7 +70,8 @@ std::string Visible(std::string_view text) {
         } else {
             std::size_t next = i;
             const char32_t cp = utf8::Decode(text, next);
-            if (!IsPrint(cp) || IsMark(cp) || (cp != U' ' && IsSpace(cp))) {
+            const CharClass c = ClassOf(cp);
+            if (!IsPrintable(c) || c == CharClass::Mark || (cp != U' ' && c == CharClass::Blank)) {
                 std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(cp));
                 out += buf;
             } else {
@@ -96,13 +106,37 @@ DecimalSeparator SeparatorFromOption(std::string_view text) {
     return cp;
 }
 
-#if MARIVO_CLI_QT
+#if MARIVO_CLI_WITH_QT
 // Qt reads LC_ALL, LC_NUMERIC and LANG in that order and knows every locale's separator
 // without the C library's locales being installed: the same answer the program gets.
 DecimalSeparator SystemDecimalSeparator() {
     const QString point = QLocale::system().decimalPoint();
     const auto ucs4 = point.toUcs4();
     return ucs4.isEmpty() ? U'.' : static_cast<DecimalSeparator>(ucs4.front());
+}
+#elif defined(__EMSCRIPTEN__)
+#elif defined(_WIN32)
+// The user's regional settings, where Qt on Windows reads them too.
+DecimalSeparator SystemDecimalSeparator() {
+    wchar_t point[8] = {};
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, point, 8) < 2)
+        return U'.';
+    if (point[0] >= 0xD800 && point[0] < 0xDC00 && point[1] >= 0xDC00 && point[1] < 0xE000)
+        return 0x10000 + ((static_cast<char32_t>(point[0]) - 0xD800) << 10) +
+               (static_cast<char32_t>(point[1]) - 0xDC00);
+    return static_cast<DecimalSeparator>(point[0]);
+}
+#else
+// Without Qt the C library's locale of LC_ALL, LC_NUMERIC and LANG answers, where it is
+// installed; a point otherwise.
+DecimalSeparator SystemDecimalSeparator() {
+    const locale_t locale = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
+    if (locale == static_cast<locale_t>(0))
+        return U'.';
+    const std::string point = nl_langinfo_l(RADIXCHAR, locale);
+    freelocale(locale);
+    std::size_t pos = 0;
+    return utf8::IsValid(point) && utf8::Length(point) == 1 ? utf8::Decode(point, pos) : U'.';
 }
 #endif
 

@@ -15,6 +15,10 @@
 #include "softextended.h"
 #else
 #define MARIVO_EXTENDED_IN_SOFTWARE 0
+#include "x87control.h"
+#if !defined(__GLIBC__)
+#include "softextended.h"
+#endif
 #endif
 
 namespace marivo {
@@ -99,6 +103,9 @@ inline long double FromBits(ExtendedBits b) {
     return x;
 }
 
+#if defined(__GLIBC__)
+#define MARIVO_OWN_DECIMAL_CONVERSIONS 0
+
 inline std::from_chars_result FromChars(const char* first, const char* last, long double& value) {
     return std::from_chars(first, last, value);
 }
@@ -106,6 +113,30 @@ inline std::to_chars_result ToCharsScientific(char* first, char* last, long doub
                                               int precision) {
     return std::to_chars(first, last, value, std::chars_format::scientific, precision);
 }
+#else
+// The C++ library reads and writes long double through the C runtime's conversions there
+// (MinGW's own strtold and printf), whose rounding and range reports need not be glibc's:
+// the software type's conversions, which are glibc's to the bit, serve on the same bits.
+#define MARIVO_OWN_DECIMAL_CONVERSIONS 1
+
+inline SoftExtended ToSoft(long double x) {
+    const ExtendedBits b = BitsOf(x);
+    return SoftExtended::FromBits(b.signExponent, b.significand);
+}
+inline long double FromSoft(SoftExtended x) {
+    return FromBits({x.SignExponent(), x.Significand()});
+}
+inline std::from_chars_result FromChars(const char* first, const char* last, long double& value) {
+    SoftExtended soft = ToSoft(value);
+    const auto result = SoftExtended::FromChars(first, last, soft);
+    value = FromSoft(soft);
+    return result;
+}
+inline std::to_chars_result ToCharsScientific(char* first, char* last, long double value,
+                                              int precision) {
+    return SoftExtended::ToChars(first, last, ToSoft(value), precision);
+}
+#endif
 
 #endif
 

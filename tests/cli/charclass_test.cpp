@@ -7,25 +7,52 @@
 namespace marivo::cli {
 namespace {
 
-// The WebAssembly build has no Qt and reads the generated table: for every code point it must
-// give what Qt gives, or --sep would accept a separator there that it refuses here.
-TEST(CharClass, TableAgreesWithQtForEveryCodePoint) {
+// The table stands in for Qt where marivo-calc is built without it: every code point must be
+// classed as QChar classes it, for the separator check and the message's escapes alike.
+TEST(CharClass, MatchesQtForEveryCodePoint) {
     int differences = 0;
-    for (char32_t cp = 0; cp <= 0x10FFFF; ++cp) {
-        if (TableClassOf(cp) != ClassOf(cp)) {
-            if (++differences <= 10)
-                ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(cp);
+    for (char32_t cp = 0; cp <= 0x110000 && differences < 10; ++cp) {
+        const CharClass c = ClassOf(cp);
+        CharClass qt = CharClass::Other;
+        switch (QChar::category(cp)) {
+        case QChar::Other_Control:
+            qt = CharClass::Control;
+            break;
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Other_PrivateUse:
+        case QChar::Other_NotAssigned:
+            qt = CharClass::NoPrint;
+            break;
+        case QChar::Separator_Space:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            qt = CharClass::Blank;
+            break;
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+            qt = CharClass::Mark;
+            break;
+        case QChar::Number_DecimalDigit:
+        case QChar::Number_Letter:
+        case QChar::Number_Other:
+            qt = CharClass::Digit;
+            break;
+        case QChar::Punctuation_Dash:
+            qt = CharClass::Dash;
+            break;
+        default:
+            break;
         }
-    }
-    EXPECT_EQ(differences, 0);
-    EXPECT_EQ(TableClassOf(0x110000), CharClass::Unprintable);
-}
-
-TEST(CharClass, PredicatesAnswerAsQChar) {
-    for (char32_t cp = 0; cp <= 0x10FFFF; ++cp) {
-        ASSERT_EQ(IsPrint(cp), QChar::isPrint(cp)) << std::hex << static_cast<unsigned>(cp);
-        ASSERT_EQ(IsMark(cp), QChar::isMark(cp)) << std::hex << static_cast<unsigned>(cp);
-        ASSERT_EQ(IsSpace(cp), QChar::isSpace(cp)) << std::hex << static_cast<unsigned>(cp);
+        const bool same =
+            c == qt && IsPrintable(c) == QChar::isPrint(cp) &&
+            (c == CharClass::Mark) == QChar::isMark(cp) &&
+            (c == CharClass::Blank || (cp >= 9 && cp <= 13) || cp == 0x85) == QChar::isSpace(cp);
+        if (!same) {
+            ++differences;
+            ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(cp);
+        }
     }
 }
 
