@@ -1,5 +1,8 @@
 #include "marivoapplication.h"
 
+#include "lineeditaccessible.h"
+
+#include <QAccessible>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -12,6 +15,7 @@ MarivoApplication::MarivoApplication(int& argc, char** argv)
       title_(ApplicationTitle(QString::fromLocal8Bit(argc > 0 ? argv[0] : ""))) {
     // The program ends with its main window, not with its last visible window.
     setQuitOnLastWindowClosed(false);
+    QAccessible::installFactory(&MarivoAccessibleFactory);
     reporter_ = [](const QString& title, const QString& text) {
         QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
         box.exec();
