@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -122,9 +123,27 @@ void FormWindow::ApplyWrites(const std::vector<ControlWrite>& shown) {
 }
 
 void FormWindow::SetCalculateButton(QPushButton* button) {
+    calculate_ = button;
     // Every QLineEdit, the editable boxes' own included.
     for (QLineEdit* edit : findChildren<QLineEdit*>())
         connect(edit, &QLineEdit::returnPressed, button, &QPushButton::click);
+    // Check boxes and radio buttons leave Enter unused.
+    for (QAbstractButton* choice : findChildren<QAbstractButton*>())
+        if (qobject_cast<QCheckBox*>(choice) || qobject_cast<QRadioButton*>(choice))
+            choice->installEventFilter(this);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && calculate_) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            modifiers == Qt::NoModifier) {
+            calculate_->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void FormWindow::SetResultControls(std::initializer_list<QWidget*> results) {

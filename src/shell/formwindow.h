@@ -74,7 +74,8 @@ protected:
     void ApplyWrites(const std::vector<ControlWrite>& shown);
     void ThrowIfFailed(const std::optional<FailureInfo>& failure);
 
-    // Enter in any of the window's entry fields presses `button`, as in a calculator.
+    // Enter in any of the window's entry fields, check boxes and radio buttons presses
+    // `button`, as in a calculator; on a button, Enter presses that button.
     void SetCalculateButton(QPushButton* button);
 
     // The controls a Calculate writes its answer into; every other entry field, editable box
@@ -91,6 +92,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Names the controls for assistive technology in this window's language; runs of blanks
     // are folded as a screen reader would speak them.
@@ -112,6 +114,7 @@ private:
     bool calculating_ = false;
     QStringList calculated_; // InputState() as the last Calculate left it
     std::vector<QWidget*> inputs_;
+    QPushButton* calculate_ = nullptr;
     struct Result {
         QWidget* control;
         QPalette palette;
