@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -124,9 +125,27 @@ void FormWindow::ApplyWrites(const std::vector<ControlWrite>& shown) {
 }
 
 void FormWindow::SetCalculateButton(QPushButton* button) {
+    calculate_ = button;
     // Every QLineEdit, the editable boxes' own included.
     for (QLineEdit* edit : findChildren<QLineEdit*>())
         connect(edit, &QLineEdit::returnPressed, button, &QPushButton::click);
+    // Check boxes and radio buttons leave Enter unused.
+    for (QAbstractButton* choice : findChildren<QAbstractButton*>())
+        if (qobject_cast<QCheckBox*>(choice) || qobject_cast<QRadioButton*>(choice))
+            choice->installEventFilter(this);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && calculate_) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            modifiers == Qt::NoModifier) {
+            calculate_->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void FormWindow::SetResultControls(std::initializer_list<QWidget*> results) {
@@ -136,28 +155,54 @@ void FormWindow::SetResultControls(std::initializer_list<QWidget*> results) {
         return std::any_of(results_.begin(), results_.end(),
                            [w](const Result& r) { return r.control == w; });
     };
-    // Only what the user does counts: textEdited and clicked do not fire when the program
-    // itself writes a text or sets a button.
-    const auto edited = [this] { SetResultsStale(true); };
-    for (QLineEdit* edit : findChildren<QLineEdit*>())
-        if (!isResult(edit) && !isResult(edit->parentWidget()))
-            connect(edit, &QLineEdit::textEdited, this, edited);
-    for (QComboBox* box : findChildren<QComboBox*>())
-        connect(box, &QComboBox::activated, this, edited);
-    for (QAbstractButton* button : findChildren<QAbstractButton*>())
-        if (button->isCheckable())
-            connect(button, &QAbstractButton::clicked, this, edited);
+    // A result is out of date by what the inputs hold, not by what happened to them: an
+    // editable box commits a typed item after Enter has calculated, changing nothing.
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        if (isResult(edit) || isResult(edit->parentWidget()))
+            continue;
+        inputs_.push_back(edit);
+        connect(edit, &QLineEdit::textChanged, this, &FormWindow::InputChanged);
+    }
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        if (!button->isCheckable())
+            continue;
+        inputs_.push_back(button);
+        connect(button, &QAbstractButton::toggled, this, &FormWindow::InputChanged);
+    }
+    calculated_ = InputState();
+}
+
+QStringList FormWindow::InputState() const {
+    QStringList state;
+    for (const QWidget* w : inputs_) {
+        if (const auto* edit = qobject_cast<const QLineEdit*>(w))
+            state << edit->text();
+        else
+            state << (static_cast<const QAbstractButton*>(w)->isChecked() ? QStringLiteral("1")
+                                                                          : QStringLiteral("0"));
+    }
+    return state;
+}
+
+void FormWindow::InputChanged() {
+    if (!calculating_)
+        SetResultsStale(unanswered_ || InputState() != calculated_);
 }
 
 void FormWindow::ShowCalculation(const std::vector<ControlWrite>& shown,
                                  const std::optional<FailureInfo>& failure, bool unanswered) {
+    calculating_ = true;
     ApplyWrites(shown);
+    calculating_ = false;
     answered_ = answered_ || std::any_of(shown.begin(), shown.end(), [this](const ControlWrite& w) {
                     return std::any_of(results_.begin(), results_.end(), [&w](const Result& r) {
                         return r.control->objectName() == FromUtf8(w.control);
                     });
                 });
-    SetResultsStale(failure.has_value() || unanswered);
+    // What it wrote into inputs (a completed Heliair target) is what the next one reads.
+    calculated_ = InputState();
+    unanswered_ = failure.has_value() || unanswered;
+    SetResultsStale(unanswered_);
     ThrowIfFailed(failure);
 }
 

@@ -74,13 +74,15 @@ protected:
     void ApplyWrites(const std::vector<ControlWrite>& shown);
     void ThrowIfFailed(const std::optional<FailureInfo>& failure);
 
-    // Enter in any of the window's entry fields presses `button`, as in a calculator.
+    // Enter in any of the window's entry fields, check boxes and radio buttons presses
+    // `button`, as in a calculator; on a button, Enter presses that button.
     void SetCalculateButton(QPushButton* button);
 
-    // The controls a Calculate writes its answer into. Results are the answer to the inputs as
-    // they stood at the last Calculate that succeeded: once the user edits an input, or a
-    // Calculate ends in an error box or with `unanswered` (a message instead of a plan), they
-    // keep their texts but are drawn and described as out of date until a Calculate succeeds.
+    // The controls a Calculate writes its answer into; every other entry field, editable box
+    // and check or radio button is an input. Results are the answer to the inputs as they
+    // stood after the last Calculate: while an input differs from that, or when a Calculate
+    // ended in an error box or with `unanswered` (a message instead of a plan), they keep their
+    // texts but are drawn and described as out of date until a Calculate succeeds.
     void SetResultControls(std::initializer_list<QWidget*> results);
     void ShowCalculation(const std::vector<ControlWrite>& shown,
                          const std::optional<FailureInfo>& failure, bool unanswered = false);
@@ -90,6 +92,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Names the controls for assistive technology in this window's language; runs of blanks
     // are folded as a screen reader would speak them.
@@ -100,10 +103,18 @@ protected:
 
 private:
     void SetResultsStale(bool stale);
+    // What the next Calculate would read: every input's text or check state.
+    QStringList InputState() const;
+    void InputChanged();
 
     Twin twin_;
     bool stale_ = false;
     bool answered_ = false; // a Calculate has written into a result control
+    bool unanswered_ = false; // the last Calculate failed or gave no answer
+    bool calculating_ = false;
+    QStringList calculated_; // InputState() as the last Calculate left it
+    std::vector<QWidget*> inputs_;
+    QPushButton* calculate_ = nullptr;
     struct Result {
         QWidget* control;
         QPalette palette;

@@ -1,5 +1,8 @@
 #include "marivoapplication.h"
 
+#include "lineeditaccessible.h"
+
+#include <QAccessible>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -12,6 +15,16 @@ MarivoApplication::MarivoApplication(int& argc, char** argv)
       title_(ApplicationTitle(QString::fromLocal8Bit(argc > 0 ? argv[0] : ""))) {
     // The program ends with its main window, not with its last visible window.
     setQuitOnLastWindowClosed(false);
+    QAccessible::installFactory(&MarivoAccessibleFactory);
+    // The focused control always shows its focus mark. Styles draw the mark of a check box or
+    // radio button only once the focus has moved by key in its window; a window that opens
+    // with the focus on one would show no focus at all.
+    connect(this, &QApplication::focusChanged, this, [](QWidget*, QWidget* now) {
+        if (!now)
+            return;
+        now->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        now->update();
+    });
     reporter_ = [](const QString& title, const QString& text) {
         QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
         box.exec();

@@ -6,7 +6,10 @@
 #include "fillplan/tfp1form.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -105,6 +108,10 @@ private slots:
     void keysClickTheFocusedButton();
     void menuShortcuts_data();
     void menuShortcuts();
+    void enterOnAChoiceCalculates_data();
+    void enterOnAChoiceCalculates();
+    void theFocusIsVisible_data();
+    void theFocusIsVisible();
 };
 
 void AccessibilityTest::everyControlIsNamed_data() {
@@ -378,6 +385,126 @@ void AccessibilityTest::menuShortcuts() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
     QVERIFY(target->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(target));
+}
+
+namespace {
+
+const QStringList kWindows{"hf1_f", "gw1_f", "gw1e_f", "fp1_f", "fp1e_f", "kr1_f", "kr1e_f"};
+
+QPushButton* CalculateButton(QWidget* w) {
+    for (const char* name : {"Berech_Button", "Button2", "Button1"})
+        if (auto* b = w->findChild<QPushButton*>(QString::fromLatin1(name));
+            b && (w->objectName().startsWith("kr1") ? QByteArray(name) == "Button1"
+                                                    : QByteArray(name) != "Button1"))
+            return b;
+    return nullptr;
+}
+
+// Whether the control draws differently with the focus than without it. The focus is taken
+// away only to see the control without it, and given back.
+bool FocusIsDrawn(QWidget* control) {
+    const QImage focused = control->grab().toImage();
+    control->clearFocus();
+    ProgramFixture::Settle();
+    const QImage unfocused = control->grab().toImage();
+    control->setFocus(Qt::OtherFocusReason);
+    ProgramFixture::Settle();
+    return focused != unfocused;
+}
+
+} // namespace
+
+void AccessibilityTest::enterOnAChoiceCalculates_data() {
+    QTest::addColumn<QString>("window");
+    for (const QString& w : kWindows.mid(1))
+        QTest::newRow(qPrintable(w)) << w;
+}
+
+// Enter on a check box or radio button calculates, as in a field; the mix correction opens
+// with the focus on one.
+void AccessibilityTest::enterOnAChoiceCalculates() {
+    QFETCH(QString, window);
+    ProgramFixture f;
+    QVERIFY(Open(f, window));
+    QWidget* w = WindowNamed(*f.program, window);
+    QPushButton* calculate = CalculateButton(w);
+    QVERIFY(calculate);
+    int calculated = 0;
+    connect(calculate, &QPushButton::clicked, [&] { ++calculated; });
+    if (window.startsWith("kr1")) {
+        QCOMPARE(FocusName(), QStringLiteral("RadioButton1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(calculated, 1);
+        QVERIFY(!TextOf(w, "Edit5").isEmpty());
+        calculated = 0;
+    }
+    int choices = 0;
+    for (QAbstractButton* choice : w->findChildren<QAbstractButton*>()) {
+        const bool box = qobject_cast<QCheckBox*>(choice) != nullptr;
+        // The user moves onto it with the mouse without changing it: a check box clicked
+        // twice, the selected mode button once.
+        if (!box && !(qobject_cast<QRadioButton*>(choice) && choice->isChecked()))
+            continue;
+        const bool checked = choice->isChecked();
+        Press(choice);
+        if (box)
+            Press(choice);
+        QCOMPARE(choice->isChecked(), checked);
+        QCOMPARE(FocusName(), choice->objectName());
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            const int before = calculated;
+            QTest::keyClick(choice, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            QVERIFY2(calculated == before + 1, qPrintable(choice->objectName()));
+            QCOMPARE(choice->isChecked(), checked);
+        }
+        ++choices;
+    }
+    QVERIFY(choices >= 1);
+    QCOMPARE(f.boxes, QStringList());
+}
+
+void AccessibilityTest::theFocusIsVisible_data() {
+    QTest::addColumn<QString>("window");
+    for (const QString& w : kWindows)
+        QTest::newRow(qPrintable(w)) << w;
+}
+
+// The control with the focus is marked on screen: the one a window opens with, each one the
+// user clicks into, and each one Tab moves to.
+void AccessibilityTest::theFocusIsVisible() {
+    QFETCH(QString, window);
+    ProgramFixture f;
+    QVERIFY(Open(f, window));
+    QWidget* w = WindowNamed(*f.program, window);
+    QWidget* first = QApplication::focusWidget();
+    QVERIFY(first && first->window() == w);
+    QVERIFY2(FocusIsDrawn(first), qPrintable("on opening: " + first->objectName()));
+
+    int clicked = 0;
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(w) || !c->isEnabled())
+            continue;
+        if (auto* edit = qobject_cast<QLineEdit*>(c)) {
+            QVERIFY(ClickInto(edit));
+        } else if (auto* box = qobject_cast<QCheckBox*>(c)) {
+            Tick(box, !box->isChecked());
+            Tick(box, !box->isChecked());
+        } else if (auto* radio = qobject_cast<QRadioButton*>(c); radio && radio->isChecked()) {
+            Press(radio);
+        } else {
+            continue;
+        }
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(FocusIsDrawn(focus), qPrintable("clicked: " + FocusName()));
+        ++clicked;
+    }
+    QVERIFY(clicked >= 1);
+
+    const int stops = static_cast<int>(w->findChildren<QWidget*>().size());
+    for (int i = 0; i < std::min(stops, 30); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY2(FocusIsDrawn(QApplication::focusWidget()), qPrintable("Tab: " + FocusName()));
+    }
 }
 
 int main(int argc, char** argv) {

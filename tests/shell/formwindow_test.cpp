@@ -38,6 +38,8 @@ private slots:
     void resultFieldsShowTheirWholeText();
     void resultsOutOfDateAreMarked_data();
     void resultsOutOfDateAreMarked();
+    void enterOnAListItemKeepsResultsCurrent_data();
+    void enterOnAListItemKeepsResultsCurrent();
 };
 
 void FormWindowTest::typedNumbersStayAsTyped_data() {
@@ -381,12 +383,20 @@ void FormWindowTest::resultsOutOfDateAreMarked() {
     const QString shown = field->text();
     QVERIFY(fresh());
 
-    // Editing an input, even to the same text: the results stay, drawn as out of date.
-    QVERIFY(TypeInto(w->findChild<QWidget*>(input), Text(w, input)));
+    // Editing an input: the results stay, drawn as out of date while the input differs from
+    // what the last Calculate read, and current again once it holds that text again.
+    const QString typed = Text(w, input);
+    QVERIFY(TypeInto(w->findChild<QWidget*>(input), typed + "1"));
     QVERIFY(stale());
     QCOMPARE(field->text(), shown);
+    QVERIFY(TypeInto(w->findChild<QWidget*>(input), typed));
+    QVERIFY(fresh());
+    QVERIFY(TypeInto(w->findChild<QWidget*>(input), typed + "1"));
+    QVERIFY(stale());
+    QVERIFY(TypeInto(w->findChild<QWidget*>(input), typed));
     Press(calculate);
     QVERIFY(fresh());
+    QCOMPARE(field->text(), shown);
 
     // A Calculate that ends in the error box leaves the last results out of date.
     const QString kept = Text(w, notNumber);
@@ -408,6 +418,83 @@ void FormWindowTest::resultsOutOfDateAreMarked() {
         Press(calculate);
         QVERIFY(fresh());
     }
+}
+
+void FormWindowTest::enterOnAListItemKeepsResultsCurrent_data() {
+    QTest::addColumn<Calc>("calc");
+    QTest::addColumn<Twin>("twin");
+    QTest::addColumn<Texts>("before"); // typed first
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed"); // one of the box's list items
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("drawn"); // results that must show in their own colour
+    const QStringList plan{"Edit7", "Edit8", "Edit9", "Edit12", "Edit13", "Edit14"};
+    const QStringList mix{"endO2_Edit", "endN2_Edit", "endHe_Edit", "Dichte_L"};
+    AddTwins("fill pressure 230", [&](const QByteArray& name, Twin twin) {
+        QTest::newRow(name) << Calc::FillPlan << twin << Texts{} << "ComboBox1"
+                            << "230" << int(Qt::Key_Return) << plan;
+    });
+    AddTwins("volume 12, keypad Enter", [&](const QByteArray& name, Twin twin) {
+        QTest::newRow(name) << Calc::FillPlan << twin << Texts{} << "ComboBox3"
+                            << "12" << int(Qt::Key_Enter) << plan;
+    });
+    AddTwins("residual pressure 100 above an 80 % target, with its warning", [&](const QByteArray& name, Twin twin) {
+        QTest::newRow(name) << Calc::FillPlan << twin
+                            << Texts{{"Edit1", "80"}, {"Edit2", "20"}} << "ComboBox4"
+                            << "100" << int(Qt::Key_Return) << plan + QStringList{"WarnungL"};
+    });
+    AddTwins("max. N2 depth 45", [&](const QByteArray& name, Twin twin) {
+        QTest::newRow(name) << Calc::GasChoice << twin << Texts{} << "maxN2Tiefe_CB"
+                            << "45" << int(Qt::Key_Return) << mix;
+    });
+    QTest::newRow("max. pO2 1,4, English") << Calc::GasChoice << Twin::English << Texts{} << "pO2max_CB"
+                                           << "1,4" << int(Qt::Key_Return) << mix;
+}
+
+// Enter in an editable box whose typed text is one of its items: the box takes the item after
+// Enter has calculated, which changes no input. The results are as current as the button's.
+void FormWindowTest::enterOnAListItemKeepsResultsCurrent() {
+    QFETCH(Calc, calc);
+    QFETCH(Twin, twin);
+    QFETCH(Texts, before);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QStringList, drawn);
+    ProgramFixture f;
+    FormWindow* w = Open(f, calc, twin);
+    QVERIFY(w);
+    for (auto it = before.begin(); it != before.end(); ++it)
+        QVERIFY(TypeInto(w->findChild<QWidget*>(it.key()), it.value()));
+    auto* combo = w->findChild<QComboBox*>(box);
+    QVERIFY(combo->findText(typed) >= 0);
+    QVERIFY(combo->currentText() != typed);
+    QVERIFY(TypeInto(combo, typed));
+    const Qt::KeyboardModifiers keypad = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), keypad);
+    ProgramFixture::Settle();
+    QVERIFY(f.boxes.isEmpty());
+    QCOMPARE(combo->currentText(), typed);
+    QVERIFY(!w->resultsStale());
+    const QColor grey = w->palette().color(QPalette::Disabled, QPalette::Text);
+    QMap<QString, QString> shown;
+    for (const QString& name : drawn) {
+        QWidget* result = w->findChild<QWidget*>(name);
+        shown[name] = Text(w, name);
+        QVERIFY2(!shown[name].isEmpty(), qPrintable(name));
+        // Fields draw their text black, lines in their colour of the moment, never in grey.
+        QVERIFY2(qobject_cast<QLineEdit*>(result) ? PixelsOf(result, Qt::black) > 0
+                                                  : PixelsOf(result, grey) == 0,
+                 qPrintable(name + " is drawn out of date"));
+        QVERIFY2(!result->accessibleDescription().contains(twin == Twin::German ? "veraltet"
+                                                                                : "out of date"),
+                 qPrintable(name));
+    }
+    // The button gives the same answer.
+    Press(Of(f, calc, twin).calculate);
+    QVERIFY(!w->resultsStale());
+    for (const QString& name : drawn)
+        QCOMPARE(Text(w, name), shown[name]);
 }
 
 int main(int argc, char** argv) {
