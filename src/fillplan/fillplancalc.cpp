@@ -92,7 +92,7 @@ void WriteCompositionMessage(bool targetOk, bool residualOk, Twin twin,
 }
 
 CalcOutcome<FillPlanCalculation> CalculateFillPlan(const FillPlanTexts& texts, Twin twin,
-                                                   DecimalSeparator sep) {
+                                                   DecimalSeparator sep, Additions additions) {
     CalcOutcome<FillPlanCalculation> out;
     out.Run([&](auto& o) {
         o.Write("Label33", "");
@@ -111,7 +111,8 @@ CalcOutcome<FillPlanCalculation> CalculateFillPlan(const FillPlanTexts& texts, T
 
         calc.Plan = r;
         o.values = calc;
-        o.warnings = FillPlanWarnings(in, r);
+        if (additions == Additions::On)
+            o.warnings = FillPlanWarnings(in, r);
     });
     return out;
 }

@@ -48,9 +48,11 @@ struct FillPlanCalculation {
 // a Heliair target and writes it back, computes, and writes the schedule or the composition
 // message. `shown` keeps what was written before a failure. A composition problem is no
 // failure: `values` holds the plan with its flags, and Label33 the message. `warnings` are
-// those of FillPlanWarnings for the plan computed; they write nothing.
+// those of FillPlanWarnings for the plan computed (left out with Additions::Off); they write
+// nothing.
 CalcOutcome<FillPlanCalculation> CalculateFillPlan(const FillPlanTexts& texts, Twin twin,
-                                                   DecimalSeparator sep);
+                                                   DecimalSeparator sep,
+                                                   Additions additions = Additions::On);
 
 // The steps of Calculate that the GERG-2008 plan's Calculate (gergfillplan.h) shares.
 
