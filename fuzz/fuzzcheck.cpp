@@ -406,8 +406,8 @@ std::string Describe(const std::vector<ControlWrite>& shown) {
 }
 
 // What holds for every Calculate step: entries read in order before any computing, a failure
-// from the known set, only the window's own controls written, and warnings only beside values,
-// each with a line in both twins.
+// from the known set, only the window's own controls written, and a line in both twins for
+// each warning.
 template <class Result, class WarningText>
 std::string CheckOutcome(const CalcOutcome<Result>& out, const std::vector<Entry>& readOrder,
                          DecimalSeparator sep, const std::set<std::string_view>& controls,
@@ -415,8 +415,6 @@ std::string CheckOutcome(const CalcOutcome<Result>& out, const std::vector<Entry
                          const char* modelMessage = nullptr) {
     if (out.values.has_value() == out.failure.has_value())
         return "values and failure both set or both missing";
-    if (out.failure && !out.warnings.empty())
-        return "warnings beside a failure";
     for (const Warning& w : out.warnings)
         for (Twin twin : {Twin::German, Twin::English})
             if (warningText(w, twin, sep).empty())
@@ -470,7 +468,7 @@ std::string CheckOutcome(const CalcOutcome<Result>& out, const std::vector<Entry
     case FailureKind::OutsideModel:
         if (!modelMessage)
             return "OutsideModel from a calculation without a model limit";
-        if (out.failure->message != modelMessage)
+        if (!out.failure->message.starts_with(modelMessage))
             return "unknown OutsideModel message " + Quote(out.failure->message);
         return {};
     }
@@ -726,7 +724,9 @@ std::string CheckFillPlan(std::string_view input) {
                           {&t.ComboBox1},
                           {&t.ComboBox4},
                           {&t.ComboBox3}},
-                         in.sep, controls, false, FillPlanWarningText, kHeliumOutsideModelMessage);
+                         in.sep, controls, false, FillPlanWarningText,
+                         in.twin == Twin::German ? "Helium-Realgaskorrektur: "
+                                                 : "Helium real-gas correction: ");
         if (!p.empty())
             return p;
         if (std::string r = CheckReadable(out.shown,

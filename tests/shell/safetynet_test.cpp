@@ -136,8 +136,19 @@ void SafetyNetTest::heliumCorrectionOutsideItsModel() {
     Tick(w->findChild<QCheckBox*>("CheckBox1"), true);
     Press(Of(f, Calc::FillPlan, Twin::English).calculate);
     QCOMPARE(f.boxes.size(), 1);
-    QVERIFY2(f.boxes[0].contains("Helium-Realgaskorrektur"), qPrintable(f.boxes[0]));
+    // In the window's language, with the largest fill pressure that works; the focus is in
+    // the fill pressure, and the pressure the box names does work.
+    QVERIFY2(f.boxes[0].endsWith("Helium real-gas correction: a helium rise of 1100,0 bar lies "
+                                 "outside its model (at most 1014,7 bar); for this final mix a "
+                                 "tank pressure of at most 1015,7 bar."),
+             qPrintable(f.boxes[0]));
     QCOMPARE(Text(w, "Edit9"), QString()); // no meaningless pressure is shown
+    QCOMPARE(FocusName(), QStringLiteral("ComboBox1"));
+    QTest::keyClicks(QApplication::focusWidget(), "1015,7");
+    Press(Of(f, Calc::FillPlan, Twin::English).calculate);
+    QCOMPARE(f.boxes.size(), 1);
+    QVERIFY(!Text(w, "Edit9").isEmpty());
+    QVERIFY(TypeInto(w->findChild<QWidget*>("ComboBox1"), "1101"));
 
     // Without the correction the same plan is computed as ever.
     Tick(w->findChild<QCheckBox*>("CheckBox1"), false);
