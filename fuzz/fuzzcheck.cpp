@@ -1,6 +1,7 @@
 #include "fuzzcheck.h"
 
 #include "bestmix/bestmixcalc.h"
+#include "bestmix/bestmixdensity.h"
 #include "bestmix/bestmixtexts.h"
 #include "bestmix/bestmixwarnings.h"
 #include "common/numbers.h"
@@ -405,8 +406,8 @@ std::string Describe(const std::vector<ControlWrite>& shown) {
 }
 
 // What holds for every Calculate step: entries read in order before any computing, a failure
-// from the known set, only the window's own controls written, and warnings only beside values,
-// each with a line in both twins.
+// from the known set, only the window's own controls written, and a line in both twins for
+// each warning.
 template <class Result, class WarningText>
 std::string CheckOutcome(const CalcOutcome<Result>& out, const std::vector<Entry>& readOrder,
                          DecimalSeparator sep, const std::set<std::string_view>& controls,
@@ -414,8 +415,6 @@ std::string CheckOutcome(const CalcOutcome<Result>& out, const std::vector<Entry
                          const char* modelMessage = nullptr) {
     if (out.values.has_value() == out.failure.has_value())
         return "values and failure both set or both missing";
-    if (out.failure && !out.warnings.empty())
-        return "warnings beside a failure";
     for (const Warning& w : out.warnings)
         for (Twin twin : {Twin::German, Twin::English})
             if (warningText(w, twin, sep).empty())
@@ -469,7 +468,7 @@ std::string CheckOutcome(const CalcOutcome<Result>& out, const std::vector<Entry
     case FailureKind::OutsideModel:
         if (!modelMessage)
             return "OutsideModel from a calculation without a model limit";
-        if (out.failure->message != modelMessage)
+        if (!out.failure->message.starts_with(modelMessage))
             return "unknown OutsideModel message " + Quote(out.failure->message);
         return {};
     }
@@ -490,6 +489,78 @@ std::string CheckReadable(const std::vector<ControlWrite>& shown,
         if (!topOfRange && !digitSeparator && Rejects(w.text, sep))
             return w.control + " shows " + Quote(w.text) + ", which does not read";
     }
+    return {};
+}
+
+bool SameBits(Real a, Real b) {
+    const ExtendedBits x = BitsOf(a.value()), y = BitsOf(b.value());
+    return x.signExponent == y.signExponent && x.significand == y.significand;
+}
+
+bool SameValues(const BestMixResult& a, const BestMixResult& b) {
+    return SameBits(a.o2Percent, b.o2Percent) && SameBits(a.n2Percent, b.n2Percent) &&
+           SameBits(a.hePercent, b.hePercent) && SameBits(a.pO2max, b.pO2max) &&
+           a.pO2maxChanged == b.pO2maxChanged && SameBits(a.maxN2Depth, b.maxN2Depth) &&
+           a.maxN2DepthChanged == b.maxN2DepthChanged && SameBits(a.maxCns, b.maxCns) &&
+           a.maxCnsChanged == b.maxCnsChanged && SameBits(a.minDepth, b.minDepth) &&
+           a.minDepthChanged == b.minDepthChanged && SameBits(a.pO2min, b.pO2min) &&
+           a.pO2minChanged == b.pO2minChanged && SameBits(a.n2o2Depth, b.n2o2Depth) &&
+           a.passes.main == b.passes.main && a.passes.heliAir == b.passes.heliAir;
+}
+
+bool SameValues(const GasCorrectionResult& a, const GasCorrectionResult& b) {
+    return SameBits(a.Reduction, b.Reduction) &&
+           SameBits(a.ResultingPressure, b.ResultingPressure) && a.ToppingGas == b.ToppingGas;
+}
+
+bool SameValues(const FillPlanCalculation& a, const FillPlanCalculation& b) {
+    const FillPlanResult &p = a.Plan, &q = b.Plan;
+    const bool plan =
+        p.TargetOk == q.TargetOk && p.ResidualOk == q.ResidualOk && SameBits(p.O2Add, q.O2Add) &&
+        SameBits(p.HeliumAdd, q.HeliumAdd) && SameBits(p.NitroxAdd, q.NitroxAdd) &&
+        SameBits(p.O2FillTo, q.O2FillTo) && SameBits(p.HeliumFillTo, q.HeliumFillTo) &&
+        SameBits(p.NitroxFillTo, q.NitroxFillTo) && SameBits(p.O2Litres, q.O2Litres) &&
+        SameBits(p.HeliumLitres, q.HeliumLitres) && SameBits(p.NitroxLitres, q.NitroxLitres) &&
+        p.NitroxIsAir == q.NitroxIsAir && SameBits(p.NitroxO2, q.NitroxO2);
+    if (!plan || a.Heliair.has_value() != b.Heliair.has_value())
+        return false;
+    return !a.Heliair ||
+           (SameBits(a.Heliair->TargetO2, b.Heliair->TargetO2) &&
+            SameBits(a.Heliair->TargetN2, b.Heliair->TargetN2) &&
+            SameBits(a.Heliair->TargetHe, b.Heliair->TargetHe) &&
+            a.Heliair->Source == b.Heliair->Source);
+}
+
+// The rule every addition keeps: the outcome as a front end gets it, with everything added,
+// holds exactly the reference's writes to the specified controls in their order, its values
+// and its failure (kind, message and field), from which marivo-calc's exit status follows.
+template <class Result>
+std::string CheckSpecifiedKept(const CalcOutcome<Result>& full,
+                               const CalcOutcome<Result>& reference,
+                               const std::set<std::string_view>& specified) {
+    std::vector<ControlWrite> writes;
+    for (const ControlWrite& w : full.shown)
+        if (specified.contains(w.control))
+            writes.push_back(w);
+    const auto same = [](const ControlWrite& a, const ControlWrite& b) {
+        return a.control == b.control && a.text == b.text;
+    };
+    if (!std::equal(writes.begin(), writes.end(), reference.shown.begin(), reference.shown.end(),
+                    same))
+        return "the specified writes differ from those without additions:" + Describe(writes) +
+               " against" + Describe(reference.shown);
+    if (full.failure.has_value() != reference.failure.has_value())
+        return full.failure ? "an addition failed the result: " + Quote(full.failure->message)
+                            : "an addition hid the failure " + Quote(reference.failure->message);
+    if (full.failure &&
+        (full.failure->kind != reference.failure->kind ||
+         full.failure->message != reference.failure->message ||
+         full.failure->field != reference.failure->field))
+        return "the failure differs from the one without additions: " +
+               Quote(full.failure->message) + " against " + Quote(reference.failure->message);
+    if (full.values.has_value() != reference.values.has_value() ||
+        (full.values && !SameValues(*full.values, *reference.values)))
+        return "the values differ from those without additions";
     return {};
 }
 
@@ -538,6 +609,11 @@ std::string CheckCorrection(std::string_view input) {
     const auto out = CalculateCorrection(t, in.twin, in.sep);
 
     const auto problem = [&]() -> std::string {
+        if (std::string rule = CheckSpecifiedKept(
+                out, CalculateCorrection(t, in.twin, in.sep, Additions::Off),
+                {"Edit5", "Edit6", "Edit7"});
+            !rule.empty())
+            return rule;
         std::string p =
             CheckOutcome(out, {{&t.Edit1}, {&t.Edit2, false, true}, {&t.Edit3}, {&t.Edit4}}, in.sep,
                          {"Edit5", "Edit6", "Edit7"}, false, CorrectionWarningText);
@@ -564,12 +640,25 @@ std::string CheckCorrection(std::string_view input) {
 std::string CheckBestMix(std::string_view input) {
     const CalcInput in = SplitCalcInput(input);
     BestMixTexts t = BestMixDefaults(in.twin);
+    std::string temperature = kGasTemperatureDefault;
     Assign(in.lines, {&t.T_max_edit, &t.GZ_Edit, &t.pO2max_CB, &t.maxN2Tiefe_CB, &t.Cns_maxCB,
-                      &t.pO2min_CB, &t.T_min_CB, &t.p_baro_CB});
+                      &t.pO2min_CB, &t.T_min_CB, &t.p_baro_CB, &temperature});
     t.HeliAIrChB = in.switch1;
-    const auto out = CalculateBestMix(t, in.twin, in.sep);
+    // As the windows and marivo-calc run it, with the density line after the mix.
+    const GasChoiceCalculation calc = CalculateGasChoice(t, temperature, in.twin, in.sep);
+    const CalcOutcome<BestMixResult>& out = calc.mix;
+    const std::set<std::string_view> specified = {"AenderL",    "Aendert1L",  "endO2_Edit",
+                                                  "endN2_Edit", "endHe_Edit", "Label16"};
 
     const auto problem = [&]() -> std::string {
+        if (std::string rule = CheckSpecifiedKept(
+                out, CalculateBestMix(t, in.twin, in.sep, Additions::Off), specified);
+            !rule.empty())
+            return rule;
+        if (calc.density.has_value() == out.failure.has_value())
+            return "a density line beside a failure, or none beside a result";
+        std::set<std::string_view> controls = specified;
+        controls.insert(kDensityLine);
         std::string p = CheckOutcome(
             out,
             {{&t.T_max_edit},
@@ -580,8 +669,7 @@ std::string CheckBestMix(std::string_view input) {
              {&t.pO2min_CB},
              {&t.T_min_CB},
              {&t.p_baro_CB}},
-            in.sep, {"AenderL", "Aendert1L", "endO2_Edit", "endN2_Edit", "endHe_Edit", "Label16"},
-            true, BestMixWarningText);
+            in.sep, controls, true, BestMixWarningText);
         if (!p.empty())
             return p;
         // A failure in the computation leaves the report cleared and nothing else written.
@@ -620,6 +708,10 @@ std::string CheckFillPlan(std::string_view input) {
                                                "Edit14",  "Edit7",   "Edit9",   "Edit8"};
         if (t.mode == FillMode::Heliair)
             controls.insert({"Edit1", "Edit2", "Edit3"});
+        if (std::string rule = CheckSpecifiedKept(
+                out, CalculateFillPlan(t, in.twin, in.sep, Additions::Off), controls);
+            !rule.empty())
+            return rule;
         std::string p =
             CheckOutcome(out,
                          {{&t.Edit10},
@@ -632,7 +724,9 @@ std::string CheckFillPlan(std::string_view input) {
                           {&t.ComboBox1},
                           {&t.ComboBox4},
                           {&t.ComboBox3}},
-                         in.sep, controls, false, FillPlanWarningText, kHeliumOutsideModelMessage);
+                         in.sep, controls, false, FillPlanWarningText,
+                         in.twin == Twin::German ? "Helium-Realgaskorrektur: "
+                                                 : "Helium real-gas correction: ");
         if (!p.empty())
             return p;
         if (std::string r = CheckReadable(out.shown,

@@ -49,7 +49,7 @@ Piece MakePiece(bool changed, std::string_view prefix, Real value, const PieceFo
 } // namespace
 
 CalcOutcome<BestMixResult> CalculateBestMix(const BestMixTexts& texts, Twin twin,
-                                            DecimalSeparator sep) {
+                                            DecimalSeparator sep, Additions additions) {
     const BestMixWindowTexts& words = BestMixWindowTextsOf(twin);
     CalcOutcome<BestMixResult> out;
     out.Run([&](auto& o) {
@@ -101,7 +101,8 @@ CalcOutcome<BestMixResult> CalculateBestMix(const BestMixTexts& texts, Twin twin
         o.Write("endN2_Edit", FormatOneDecimal(r.n2Percent, sep));
         o.Write("endHe_Edit", FormatOneDecimal(r.hePercent, sep));
         o.values = r;
-        o.warnings = BestMixWarnings(in, r);
+        if (additions == Additions::On)
+            o.warnings = BestMixWarnings(in, r);
     });
     return out;
 }

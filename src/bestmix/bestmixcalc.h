@@ -39,9 +39,10 @@ BestMixComboItems BestMixItems(Twin twin);
 
 // The Calculate button: reads the eight texts, clears the report, computes, then writes the
 // result fields, Label16 and the report. A failure in the computation leaves the report
-// cleared and everything else as it was. `warnings` are those of BestMixWarnings; they write
-// nothing.
+// cleared and everything else as it was. `warnings` are those of BestMixWarnings (left out
+// with Additions::Off); they write nothing.
 CalcOutcome<BestMixResult> CalculateBestMix(const BestMixTexts& texts, Twin twin,
-                                            DecimalSeparator sep);
+                                            DecimalSeparator sep,
+                                            Additions additions = Additions::On);
 
 } // namespace marivo

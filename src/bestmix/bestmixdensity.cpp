@@ -12,21 +12,36 @@ struct DensityWords {
     const char* line;
     const char* aboveRecommended;
     const char* aboveMaximum;
-    const char* notComputed;
+    const char* notComputed; // followed by the reason in brackets
+    const char* temperatureNoNumber;
+    const char* temperatureOutOfRange;
+    const char* sharesOutOfRange;
+    const char* pressureOutOfRange;
+    const char* noState;
 };
 
 const DensityWords kGerman = {
     "Gasdichte in max. Tiefe: ",
     " – über der empfohlenen Grenze von ",
     " – über dem Maximum von ",
-    "Gasdichte in max. Tiefe: nicht berechenbar (Anteile außerhalb 0 bis 100 %)",
+    "Gasdichte in max. Tiefe: nicht berechenbar",
+    "Gastemperatur „{text}“ ist keine Zahl",
+    "Gastemperatur „{text}“ außerhalb -20 bis 60 °C",
+    "Anteile außerhalb 0 bis 100 %",
+    "Umgebungsdruck in max. Tiefe außerhalb 0 bis 400 bar",
+    "kein Gaszustand im Modell",
 };
 
 const DensityWords kEnglish = {
     "Gas density at max. depth: ",
     " – above the recommended limit of ",
     " – above the maximum of ",
-    "Gas density at max. depth: not computable (shares outside 0 to 100 %)",
+    "Gas density at max. depth: not computable",
+    "gas temperature \"{text}\" is no number",
+    "gas temperature \"{text}\" outside -20 to 60 °C",
+    "shares outside 0 to 100 %",
+    "ambient pressure at max. depth outside 0 to 400 bar",
+    "no gas state in the model",
 };
 
 std::string ShownText(const std::vector<ControlWrite>& shown, const char* control) {
@@ -37,6 +52,77 @@ std::string ShownText(const std::vector<ControlWrite>& shown, const char* contro
     return text;
 }
 
+std::string GapLine(const DensityWords& words, DensityGap gap, const std::string& temperature) {
+    std::string reason;
+    switch (gap) {
+    case DensityGap::TemperatureNoNumber:
+        reason = FillIn(words.temperatureNoNumber, {{"text", temperature}});
+        break;
+    case DensityGap::TemperatureOutOfRange:
+        reason = FillIn(words.temperatureOutOfRange, {{"text", temperature}});
+        break;
+    case DensityGap::SharesOutOfRange:
+        reason = words.sharesOutOfRange;
+        break;
+    case DensityGap::PressureOutOfRange:
+        reason = words.pressureOutOfRange;
+        break;
+    case DensityGap::None:
+        reason = words.noState;
+        break;
+    }
+    return std::string(words.notComputed) + " (" + reason + ")";
+}
+
+// The density as far as it can be computed; throws nothing.
+DensityAtDepth Compute(const BestMixTexts& texts, const std::vector<ControlWrite>& shown,
+                       const std::string& temperature, DecimalSeparator sep) {
+    DensityAtDepth d;
+    try {
+        d.Celsius = static_cast<double>(ParseNumber(temperature, sep).value());
+    } catch (const CalcFailure&) {
+        d.Gap = DensityGap::TemperatureNoNumber;
+        return d;
+    }
+    if (!(d.Celsius >= gas::kMinCelsius && d.Celsius <= gas::kMaxCelsius)) {
+        d.Gap = DensityGap::TemperatureOutOfRange;
+        return d;
+    }
+    double o2 = 0, n2 = 0, he = 0;
+    try {
+        o2 = static_cast<double>(ParseNumber(ShownText(shown, "endO2_Edit"), sep).value());
+        n2 = static_cast<double>(ParseNumber(ShownText(shown, "endN2_Edit"), sep).value());
+        he = static_cast<double>(ParseNumber(ShownText(shown, "endHe_Edit"), sep).value());
+    } catch (const CalcFailure&) {
+        o2 = -1; // a share too large to read back
+    }
+    if (!(o2 >= 0 && n2 >= 0 && he >= 0 && std::isfinite(o2 + n2 + he) && o2 + n2 + he > 0)) {
+        d.Gap = DensityGap::SharesOutOfRange;
+        return d;
+    }
+    try {
+        // The same steps as the gas choice's ambient pressure at the maximum depth.
+        const Real maxDepth = ParseNumber(texts.T_max_edit, sep);
+        const Real airPressure = ParseNumber(texts.p_baro_CB, sep);
+        d.AbsolutePressure = static_cast<double>((maxDepth / 10 + airPressure).value());
+    } catch (const CalcFailure&) {
+        d.AbsolutePressure = std::nan("");
+    }
+    if (!(d.AbsolutePressure >= 0 && d.AbsolutePressure <= gas::kMaxPressure)) {
+        d.Gap = DensityGap::PressureOutOfRange;
+        return d;
+    }
+    try {
+        d.GramsPerLitre = gas::DensityOfMix(o2, n2, he, d.AbsolutePressure, d.Celsius).GramsPerLitre;
+    } catch (const CalcFailure&) {
+        return d; // Gap None without a figure: no gas-like state found
+    }
+    d.Computed = true;
+    d.Level = gas::ClassifyDensity(d.GramsPerLitre);
+    d.ShownGramsPerLitre = std::ceil(d.GramsPerLitre * 10) / 10;
+    return d;
+}
+
 } // namespace
 
 CalcOutcome<DensityAtDepth> CalculateDensityAtDepth(const BestMixTexts& texts,
@@ -45,49 +131,36 @@ CalcOutcome<DensityAtDepth> CalculateDensityAtDepth(const BestMixTexts& texts,
                                                     DecimalSeparator sep) {
     const DensityWords& words = twin == Twin::German ? kGerman : kEnglish;
     CalcOutcome<DensityAtDepth> out;
-    bool checkingTemperature = false; // a range failure then names the temperature field
-    out.Run([&](auto& o) {
-        o.Write(kDensityLine, "");
-        DensityAtDepth d;
-        d.Celsius = static_cast<double>(o.Read(kGasTemperatureField, temperature, sep).value());
-        checkingTemperature = true;
-        gas::CheckTemperature(gas::KelvinFromCelsius(d.Celsius));
-        checkingTemperature = false;
-        // The same steps as the gas choice's ambient pressure at the maximum depth.
-        const Real maxDepth = ParseNumber(texts.T_max_edit, sep);
-        const Real airPressure = ParseNumber(texts.p_baro_CB, sep);
-        d.AbsolutePressure = static_cast<double>((maxDepth / 10 + airPressure).value());
-        const double o2 =
-            static_cast<double>(ParseNumber(ShownText(shown, "endO2_Edit"), sep).value());
-        const double n2 =
-            static_cast<double>(ParseNumber(ShownText(shown, "endN2_Edit"), sep).value());
-        const double he =
-            static_cast<double>(ParseNumber(ShownText(shown, "endHe_Edit"), sep).value());
-        if (o2 < 0 || n2 < 0 || he < 0 || o2 + n2 + he <= 0) {
-            o.Write(kDensityLine, words.notComputed);
-            o.values = d;
-            return;
-        }
-        const gas::BreathingGasDensity density =
-            gas::DensityOfMix(o2, n2, he, d.AbsolutePressure, d.Celsius);
-        d.Computed = true;
-        d.GramsPerLitre = density.GramsPerLitre;
-        d.ShownGramsPerLitre = std::round(density.GramsPerLitre * 10) / 10;
-        d.Level = gas::ClassifyDensity(d.ShownGramsPerLitre);
-        const auto gramsPerLitre = [sep](double value) {
-            return FormatOneDecimal(Real(value), sep) + " g/l";
-        };
-        std::string line = words.line + gramsPerLitre(d.ShownGramsPerLitre);
-        if (d.Level == gas::DensityLevel::AboveRecommended)
-            line += words.aboveRecommended + gramsPerLitre(gas::kRecommendedDensityLimit);
-        else if (d.Level == gas::DensityLevel::AboveMaximum)
-            line += words.aboveMaximum + gramsPerLitre(gas::kMaximumDensityLimit);
-        o.Write(kDensityLine, line);
-        o.values = d;
-    });
-    if (out.failure && checkingTemperature)
-        out.failure->field = kGasTemperatureField;
+    out.Write(kDensityLine, "");
+    const DensityAtDepth d = Compute(texts, shown, temperature, sep);
+    if (!d.Computed) {
+        out.Write(kDensityLine, GapLine(words, d.Gap, temperature));
+        out.values = d;
+        return out;
+    }
+    const auto gramsPerLitre = [sep](double value) {
+        return FormatOneDecimal(Real(value), sep) + " g/l";
+    };
+    std::string line = words.line + gramsPerLitre(d.ShownGramsPerLitre);
+    if (d.Level == gas::DensityLevel::AboveRecommended)
+        line += words.aboveRecommended + gramsPerLitre(gas::kRecommendedDensityLimit);
+    else if (d.Level == gas::DensityLevel::AboveMaximum)
+        line += words.aboveMaximum + gramsPerLitre(gas::kMaximumDensityLimit);
+    out.Write(kDensityLine, line);
+    out.values = d;
     return out;
+}
+
+GasChoiceCalculation CalculateGasChoice(const BestMixTexts& texts, const std::string& temperature,
+                                        Twin twin, DecimalSeparator sep) {
+    GasChoiceCalculation calc;
+    calc.mix = CalculateBestMix(texts, twin, sep);
+    if (calc.mix.failure)
+        return calc;
+    const auto density = CalculateDensityAtDepth(texts, calc.mix.shown, temperature, twin, sep);
+    calc.mix.shown.insert(calc.mix.shown.end(), density.shown.begin(), density.shown.end());
+    calc.density = density.values;
+    return calc;
 }
 
 } // namespace marivo

@@ -3,6 +3,7 @@
 #include "bestmixcalc.h"
 #include "gas/breathinggasdensity.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,21 +22,42 @@ constexpr const char* GasTemperatureCaption(Twin twin) {
     return twin == Twin::German ? "Gastemperatur °C" : "gas temperature °C";
 }
 
+// Why the line gives no density.
+enum class DensityGap {
+    None,
+    TemperatureNoNumber,   // the temperature text does not read as a number
+    TemperatureOutOfRange, // outside the engine's -20..60 °C
+    SharesOutOfRange,      // a shown share below 0, or all of them 0
+    PressureOutOfRange,    // the ambient pressure at the maximum depth outside 0..400 bar
+};
+
 struct DensityAtDepth {
-    bool Computed = false;       // false when the shown shares are no breathable mix
+    bool Computed = false; // otherwise `Gap` says why not
+    DensityGap Gap = DensityGap::None;
     double AbsolutePressure = 0; // bar: max. depth / 10 + air pressure
     double Celsius = 0;
-    double GramsPerLitre = 0;      // as computed
-    double ShownGramsPerLitre = 0; // to one decimal, as shown; the level is judged on it
+    double GramsPerLitre = 0; // as computed; the level is judged on it
+    // Rounded up to the tenth, as shown: the figure never understates the density.
+    double ShownGramsPerLitre = 0;
     gas::DensityLevel Level = gas::DensityLevel::Normal;
 };
 
-// After a Calculate that succeeded with `shown`: reads the temperature text (a NumberError
-// names kGasTemperatureField; a temperature outside the engine's -20..60 °C fails with
-// OutOfRange) and writes the density line into kDensityLine.
+// After a Calculate that succeeded with `shown`: reads the temperature text and writes the
+// density line into kDensityLine, or, where the density cannot be computed, a line saying why.
+// Never fails: `values` is always set.
 CalcOutcome<DensityAtDepth> CalculateDensityAtDepth(const BestMixTexts& texts,
                                                     const std::vector<ControlWrite>& shown,
                                                     const std::string& temperature, Twin twin,
                                                     DecimalSeparator sep);
+
+// The gas choice as its windows and marivo-calc run it: CalculateBestMix, then, after a
+// result, the density line. The density adds its writes after the specified ones and changes
+// nothing else.
+struct GasChoiceCalculation {
+    CalcOutcome<BestMixResult> mix;
+    std::optional<DensityAtDepth> density; // after a result
+};
+GasChoiceCalculation CalculateGasChoice(const BestMixTexts& texts, const std::string& temperature,
+                                        Twin twin, DecimalSeparator sep);
 
 } // namespace marivo

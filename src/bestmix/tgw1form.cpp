@@ -249,22 +249,18 @@ void Tgw1Form::rechnen1() {
     texts.T_min_CB = S(ReadComboText(T_min_CB));
     texts.p_baro_CB = S(ReadComboText(p_baro_CB));
     texts.HeliAIrChB = HeliAIrChB->isChecked();
-    const auto out = CalculateBestMix(texts, twin(), separator());
-    if (out.failure) {
-        ShowCalculation(out.shown, out.failure);
+    const GasChoiceCalculation calc =
+        CalculateGasChoice(texts, S(Text(Gastemp_Edit)), twin(), separator());
+    if (calc.mix.failure) {
+        ShowCalculation(calc.mix.shown, calc.mix.failure);
         return;
     }
-    const auto density =
-        CalculateDensityAtDepth(texts, out.shown, S(Text(Gastemp_Edit)), twin(), separator());
-    ShowWarnings(WarnungL, out.warnings,
+    ShowWarnings(WarnungL, calc.mix.warnings,
                  [this](const Warning& w) { return BestMixWarningText(w, twin(), separator()); });
-    std::vector<ControlWrite> shown = out.shown;
-    shown.insert(shown.end(), density.shown.begin(), density.shown.end());
-    ShowCalculation(shown, density.failure);
+    ShowCalculation(calc.mix.shown, std::nullopt);
     // Amber above the recommended limit, red above the maximum; set once the line is no longer
     // drawn as out of date, which would put back the colour it had.
-    const gas::DensityLevel level =
-        density.values ? density.values->Level : gas::DensityLevel::Normal;
+    const gas::DensityLevel level = calc.density ? calc.density->Level : gas::DensityLevel::Normal;
     SetTextColor(Dichte_L, level == gas::DensityLevel::AboveMaximum       ? QColor(Qt::red)
                            : level == gas::DensityLevel::AboveRecommended ? kAmber
                                                                           : QColor(Qt::black));

@@ -52,7 +52,14 @@ int RunBestMix(const std::vector<std::string>& args) {
     Assign(parsed, kOptions, texts);
 
     const BestMixWindowTexts& words = BestMixWindowTextsOf(opts.twin);
-    const auto out = CalculateBestMix(texts, opts.twin, opts.sep);
+    const GasChoiceCalculation calc = CalculateGasChoice(
+        texts, parsed.Text("temperature", kGasTemperatureDefault), opts.twin, opts.sep);
+    // The result apart from the density line, which the printout adds after it.
+    CalcOutcome<BestMixResult> out = calc.mix;
+    out.shown.clear();
+    std::vector<ControlWrite> densityShown;
+    for (const ControlWrite& w : calc.mix.shown)
+        (w.control == kDensityLine ? densityShown : out.shown).push_back(w);
     Printout p = Collect(
         out,
         [&](const CalcOutcome<BestMixResult>& o) {
@@ -92,19 +99,13 @@ int RunBestMix(const std::vector<std::string>& args) {
         return Print(opts, p);
 
     // The density line the window adds below the result, from the mix as shown.
-    const auto density = CalculateDensityAtDepth(
-        texts, out.shown, parsed.Text("temperature", kGasTemperatureDefault), opts.twin, opts.sep);
-    p.extra = {{"shown", ShownJson(density.shown)}};
-    if (density.failure) {
-        p.failure = density.failure;
-        p.values.clear();
-        p.warnings.clear();
-        return Print(opts, p);
-    }
-    const DensityAtDepth& d = *density.values;
+    p.extra = {{"shown", ShownJson(densityShown)}};
+    const DensityAtDepth& d = *calc.density;
     p.extra.push_back({"DensityAtMaxDepth", d.Computed ? JsonDouble(d.GramsPerLitre) : "null"});
-    p.extra.push_back(DoubleNumberField("DensityTemperature", d.Celsius));
-    p.plain += Shown(density.shown, kDensityLine) + "\n";
+    p.extra.push_back({"DensityTemperature", d.Gap == DensityGap::TemperatureNoNumber
+                                                 ? "null"
+                                                 : JsonDouble(d.Celsius)});
+    p.plain += Shown(densityShown, kDensityLine) + "\n";
     return Print(opts, p);
 }
 

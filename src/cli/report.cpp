@@ -256,16 +256,14 @@ std::string JsonLine(const Printout& p, const CommonOptions& opts) {
         error = JsonObject(members);
     }
     std::vector<std::string> warnings;
-    if (!p.failure) {
-        for (const Warning& w : p.warnings) {
-            std::vector<JsonField> members{
-                TextField("kind", WarningKindName(w.kind)),
-                TextField("message", p.warningText ? p.warningText(w, opts.twin, opts.sep) : ""),
-                TextField("subject", w.subject)};
-            for (const WarningNumber& n : w.numbers)
-                members.push_back({n.name, JsonNumber(n.value)});
-            warnings.push_back(JsonObject(members));
-        }
+    for (const Warning& w : p.warnings) {
+        std::vector<JsonField> members{
+            TextField("kind", WarningKindName(w.kind)),
+            TextField("message", p.warningText ? p.warningText(w, opts.twin, opts.sep) : ""),
+            TextField("subject", w.subject)};
+        for (const WarningNumber& n : w.numbers)
+            members.push_back({n.name, JsonNumber(n.value)});
+        warnings.push_back(JsonObject(members));
     }
     return JsonObject({{"shown", ShownJson(p.shown)},
                        {"values", JsonObject(p.failure ? std::vector<JsonField>{} : p.values)},
@@ -279,14 +277,15 @@ int Print(const CommonOptions& opts, const Printout& p) {
         WriteText(stdout, JsonLine(p, opts) + "\n");
         return p.failure ? 1 : 0;
     }
+    std::string warnings;
+    for (const Warning& w : p.warnings)
+        warnings +=
+            "warning: " + (p.warningText ? p.warningText(w, opts.twin, opts.sep) : "") + "\n";
     if (p.failure) {
-        WriteText(stderr, ErrorBoxText(p.failure->message) + "\n");
+        WriteText(stderr, ErrorBoxText(p.failure->message) + "\n" + warnings);
         return 1;
     }
-    std::string text = p.plain;
-    for (const Warning& w : p.warnings)
-        text += "warning: " + (p.warningText ? p.warningText(w, opts.twin, opts.sep) : "") + "\n";
-    WriteText(stdout, text);
+    WriteText(stdout, p.plain + warnings);
     return 0;
 }
 

@@ -88,7 +88,7 @@ struct Printout {
     std::vector<JsonField> values; // the result record; left out on a failure
     std::vector<JsonField> extra;  // what the window's result record does not hold
     std::optional<FailureInfo> failure;
-    std::vector<Warning> warnings; // left out on a failure
+    std::vector<Warning> warnings; // on a failure, those that explain it
     WarningText warningText = nullptr;
     std::string plain; // the window's result area, printed without a failure
 };
@@ -97,7 +97,7 @@ struct Printout {
 std::string JsonLine(const Printout& p, const CommonOptions& opts);
 
 // Prints the JSON line or, without --json, the result area and a "warning: " line for each
-// warning, or the error box's text on stderr. Returns the exit status: 0 with a result, also
+// warning, or the error box's text and the warnings' lines on stderr. Returns the exit status: 0 with a result, also
 // one with warnings, 1 on a failure.
 int Print(const CommonOptions& opts, const Printout& p);
 
@@ -110,11 +110,11 @@ Printout Collect(const CalcOutcome<Result>& out, Plain&& plain, Values&& values,
     p.shown = out.shown;
     p.failure = out.failure;
     p.warningText = warningText;
+    p.warnings = out.warnings;
     if (out.failure)
         return p;
     if (out.values)
         p.values = values(*out.values);
-    p.warnings = out.warnings;
     p.plain = plain(out);
     return p;
 }

@@ -12,19 +12,23 @@ enum class FailureKind { NumberError, FloatFault, NoSolution, OutOfRange, Outsid
 
 enum class FaultKind { DivisionByZero, InvalidOperation, Overflow };
 
-// Base of every failure a calculation raises. The message is the German text the user sees
-// (without the full stop the error box adds), in every language of the program.
+// Base of every failure a calculation raises. The message is the text the user sees (without
+// the full stop the error box adds): the specified failures' German text in every language of
+// the program, Marivo's own in the window's. `field` names the control whose entry is at
+// fault, where one is.
 class CalcFailure : public std::exception {
 public:
-    CalcFailure(FailureKind kind, std::string message)
-        : kind_(kind), message_(std::move(message)) {}
+    CalcFailure(FailureKind kind, std::string message, std::string field = {})
+        : kind_(kind), message_(std::move(message)), field_(std::move(field)) {}
     FailureKind kind() const noexcept { return kind_; }
     const std::string& message() const noexcept { return message_; }
+    const std::string& field() const noexcept { return field_; }
     const char* what() const noexcept override { return message_.c_str(); }
 
 private:
     FailureKind kind_;
     std::string message_;
+    std::string field_;
 };
 
 // A text that does not read as a number.
@@ -53,15 +57,15 @@ public:
 // pressures and gas shares). The message names the range.
 class OutOfRange : public CalcFailure {
 public:
-    explicit OutOfRange(std::string message)
-        : CalcFailure(FailureKind::OutOfRange, std::move(message)) {}
+    explicit OutOfRange(std::string message, std::string field = {})
+        : CalcFailure(FailureKind::OutOfRange, std::move(message), std::move(field)) {}
 };
 
 // Inputs for which a physical model the calculation relies on gives no meaningful value.
 class OutsideModel : public CalcFailure {
 public:
-    explicit OutsideModel(std::string message)
-        : CalcFailure(FailureKind::OutsideModel, std::move(message)) {}
+    explicit OutsideModel(std::string message, std::string field = {})
+        : CalcFailure(FailureKind::OutsideModel, std::move(message), std::move(field)) {}
 };
 
 const char* FailureKindName(FailureKind kind);

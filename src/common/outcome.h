@@ -13,6 +13,11 @@ namespace marivo {
 // The two windows of each calculator.
 enum class Twin { German, English };
 
+// Whether a Calculate adds what goes beyond the calculator's specified steps (warnings and the
+// like). Without them it is the reference the additions are held to: with them, its writes to
+// the specified controls, their order, its values and its failure stay exactly the same.
+enum class Additions { On, Off };
+
 // One text written into a control by a Calculate handler, in the order of writing.
 struct ControlWrite {
     std::string control;
@@ -22,7 +27,8 @@ struct ControlWrite {
 struct FailureInfo {
     FailureKind kind;
     std::string message; // without the error box's full stop
-    // The control whose text was no number; empty for a failure of no single field.
+    // The control whose entry is at fault (a text that is no number, a value outside a model's
+    // range); empty for a failure of no single field.
     std::string field = {};
 };
 
@@ -55,7 +61,7 @@ template <class Result> struct CalcOutcome {
         } catch (const CalcFailure& f) {
             values.reset();
             warnings.clear();
-            failure = FailureInfo{f.kind(), f.message()};
+            failure = FailureInfo{f.kind(), f.message(), f.field()};
             if (f.kind() == FailureKind::NumberError && reading_)
                 failure->field = reading_;
         }

@@ -9,7 +9,7 @@ CorrectionTexts CorrectionDefaults(Twin twin) {
 }
 
 CalcOutcome<GasCorrectionResult> CalculateCorrection(const CorrectionTexts& texts, Twin,
-                                                     DecimalSeparator sep) {
+                                                     DecimalSeparator sep, Additions additions) {
     CalcOutcome<GasCorrectionResult> out;
     out.Run([&](auto& o) {
         GasCorrectionInput in;
@@ -23,7 +23,8 @@ CalcOutcome<GasCorrectionResult> CalculateCorrection(const CorrectionTexts& text
         o.Write("Edit6", FormatOneDecimal(r.ResultingPressure, sep));
         o.Write("Edit7", r.ToppingGas.str());
         o.values = r;
-        o.warnings = GasCorrectionWarnings(in, r);
+        if (additions == Additions::On)
+            o.warnings = GasCorrectionWarnings(in, r);
     });
     return out;
 }

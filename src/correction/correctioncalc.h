@@ -21,8 +21,10 @@ struct CorrectionTexts {
 CorrectionTexts CorrectionDefaults(Twin twin);
 
 // The Calculate button: reads the four texts, computes, writes Edit5, Edit6 and Edit7.
-// `warnings` are those of GasCorrectionWarnings; they write nothing.
+// `warnings` are those of GasCorrectionWarnings (left out with Additions::Off); they write
+// nothing.
 CalcOutcome<GasCorrectionResult> CalculateCorrection(const CorrectionTexts& texts, Twin twin,
-                                                     DecimalSeparator sep);
+                                                     DecimalSeparator sep,
+                                                     Additions additions = Additions::On);
 
 } // namespace marivo

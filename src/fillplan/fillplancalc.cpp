@@ -3,9 +3,60 @@
 #include "fillplantexts.h"
 #include "fillplanwarnings.h"
 
+#include <cmath>
+
 namespace marivo {
 
 namespace {
+
+// The largest helium rise the correction models (bar), by bisection on its own test.
+Real LargestModelledHeliumRise() {
+    static const Real largest = [] {
+        Real in = 0, out = 4000;
+        for (int i = 0; i < 200; ++i) {
+            const Real mid = (in + out) / 2;
+            if (mid == in || mid == out)
+                break;
+            (HeliumRealGasInModel(mid) ? in : out) = mid;
+        }
+        return in;
+    }();
+    return largest;
+}
+
+Real RoundedDownToTenth(Real x) {
+    return Real(std::floor(StoreDouble(x) * 10) / 10);
+}
+
+// The helium correction's limit in the user's terms: the rise asked for, the largest one the
+// model takes and, where the target holds helium, the largest fill pressure that keeps the
+// rise within it. The field to change is the fill pressure, or else the residual helium.
+OutsideModel HeliumOutsideModel(const FillPlanInput& in, Twin twin, DecimalSeparator sep) {
+    const FillPlanErrorTexts& t = FillPlanErrorTextsOf(twin);
+    const Real largest = LargestModelledHeliumRise();
+    std::string message;
+    bool fillLimit = false;
+    try {
+        const Real pr = in.ResidualPressure + 1;
+        const Real rHe = in.ResidualHe / 100;
+        const Real tHe = in.TargetHe / 100;
+        const Real rise = (in.FillPressure + 1) * tHe - pr * rHe;
+        message = FillIn(t.heliumModel, {{"rise", FormatOneDecimal(rise, sep)},
+                                         {"max", FormatOneDecimal(RoundedDownToTenth(largest), sep)}});
+        if (tHe > 0) {
+            const Real fill = (largest + pr * rHe) / tHe - 1;
+            if (fill >= 0) {
+                message += FillIn(t.heliumModelFill,
+                                  {{"fill", FormatOneDecimal(RoundedDownToTenth(fill), sep)}});
+                fillLimit = true;
+            }
+        }
+    } catch (const CalcFailure&) {
+        message = FillIn(t.heliumModel, {{"rise", "?"},
+                                         {"max", FormatOneDecimal(RoundedDownToTenth(largest), sep)}});
+    }
+    return OutsideModel(message, fillLimit ? "ComboBox1" : "Edit6");
+}
 
 std::string LitresLine(const char* prefix, Real litres, const char* suffix, DecimalSeparator sep) {
     return prefix + FormatFixed(litres, 5, 0, sep) + suffix;
@@ -92,7 +143,7 @@ void WriteCompositionMessage(bool targetOk, bool residualOk, Twin twin,
 }
 
 CalcOutcome<FillPlanCalculation> CalculateFillPlan(const FillPlanTexts& texts, Twin twin,
-                                                   DecimalSeparator sep) {
+                                                   DecimalSeparator sep, Additions additions) {
     CalcOutcome<FillPlanCalculation> out;
     out.Run([&](auto& o) {
         o.Write("Label33", "");
@@ -103,7 +154,13 @@ CalcOutcome<FillPlanCalculation> CalculateFillPlan(const FillPlanTexts& texts, T
         calc.Heliair = CompleteHeliairEntries(in, o.shown, sep);
 
         in.HeliumRealGas = texts.CheckBox1;
-        const FillPlanResult r = ComputeFillPlan(in);
+        const FillPlanResult r = [&] {
+            try {
+                return ComputeFillPlan(in);
+            } catch (const OutsideModel&) {
+                throw HeliumOutsideModel(in, twin, sep);
+            }
+        }();
 
         if (r.TargetOk && r.ResidualOk)
             WriteFillPlanSchedule(r, twin, sep, o.shown);
@@ -111,7 +168,8 @@ CalcOutcome<FillPlanCalculation> CalculateFillPlan(const FillPlanTexts& texts, T
 
         calc.Plan = r;
         o.values = calc;
-        o.warnings = FillPlanWarnings(in, r);
+        if (additions == Additions::On)
+            o.warnings = FillPlanWarnings(in, r);
     });
     return out;
 }

@@ -46,11 +46,15 @@ struct FillPlanCalculation {
 
 // The Calculate button: empties the message line and the hint, reads every entry, completes
 // a Heliair target and writes it back, computes, and writes the schedule or the composition
-// message. `shown` keeps what was written before a failure. A composition problem is no
+// message. `shown` keeps what was written before a failure. A helium rise beyond the
+// correction's model fails with OutsideModel, in the window's language, naming the largest rise
+// and fill pressure that work and the fill pressure's field. A composition problem is no
 // failure: `values` holds the plan with its flags, and Label33 the message. `warnings` are
-// those of FillPlanWarnings for the plan computed; they write nothing.
+// those of FillPlanWarnings for the plan computed (left out with Additions::Off); they write
+// nothing.
 CalcOutcome<FillPlanCalculation> CalculateFillPlan(const FillPlanTexts& texts, Twin twin,
-                                                   DecimalSeparator sep);
+                                                   DecimalSeparator sep,
+                                                   Additions additions = Additions::On);
 
 // The steps of Calculate that the GERG-2008 plan's Calculate (gergfillplan.h) shares.
 

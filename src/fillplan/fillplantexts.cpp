@@ -126,7 +126,40 @@ constexpr FillPlanWarningTexts kEnglishWarnings{
     "This final mix cannot be blended from these gases, not even after bleeding the tank down.",
 };
 
+constexpr FillPlanErrorTexts kGermanErrors{
+    .FillTemperature = "Fülltemperatur",
+    .SettledTemperature = "Endtemperatur",
+    .temperature = "{field} {value} °C liegt außerhalb des Realgasmodells (-20 bis 60 °C)",
+    .pressureAbove =
+        "{field} {value} bar liegt außerhalb des Realgasmodells: höchstens {high} bar Überdruck",
+    .pressureBelow =
+        "{field} {value} bar liegt außerhalb des Realgasmodells: mindestens {low} bar Überdruck",
+    .share = "{field}: {value} % liegt außerhalb des Realgasmodells (0 bis 100 %)",
+    .noState = "Das Realgasmodell findet für diese Eingaben keinen Gaszustand",
+    .heliumModel = "Helium-Realgaskorrektur: eine Heliumzugabe von {rise} bar liegt außerhalb "
+                   "ihres Modells (höchstens {max} bar)",
+    .heliumModelFill = "; bei diesem Zielgemisch höchstens {fill} bar Fülldruck",
+};
+
+constexpr FillPlanErrorTexts kEnglishErrors{
+    .FillTemperature = "filling temperature",
+    .SettledTemperature = "settled temperature",
+    .temperature = "{field} {value} °C lies outside the real-gas model (-20 to 60 °C)",
+    .pressureAbove = "{field} {value} bar lies outside the real-gas model: at most {high} bar gauge",
+    .pressureBelow =
+        "{field} {value} bar lies outside the real-gas model: at least {low} bar gauge",
+    .share = "{field}: {value} % lies outside the real-gas model (0 to 100 %)",
+    .noState = "The real-gas model finds no gas state for these entries",
+    .heliumModel = "Helium real-gas correction: a helium rise of {rise} bar lies outside its "
+                   "model (at most {max} bar)",
+    .heliumModelFill = "; for this final mix a tank pressure of at most {fill} bar",
+};
+
 } // namespace
+
+const FillPlanErrorTexts& FillPlanErrorTextsOf(Twin twin) {
+    return twin == Twin::German ? kGermanErrors : kEnglishErrors;
+}
 
 const FillPlanWindowTexts& FillPlanTextsOf(Twin twin) {
     return twin == Twin::German ? kGerman : kEnglish;

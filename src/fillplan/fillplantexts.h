@@ -82,6 +82,23 @@ struct FillPlanWarningTexts {
 
 const FillPlanWarningTexts& FillPlanWarningTextsOf(Twin twin);
 
+// Marivo's own error texts of a fill-plan window, for entries beyond the limits of its models,
+// in one twin; the entries are named as in FillPlanWarningTexts. Limits are given in the terms
+// the user types, rounded inward so that the figure shown works.
+struct FillPlanErrorTexts {
+    const char* FillTemperature; // captions of the accurate plan's two fields
+    const char* SettledTemperature;
+    const char* temperature;   // {field}, {value}
+    const char* pressureAbove; // {field}, {value}, {high}: bar gauge
+    const char* pressureBelow; // {field}, {value}, {low}
+    const char* share;         // {field}, {value}
+    const char* noState;
+    const char* heliumModel;     // {rise}, {max}
+    const char* heliumModelFill; // {fill}: the largest fill pressure, after heliumModel
+};
+
+const FillPlanErrorTexts& FillPlanErrorTextsOf(Twin twin);
+
 // What an activation writes, in order: every text above that activation sets, the unit
 // labels included. Nothing else changes.
 std::vector<ControlWrite> FillPlanActivationWrites(Twin twin);

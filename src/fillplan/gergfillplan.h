@@ -120,8 +120,11 @@ struct GergFillPlanCalculation {
 // differences: the two temperature texts (°C) are read after the combo boxes, fill temperature
 // first (a NumberError names kFillTemperatureField or kSettledTemperatureField); a temperature
 // outside -20..60 °C then fails with OutOfRange, naming its field as well, before anything but
-// Label33 and Label34 is written; the numbers are the GERG-2008 plan's. texts.CheckBox1 is not
-// read: the window keeps the two models apart.
+// Label33 and Label34 is written; the numbers are the GERG-2008 plan's. Every OutOfRange names
+// the entry at fault and its limit in the user's terms, in the window's language (a share,
+// the nitrox component, a pressure in bar gauge), and comes with the warnings the entries
+// themselves give (FillPlanWarnings). texts.CheckBox1 is not read: the window keeps the two
+// models apart.
 CalcOutcome<GergFillPlanCalculation> CalculateGergFillPlan(const FillPlanTexts& texts,
                                                            const std::string& fillTemperature,
                                                            const std::string& settledTemperature,

@@ -314,7 +314,8 @@ void Tfp1Form::Button2Click() {
 }
 
 template <class Outcome> void Tfp1Form::Show(const Outcome& out) {
-    if (!out.failure)
+    // A failure leaves the last result's warnings, out of date, unless it brings its own.
+    if (!out.failure || !out.warnings.empty())
         ShowWarnings(WarnungL, out.warnings, [this](const Warning& w) {
             return FillPlanWarningText(w, twin(), separator());
         });

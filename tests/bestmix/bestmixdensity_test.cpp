@@ -43,22 +43,33 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DensityLine,
     testing::Values(
         DensityCase{"defaults_de", "50", "40", "4", Twin::German,
-                    "Gasdichte in max. Tiefe: 7,1 g/l – über dem Maximum von 6,2 g/l",
+                    "Gasdichte in max. Tiefe: 7,2 g/l – über dem Maximum von 6,2 g/l",
                     gas::DensityLevel::AboveMaximum},
         DensityCase{"defaults_en_warm", "50", "40", "30", Twin::English,
                     "Gas density at max. depth: 6,5 g/l – above the maximum of 6,2 g/l",
                     gas::DensityLevel::AboveMaximum},
         DensityCase{"trimix_at_60", "60", "20", "4", Twin::English,
-                    "Gas density at max. depth: 5,6 g/l – above the recommended limit of 5,2 g/l",
+                    "Gas density at max. depth: 5,7 g/l – above the recommended limit of 5,2 g/l",
                     gas::DensityLevel::AboveRecommended},
         DensityCase{"nitrox_at_30", "30", "40", "4", Twin::German,
-                    "Gasdichte in max. Tiefe: 5,1 g/l", gas::DensityLevel::Normal}),
+                    "Gasdichte in max. Tiefe: 5,2 g/l", gas::DensityLevel::Normal},
+        // Judged on the computed density and shown rounded up, so that neither the figure nor
+        // the colour understates it: 6,249 g/l is above the maximum, 5,247 above the
+        // recommended limit.
+        DensityCase{"just_above_the_maximum", "39", "40", "4", Twin::German,
+                    "Gasdichte in max. Tiefe: 6,3 g/l – über dem Maximum von 6,2 g/l",
+                    gas::DensityLevel::AboveMaximum},
+        DensityCase{"just_above_the_recommended", "30,8", "40", "4", Twin::English,
+                    "Gas density at max. depth: 5,3 g/l – above the recommended limit of 5,2 g/l",
+                    gas::DensityLevel::AboveRecommended}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(DensityLine, ShownValueAndLevelAgree) {
     const auto out = Density({"", "50", "40", "4", Twin::German, "", {}});
     ASSERT_TRUE(out.values);
-    EXPECT_NEAR(out.values->GramsPerLitre, out.values->ShownGramsPerLitre, 0.05);
+    // Shown rounded up to the tenth: never less than computed.
+    EXPECT_GE(out.values->ShownGramsPerLitre, out.values->GramsPerLitre);
+    EXPECT_LT(out.values->ShownGramsPerLitre - out.values->GramsPerLitre, 0.1);
     EXPECT_DOUBLE_EQ(out.values->AbsolutePressure, 6.0);
     // The ideal gas gives 7,09 g/l here; nitrogen and oxygen are a little denser than ideal
     // at 6 bar and 4 °C.
@@ -66,23 +77,73 @@ TEST(DensityLine, ShownValueAndLevelAgree) {
     EXPECT_LT(out.values->GramsPerLitre, 7.15);
 }
 
-TEST(DensityLine, TemperatureErrors) {
+// What the line cannot compute it says in its own words; the step never fails.
+TEST(DensityLine, NotComputableSaysWhy) {
+    struct Case {
+        const char* maxDepth;
+        const char* airPressure;
+        const char* temperature;
+        Twin twin;
+        DensityGap gap;
+        const char* line;
+    };
+    for (const Case& c : {
+             Case{"50", "1,000", "4 °C", Twin::German, DensityGap::TemperatureNoNumber,
+                  "Gasdichte in max. Tiefe: nicht berechenbar (Gastemperatur „4 °C“ ist keine "
+                  "Zahl)"},
+             Case{"50", "1,000", "61", Twin::English, DensityGap::TemperatureOutOfRange,
+                  "Gas density at max. depth: not computable (gas temperature \"61\" outside "
+                  "-20 to 60 °C)"},
+             Case{"50", "1,000", "-20,5", Twin::German, DensityGap::TemperatureOutOfRange,
+                  "Gasdichte in max. Tiefe: nicht berechenbar (Gastemperatur „-20,5“ außerhalb "
+                  "-20 bis 60 °C)"},
+             Case{"108", "1000", "4", Twin::English, DensityGap::PressureOutOfRange,
+                  "Gas density at max. depth: not computable (ambient pressure at max. depth "
+                  "outside 0 to 400 bar)"},
+             Case{"12345,678", "1,000", "4", Twin::German, DensityGap::PressureOutOfRange,
+                  "Gasdichte in max. Tiefe: nicht berechenbar (Umgebungsdruck in max. Tiefe "
+                  "außerhalb 0 bis 400 bar)"},
+             Case{"1e30", "1,000", "4", Twin::German, DensityGap::SharesOutOfRange,
+                  "Gasdichte in max. Tiefe: nicht berechenbar (Anteile außerhalb 0 bis 100 %)"},
+         }) {
+        BestMixTexts texts = BestMixDefaults(c.twin);
+        texts.T_max_edit = c.maxDepth;
+        texts.p_baro_CB = c.airPressure;
+        const auto mix = CalculateBestMix(texts, c.twin, U',');
+        ASSERT_FALSE(mix.failure) << c.maxDepth;
+        const auto out = CalculateDensityAtDepth(texts, mix.shown, c.temperature, c.twin, U',');
+        EXPECT_FALSE(out.failure);
+        ASSERT_TRUE(out.values);
+        EXPECT_FALSE(out.values->Computed);
+        EXPECT_EQ(out.values->Gap, c.gap);
+        EXPECT_EQ(out.shown.back().text, c.line);
+    }
     BestMixTexts texts = BestMixDefaults(Twin::German);
     const auto mix = CalculateBestMix(texts, Twin::German, U',');
-    const auto noNumber = CalculateDensityAtDepth(texts, mix.shown, "4 °C", Twin::German, U',');
-    ASSERT_TRUE(noNumber.failure);
-    EXPECT_EQ(noNumber.failure->kind, FailureKind::NumberError);
-    EXPECT_EQ(noNumber.failure->field, kGasTemperatureField);
-    EXPECT_FALSE(noNumber.values);
-    for (const char* outside : {"61", "-20,5"}) {
-        const auto out = CalculateDensityAtDepth(texts, mix.shown, outside, Twin::English, U',');
-        ASSERT_TRUE(out.failure) << outside;
-        EXPECT_EQ(out.failure->kind, FailureKind::OutOfRange) << outside;
-        EXPECT_EQ(out.failure->field, kGasTemperatureField) << outside;
-    }
     for (const char* edge : {"60", "-20"})
-        EXPECT_FALSE(CalculateDensityAtDepth(texts, mix.shown, edge, Twin::English, U',').failure)
+        EXPECT_TRUE(CalculateDensityAtDepth(texts, mix.shown, edge, Twin::English, U',')
+                        .values->Computed)
             << edge;
+}
+
+// As the windows run it: the mix and its values as without the line, which follows them.
+TEST(GasChoice, DensityLineFollowsTheMixAndChangesNothing) {
+    for (const char* temperature : {"4", "70", "x"}) {
+        BestMixTexts texts = BestMixDefaults(Twin::German);
+        texts.T_max_edit = "108";
+        texts.p_baro_CB = "1000";
+        const auto reference = CalculateBestMix(texts, Twin::German, U',', Additions::Off);
+        const GasChoiceCalculation calc =
+            CalculateGasChoice(texts, temperature, Twin::German, U',');
+        ASSERT_FALSE(calc.mix.failure) << calc.mix.failure->message;
+        ASSERT_TRUE(calc.density);
+        ASSERT_EQ(calc.mix.shown.size(), reference.shown.size() + 2);
+        for (std::size_t i = 0; i < reference.shown.size(); ++i) {
+            EXPECT_EQ(calc.mix.shown[i].control, reference.shown[i].control);
+            EXPECT_EQ(calc.mix.shown[i].text, reference.shown[i].text);
+        }
+        EXPECT_EQ(calc.mix.shown.back().control, kDensityLine);
+    }
 }
 
 TEST(DensityLine, SharesOutsideTheRangeAreNoMix) {

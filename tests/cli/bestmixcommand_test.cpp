@@ -23,14 +23,14 @@ TEST(MarivoCalcBestMix, DensityAtMaxDepthAsTheWindowComputesIt) {
     };
     for (const Case& c : {
              Case{"", Twin::German, "50", kGasTemperatureDefault,
-                  "Gasdichte in max. Tiefe: 7,1 g/l – über dem Maximum von 6,2 g/l"},
+                  "Gasdichte in max. Tiefe: 7,2 g/l – über dem Maximum von 6,2 g/l"},
              Case{"--lang en --temperature 30", Twin::English, "50", "30",
                   "Gas density at max. depth: 6,5 g/l – above the maximum of 6,2 g/l"},
              Case{"--lang en --max-depth 60 --max-n2-depth 20 --temperature=-5,5", Twin::English,
                   "60", "-5,5",
-                  "Gas density at max. depth: 5,8 g/l – above the recommended limit of 5,2 g/l"},
+                  "Gas density at max. depth: 5,9 g/l – above the recommended limit of 5,2 g/l"},
              Case{"--max-depth 30", Twin::German, "30", kGasTemperatureDefault,
-                  "Gasdichte in max. Tiefe: 5,1 g/l"},
+                  "Gasdichte in max. Tiefe: 5,2 g/l"},
          }) {
         const std::string args = std::string("bestmix ") + c.args;
         CalcRun r = Calc(args + " --json");
@@ -78,45 +78,65 @@ TEST(MarivoCalcBestMix, DensityOfSharesOutsideTheirRange) {
     EXPECT_EQ(reply.object["warnings"].toArray().size(), 2);
 }
 
-// A temperature the density cannot take ends the command like any failure: the mix is not
-// printed, and "extra" keeps what the step wrote.
-TEST(MarivoCalcBestMix, TemperatureFailures) {
+// The density line is an addition: where it cannot be computed it says why in its own line,
+// and the mix, "values", the error and the exit status are what they are without it.
+TEST(MarivoCalcBestMix, DensityNotComputableLeavesTheMix) {
     struct Case {
         const char* args;
-        const char* kind;
-        const char* message;
-        const char* field;
-        QJsonObject extraShown;
+        const char* line;
+        QJsonValue temperature;
     };
-    const QJsonObject cleared{{"Dichte_L", ""}};
     for (const Case& c : {
-             Case{"--temperature 61", "OutOfRange",
-                  "Temperatur außerhalb des Modellbereichs (-20 bis 60 °C)", "Gastemp_Edit",
-                  cleared},
-             Case{"--temperature -20,5", "OutOfRange",
-                  "Temperatur außerhalb des Modellbereichs (-20 bis 60 °C)", "Gastemp_Edit",
-                  cleared},
-             Case{"--temperature 4°C", "NumberError", "'4°C' ist kein gültiger Gleitkommawert.",
-                  "Gastemp_Edit", cleared},
-             // The mix fails first: no density step.
-             Case{"--max-cns=-1 --temperature 61", "NoSolution",
-                  "Keine Lösung gefunden: die Grenzwerte lassen sich nicht einhalten.", "",
-                  QJsonObject()},
+             Case{"--max-depth 108 --air-pressure 1000",
+                  "Gasdichte in max. Tiefe: nicht berechenbar (Umgebungsdruck in max. Tiefe "
+                  "außerhalb 0 bis 400 bar)",
+                  4},
+             Case{"--max-depth 1e30",
+                  "Gasdichte in max. Tiefe: nicht berechenbar (Anteile außerhalb 0 bis 100 %)", 4},
+             Case{"--max-depth 12345,678",
+                  "Gasdichte in max. Tiefe: nicht berechenbar (Umgebungsdruck in max. Tiefe "
+                  "außerhalb 0 bis 400 bar)",
+                  4},
+             Case{"--temperature 61",
+                  "Gasdichte in max. Tiefe: nicht berechenbar (Gastemperatur „61“ außerhalb "
+                  "-20 bis 60 °C)",
+                  61},
+             Case{"--lang en --temperature=-20,5",
+                  "Gas density at max. depth: not computable (gas temperature \"-20,5\" "
+                  "outside -20 to 60 °C)",
+                  -20.5},
+             Case{"--lang en --temperature 4°C",
+                  "Gas density at max. depth: not computable (gas temperature \"4°C\" is no "
+                  "number)",
+                  QJsonValue::Null},
          }) {
-        const std::string args = std::string("bestmix ") + c.args;
+        const std::string args = std::string("bestmix --sep , ") + c.args;
+        // The same mix and values as the command gives with a temperature the line can take.
+        std::string plainArgs = args;
+        if (const auto at = plainArgs.find(" --temperature"); at != std::string::npos)
+            plainArgs.erase(at);
+        const JsonReply without = ParseJson(Calc(plainArgs + " --temperature 20 --json").out);
         CalcRun r = Calc(args + " --json");
-        EXPECT_EQ(r.status, 1) << args;
+        EXPECT_EQ(r.status, 0) << args << r.out;
         const JsonReply reply = ParseJson(r.out);
-        EXPECT_EQ(reply.object["error"]["kind"].toString().toStdString(), c.kind) << args;
-        EXPECT_EQ(reply.object["error"]["message"].toString().toStdString(), c.message) << args;
-        EXPECT_EQ(reply.object["error"]["field"].toString().toStdString(), c.field) << args;
-        EXPECT_EQ(reply.object["extra"].toObject(), QJsonObject({{"shown", c.extraShown}})) << args;
-        EXPECT_TRUE(reply.object["values"].toObject().isEmpty()) << args;
+        EXPECT_TRUE(reply.object["error"].isNull()) << args;
+        EXPECT_FALSE(reply.object["values"].toObject().isEmpty()) << args;
+        EXPECT_EQ(reply.object["values"], without.object["values"]) << args;
+        EXPECT_EQ(reply.object["shown"], without.object["shown"]) << args;
+        EXPECT_EQ(reply.object["extra"].toObject(),
+                  QJsonObject({{"shown", QJsonObject({{"Dichte_L", QString::fromUtf8(c.line)}})},
+                               {"DensityAtMaxDepth", QJsonValue::Null},
+                               {"DensityTemperature", c.temperature}}))
+            << args;
 
         r = Calc(args);
-        EXPECT_EQ(r.status, 1) << args;
-        EXPECT_EQ(r.out, std::string(c.message) + "\n") << args;
+        EXPECT_EQ(r.status, 0) << args;
+        EXPECT_NE(r.out.find("\n" + std::string(c.line) + "\n"), std::string::npos) << r.out;
     }
+    // The mix fails first: no density step.
+    const CalcRun r = Calc("bestmix --max-cns=-1 --temperature 61 --json");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(ParseJson(r.out).object["extra"].toObject(), QJsonObject({{"shown", QJsonObject()}}));
     EXPECT_EQ(Calc("bestmix --temperature").status, 2);
 }
 

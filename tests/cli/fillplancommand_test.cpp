@@ -253,8 +253,8 @@ TEST(MarivoCalcFillPlan, GergPlanFailures) {
              Case{"--temperature -20,5", "OutOfRange", "Edit16"},
              Case{"--fill-temperature 20°C", "NumberError", "Edit15"},
              Case{"--temperature ''", "NumberError", "Edit16"},
-             Case{"--fill-pressure 500", "OutOfRange", ""},
-             Case{"--heliair --target-o2 30", "OutOfRange", ""}, // negative helium
+             Case{"--fill-pressure 500", "OutOfRange", "ComboBox1"},
+             Case{"--heliair --target-o2 30", "OutOfRange", "Edit1"}, // negative helium
              Case{"--nitrox-o2 100", "FloatFault", ""},
          }) {
         const CalcRun r = Calc(std::string("fillplan --json --model gerg ") + c.args);
@@ -266,9 +266,22 @@ TEST(MarivoCalcFillPlan, GergPlanFailures) {
             << c.args;
         EXPECT_TRUE(reply.object["values"].toObject().isEmpty()) << c.args;
     }
-    const CalcRun r = Calc("fillplan --model gerg --temperature 61");
+    CalcRun r = Calc("fillplan --model gerg --temperature 61");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "Temperatur außerhalb des Modellbereichs (-20 bis 60 °C)\n");
+    EXPECT_EQ(r.out, "Endtemperatur 61 °C liegt außerhalb des Realgasmodells (-20 bis 60 °C)\n");
+    // In the language asked for, in bar gauge, with the warning that explains a Heliair target.
+    r = Calc("fillplan --model gerg --lang en --fill-pressure 400");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "tank pressure 400 bar lies outside the real-gas model: at most 398,9 bar "
+                     "gauge.\n");
+    r = Calc("fillplan --model gerg --lang en --heliair --target-o2 30 --json");
+    const JsonReply reply = ParseJson(r.out);
+    ASSERT_EQ(reply.object["warnings"].toArray().size(), 1);
+    EXPECT_EQ(reply.object["warnings"][0]["kind"].toString(), "HeliairNotAir");
+    r = Calc("fillplan --model gerg --lang en --heliair --target-o2 30");
+    EXPECT_EQ(r.out, "Heliair: He share -44,2 % – this mix cannot be made of air and helium.\n"
+                     "warning: Heliair: He share -44,2 % – this mix cannot be made of air and "
+                     "helium.\n");
 }
 
 TEST(MarivoCalcFillPlan, ModelOptions) {

@@ -59,7 +59,7 @@ TEST(MarivoCalc, PlainBestMixAsTheWindowShowsIt) {
                                    "max. (N2+O2)-Tiefe = 45m;\n"
                                    "Folgende Werte haben sich geändert:\n"
                                    "pO2max=1,59bar;   pO2min=0,26bar;\n"
-                                   "Gasdichte in max. Tiefe: 7,1 g/l – über dem Maximum von "
+                                   "Gasdichte in max. Tiefe: 7,2 g/l – über dem Maximum von "
                                    "6,2 g/l\n");
     // Nothing changed: no report lines.
     const CalcRun r = Calc("bestmix --lang en --max-depth 40 --po2-max 1,0 --bottom-time 75 "
@@ -68,8 +68,8 @@ TEST(MarivoCalc, PlainBestMixAsTheWindowShowsIt) {
     EXPECT_EQ(r.out, "The recommended mix consists of:\n"
                      "20,0 % O2   79,0 % N2   1,0 % He\n"
                      "max. (N2+O2)-depth = 40m;\n"
-                     "Gas density at max. depth: 6,2 g/l – above the recommended limit of "
-                     "5,2 g/l\n");
+                     "Gas density at max. depth: 6,3 g/l – above the maximum of "
+                     "6,2 g/l\n");
 }
 
 TEST(MarivoCalc, BestMixJsonHoldsEveryFieldAndThePasses) {
@@ -89,7 +89,7 @@ TEST(MarivoCalc, BestMixJsonHoldsEveryFieldAndThePasses) {
                      "\"pO2min\": \"0xb.39351c891457e4dp-6\", \"pO2minChanged\": true, "
                      "\"n2o2Depth\": \"0xa.053f7ced916870ap+2\", "
                      "\"passes\": {\"main\": 3, \"heliAir\": 894}}, \"extra\": {\"shown\": "
-                     "{\"Dichte_L\": \"Gas density at max. depth: 6,4 g/l – above the maximum of "
+                     "{\"Dichte_L\": \"Gas density at max. depth: 6,5 g/l – above the maximum of "
                      "6,2 g/l\"}, \"DensityAtMaxDepth\": 6.4407577872570245, "
                      "\"DensityTemperature\": 4}, "
                      "\"error\": null, \"warnings\": []}\n");

@@ -243,7 +243,10 @@ TEST(JsonErrors, KindMessageAndField) {
              Case{"fillplan --target-o2 0 --target-n2 0 --target-he 100 --fill-pressure 1100 "
                   "--real-gas",
                   "OutsideModel",
-                  "Helium-Realgaskorrektur: Heliumzugabe außerhalb des Modellbereichs.", ""},
+                  "Helium-Realgaskorrektur: eine Heliumzugabe von 1101,0 bar liegt außerhalb "
+                  "ihres Modells (höchstens 1014,7 bar); bei diesem Zielgemisch höchstens 1013,7 "
+                  "bar Fülldruck.",
+                  "ComboBox1"},
              Case{"fillplan --residual-he ''", "NumberError",
                   "'' ist kein gültiger Gleitkommawert.", "Edit6"},
              Case{"fillplan --volume x", "NumberError", "'x' ist kein gültiger Gleitkommawert.",

@@ -219,9 +219,35 @@ TEST(CalculateFillPlan, HeliumRiseOutsideTheCorrectionsModelStops) {
     auto out = CalculateFillPlan(t, Twin::English, U',');
     ASSERT_TRUE(out.failure);
     EXPECT_EQ(out.failure->kind, FailureKind::OutsideModel);
+    // In the window's language and the user's terms: the largest rise and fill pressure that
+    // work, rounded down, and the fill pressure's field to retype.
     EXPECT_EQ(ErrorBoxText(out.failure->message),
-              "Helium-Realgaskorrektur: Heliumzugabe außerhalb des Modellbereichs.");
-    EXPECT_TRUE(out.failure->field.empty());
+              "Helium real-gas correction: a helium rise of 1101,0 bar lies outside its model (at "
+              "most 1014,7 bar); for this final mix a tank pressure of at most 1013,7 bar.");
+    EXPECT_EQ(out.failure->field, "ComboBox1");
+    t.ComboBox1 = "1013,8";
+    EXPECT_TRUE(CalculateFillPlan(t, Twin::English, U',').failure);
+    t.ComboBox1 = "1013,7";
+    EXPECT_FALSE(CalculateFillPlan(t, Twin::English, U',').failure);
+    // Over helium in the residual the limit moves up; German in the German window.
+    t.ComboBox1 = "1100";
+    t.Edit4 = "0";
+    t.Edit5 = "0";
+    t.Edit6 = "100";
+    t.ComboBox4 = "50";
+    out = CalculateFillPlan(t, Twin::German, U',');
+    ASSERT_TRUE(out.failure);
+    EXPECT_EQ(out.failure->message,
+              "Helium-Realgaskorrektur: eine Heliumzugabe von 1050,0 bar liegt außerhalb ihres "
+              "Modells (höchstens 1014,7 bar); bei diesem Zielgemisch höchstens 1064,7 bar "
+              "Fülldruck");
+    t = FillPlanDefaults(Twin::English);
+    t.Edit1 = "0";
+    t.Edit2 = "0";
+    t.Edit3 = "100";
+    t.ComboBox1 = "1100";
+    t.CheckBox1 = true;
+    out = CalculateFillPlan(t, Twin::English, U',');
     EXPECT_EQ(Texts(out), (Lines{"Label33=", "Label34="}));
     EXPECT_FALSE(out.values);
     EXPECT_TRUE(out.warnings.empty());

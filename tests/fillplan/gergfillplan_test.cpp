@@ -291,15 +291,15 @@ TEST(CalculateGergFillPlan, TemperatureEntries) {
         std::string message;
         std::string field;
     };
-    const std::string range = "Temperatur außerhalb des Modellbereichs (-20 bis 60 °C)";
+    const std::string range = " liegt außerhalb des Realgasmodells (-20 bis 60 °C)";
     const std::string fill = kFillTemperatureField;
     const std::string settled = kSettledTemperatureField;
     const Case cases[] = {
         {"warm", "20", FailureKind::NumberError, "'warm' ist kein gültiger Gleitkommawert", fill},
         {"20", "", FailureKind::NumberError, "'' ist kein gültiger Gleitkommawert", settled},
         {"20.5", "20", FailureKind::NumberError, "'20.5' ist kein gültiger Gleitkommawert", fill},
-        {"60,1", "20", FailureKind::OutOfRange, range, fill},
-        {"20", "-20,5", FailureKind::OutOfRange, range, settled},
+        {"60,1", "20", FailureKind::OutOfRange, "Fülltemperatur 60,1 °C" + range, fill},
+        {"20", "-20,5", FailureKind::OutOfRange, "Endtemperatur -20,5 °C" + range, settled},
         // Both are read before either is checked.
         {"99", "x", FailureKind::NumberError, "'x' ist kein gültiger Gleitkommawert", settled},
     };
@@ -328,11 +328,61 @@ TEST(CalculateGergFillPlan, TemperatureEntries) {
     EXPECT_FALSE(CalculateGergFillPlan(t, "-20", "60", Twin::German, U',').failure);
     EXPECT_FALSE(CalculateGergFillPlan(t, "60", "-20", Twin::German, U',').failure);
 
-    // A pressure beyond the model names no field.
-    t.ComboBox1 = "399";
-    out = CalculateGergFillPlan(t, "20", "20", Twin::German, U',');
-    EXPECT_EQ(out.failure->kind, FailureKind::OutOfRange);
-    EXPECT_EQ(out.failure->field, "");
+}
+
+// The engine's limits in the user's terms and the window's language, naming the field to
+// retype: pressures in bar gauge, rounded inward.
+TEST(CalculateGergFillPlan, RangeFailuresNameTheEntryAndItsLimit) {
+    struct Case {
+        const char* field;
+        const char* text;
+        Twin twin;
+        const char* message;
+    };
+    for (const Case& c : {
+             Case{"ComboBox1", "399", Twin::English,
+                  "tank pressure 399 bar lies outside the real-gas model: at most 398,9 bar gauge"},
+             Case{"ComboBox1", "398,98676", Twin::German,
+                  "Fülldruck 398,98676 bar liegt außerhalb des Realgasmodells: höchstens 398,9 "
+                  "bar Überdruck"},
+             Case{"ComboBox4", "-2", Twin::English,
+                  "rest pressure -2 bar lies outside the real-gas model: at least -1,0 bar gauge"},
+             Case{"Edit10", "-5", Twin::English,
+                  "%O2 in the Nitrox mixcomponent: -5 % lies outside the real-gas model (0 to "
+                  "100 %)"},
+         }) {
+        FillPlanTexts t = Trimix(c.twin);
+        if (std::string(c.field) == "ComboBox1")
+            t.ComboBox1 = c.text;
+        else if (std::string(c.field) == "ComboBox4")
+            t.ComboBox4 = c.text;
+        else
+            t.Edit10 = c.text;
+        const auto out = CalculateGergFillPlan(t, "20", "20", c.twin, U',');
+        ASSERT_TRUE(out.failure) << c.text;
+        EXPECT_EQ(out.failure->kind, FailureKind::OutOfRange);
+        EXPECT_EQ(out.failure->message, c.message);
+        EXPECT_EQ(out.failure->field, c.field);
+    }
+    FillPlanTexts t = Trimix(Twin::German);
+    t.ComboBox1 = "398,98675";
+    EXPECT_FALSE(CalculateGergFillPlan(t, "20", "20", Twin::German, U',').failure);
+
+    // A Heliair target above 20,8 % O2: its helium share is the entry at fault, and the
+    // classic plan's warning says why.
+    t = FillPlanDefaults(Twin::English);
+    t.mode = FillMode::Heliair;
+    t.Edit1 = "30";
+    t.Edit2 = "";
+    t.Edit3 = "";
+    const auto out = CalculateGergFillPlan(t, "20", "20", Twin::English, U',');
+    ASSERT_TRUE(out.failure);
+    EXPECT_EQ(out.failure->message,
+              "Heliair: He share -44,2 % – this mix cannot be made of air and helium.");
+    EXPECT_EQ(out.failure->field, "Edit1");
+    ASSERT_EQ(out.warnings.size(), 1u);
+    EXPECT_EQ(FillPlanWarningText(out.warnings[0], Twin::English, U','),
+              "Heliair: He share -44,2 % – this mix cannot be made of air and helium.");
 }
 
 TEST(CalculateGergFillPlan, PureOxygenNitroxFaultsAfterTheWriteBack) {

@@ -118,6 +118,7 @@ private slots:
     void realGasBoxesExcludeEachOther();
     void temperatureErrors_data();
     void temperatureErrors();
+    void heliairBeyondAirWithTheAccuratePlan();
 };
 
 void FillPlanWindowTest::defaultsAfterCalculate_data() {
@@ -671,14 +672,23 @@ void FillPlanWindowTest::temperatureErrors_data() {
     QTest::newRow("filling, no number") << "Edit15"
                                         << "warm"
                                         << "'warm' ist kein";
+    // Marivo's own texts: in the window's language, in the terms the user typed.
     QTest::newRow("settled, below the model")
         << "Edit16"
         << "-25"
-        << "Temperatur außerhalb des Modellbereichs (-20 bis 60 °C)";
+        << "settled temperature -25 °C lies outside the real-gas model (-20 to 60 °C)";
     QTest::newRow("filling, above the model")
         << "Edit15"
         << "61"
-        << "Temperatur außerhalb des Modellbereichs (-20 bis 60 °C)";
+        << "filling temperature 61 °C lies outside the real-gas model (-20 to 60 °C)";
+    QTest::newRow("tank pressure, above the model")
+        << "ComboBox1"
+        << "400"
+        << "tank pressure 400 bar lies outside the real-gas model: at most 398,9 bar gauge";
+    QTest::newRow("rest pressure, below the model")
+        << "ComboBox4"
+        << "-1,5"
+        << "rest pressure -1,5 bar lies outside the real-gas model: at least -1,0 bar gauge";
 }
 
 void FillPlanWindowTest::temperatureErrors() {
@@ -695,6 +705,24 @@ void FillPlanWindowTest::temperatureErrors() {
     QVERIFY2(f.boxes[0].contains(box), qPrintable(f.boxes[0]));
     QCOMPARE(Get(w, "Edit8"), QString()); // no plan
     QCOMPARE(FocusName(), field);         // back in the field, to retype it
+}
+
+// The accurate plan cannot take a negative helium share; the box and the warning line say why
+// as the classic plan does, and the focus is in the share the user typed.
+void FillPlanWindowTest::heliairBeyondAirWithTheAccuratePlan() {
+    ProgramFixture f;
+    Tfp1Form* w = Open(f, Twin::English);
+    QVERIFY(w);
+    Tick(w->CheckBox2, true);
+    Press(w->RadioButton2);
+    Set(w, "Edit1", "30");
+    Press(w->Button2);
+    const QString why = "Heliair: He share -44,2 % – this mix cannot be made of air and helium.";
+    QCOMPARE(f.boxes.size(), 1);
+    QVERIFY2(f.boxes[0].endsWith(why), qPrintable(f.boxes[0]));
+    QCOMPARE(w->WarnungL->text(), why);
+    QVERIFY(w->WarnungL->isVisible());
+    QCOMPARE(FocusName(), QStringLiteral("Edit1"));
 }
 
 int main(int argc, char** argv) {

@@ -3,6 +3,8 @@
 // stay exactly what they were.
 #include "shell/calculatorwindows.h"
 
+#include "bestmix/bestmixcalc.h"
+
 using namespace marivo;
 using namespace marivo::ui;
 using namespace marivo::ui::test;
@@ -27,8 +29,8 @@ private slots:
     void heliumCorrectionOutsideItsModel();
     void densityAtDepth_data();
     void densityAtDepth();
-    void densityTemperatureErrors_data();
-    void densityTemperatureErrors();
+    void densityNotComputable_data();
+    void densityNotComputable();
 };
 
 void SafetyNetTest::warningsBesideTheResults_data() {
@@ -134,8 +136,19 @@ void SafetyNetTest::heliumCorrectionOutsideItsModel() {
     Tick(w->findChild<QCheckBox*>("CheckBox1"), true);
     Press(Of(f, Calc::FillPlan, Twin::English).calculate);
     QCOMPARE(f.boxes.size(), 1);
-    QVERIFY2(f.boxes[0].contains("Helium-Realgaskorrektur"), qPrintable(f.boxes[0]));
+    // In the window's language, with the largest fill pressure that works; the focus is in
+    // the fill pressure, and the pressure the box names does work.
+    QVERIFY2(f.boxes[0].endsWith("Helium real-gas correction: a helium rise of 1100,0 bar lies "
+                                 "outside its model (at most 1014,7 bar); for this final mix a "
+                                 "tank pressure of at most 1015,7 bar."),
+             qPrintable(f.boxes[0]));
     QCOMPARE(Text(w, "Edit9"), QString()); // no meaningless pressure is shown
+    QCOMPARE(FocusName(), QStringLiteral("ComboBox1"));
+    QTest::keyClicks(QApplication::focusWidget(), "1015,7");
+    Press(Of(f, Calc::FillPlan, Twin::English).calculate);
+    QCOMPARE(f.boxes.size(), 1);
+    QVERIFY(!Text(w, "Edit9").isEmpty());
+    QVERIFY(TypeInto(w->findChild<QWidget*>("ComboBox1"), "1101"));
 
     // Without the correction the same plan is computed as ever.
     Tick(w->findChild<QCheckBox*>("CheckBox1"), false);
@@ -151,14 +164,23 @@ void SafetyNetTest::densityAtDepth_data() {
     QTest::addColumn<QColor>("color");
     QTest::newRow("defaults: above the maximum")
         << Twin::German << Texts{}
-        << "Gasdichte in max. Tiefe: 7,1 g/l – über dem Maximum von 6,2 g/l" << kRed;
+        << "Gasdichte in max. Tiefe: 7,2 g/l – über dem Maximum von 6,2 g/l" << kRed;
     QTest::newRow("trimix at 60 m: above the recommended limit")
         << Twin::English << Texts{{"T_max_edit", "60"}, {"maxN2Tiefe_CB", "20"}}
-        << "Gas density at max. depth: 5,6 g/l – above the recommended limit of 5,2 g/l"
+        << "Gas density at max. depth: 5,7 g/l – above the recommended limit of 5,2 g/l"
         << QColor(190, 110, 0);
     QTest::newRow("nitrox at 30 m: within both")
-        << Twin::German << Texts{{"T_max_edit", "30"}} << "Gasdichte in max. Tiefe: 5,1 g/l"
+        << Twin::German << Texts{{"T_max_edit", "30"}} << "Gasdichte in max. Tiefe: 5,2 g/l"
         << QColor(Qt::black);
+    // 6,249 and 5,247 g/l: judged as computed, shown rounded up, so that figure and colour
+    // agree and neither understates the density.
+    QTest::newRow("39 m: just above the maximum")
+        << Twin::German << Texts{{"T_max_edit", "39"}}
+        << "Gasdichte in max. Tiefe: 6,3 g/l – über dem Maximum von 6,2 g/l" << kRed;
+    QTest::newRow("30,8 m: just above the recommended limit")
+        << Twin::English << Texts{{"T_max_edit", "30,8"}}
+        << "Gas density at max. depth: 5,3 g/l – above the recommended limit of 5,2 g/l"
+        << QColor(190, 110, 0);
 }
 
 void SafetyNetTest::densityAtDepth() {
@@ -192,34 +214,61 @@ void SafetyNetTest::densityAtDepth() {
         QVERIFY(w->resultsStale());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(!w->resultsStale());
-        QCOMPARE(density->text(), QStringLiteral("Gasdichte in max. Tiefe: 4,7 g/l"));
+        QCOMPARE(density->text(), QStringLiteral("Gasdichte in max. Tiefe: 4,8 g/l"));
         QVERIFY(PixelsOf(density, Qt::black) >= 20);
         QCOMPARE(PixelsOf(density, kRed), 0);
     }
 }
 
-void SafetyNetTest::densityTemperatureErrors_data() {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("box");
-    QTest::newRow("no number") << "4 °C"
-                               << "'4 °C' ist kein gültiger Gleitkommawert";
-    QTest::newRow("outside the model") << "70"
-                                       << "Temperatur";
+void SafetyNetTest::densityNotComputable_data() {
+    QTest::addColumn<Twin>("twin");
+    QTest::addColumn<Texts>("typed");
+    QTest::addColumn<QString>("line");
+    const Texts deep{{"T_max_edit", "108"}, {"p_baro_CB", "1000"}};
+    QTest::newRow("ambient pressure beyond the model")
+        << Twin::German << deep
+        << "Gasdichte in max. Tiefe: nicht berechenbar (Umgebungsdruck in max. Tiefe außerhalb 0 "
+           "bis 400 bar)";
+    QTest::newRow("temperature no number")
+        << Twin::English << Texts{{"Gastemp_Edit", "4 °C"}}
+        << "Gas density at max. depth: not computable (gas temperature \"4 °C\" is no number)";
+    QTest::newRow("temperature outside the model")
+        << Twin::English << Texts{{"Gastemp_Edit", "70"}}
+        << "Gas density at max. depth: not computable (gas temperature \"70\" outside -20 to 60 "
+           "°C)";
 }
 
-void SafetyNetTest::densityTemperatureErrors() {
-    QFETCH(QString, typed);
-    QFETCH(QString, box);
+// The density line is an addition: what it cannot compute it says in its own line, without an
+// error box; the mix it follows is shown as without it, and is current.
+void SafetyNetTest::densityNotComputable() {
+    QFETCH(Twin, twin);
+    QFETCH(Texts, typed);
+    QFETCH(QString, line);
     ProgramFixture f;
-    FormWindow* w = Open(f, Calc::GasChoice, Twin::English);
+    FormWindow* w = Open(f, Calc::GasChoice, twin);
     QVERIFY(w);
-    QVERIFY(TypeInto(w->findChild<QWidget*>("Gastemp_Edit"), typed));
-    Press(Of(f, Calc::GasChoice, Twin::English).calculate);
-    QCOMPARE(f.boxes.size(), 1);
-    QVERIFY2(f.boxes[0].contains(box), qPrintable(f.boxes[0]));
-    QCOMPARE(Text(w, "Dichte_L"), QString());
-    QVERIFY(w->resultsStale());
-    QCOMPARE(FocusName(), QStringLiteral("Gastemp_Edit"));
+    Press(Of(f, Calc::GasChoice, twin).calculate);
+    for (auto it = typed.begin(); it != typed.end(); ++it)
+        QVERIFY(TypeInto(w->findChild<QWidget*>(it.key()), it.value()));
+    Press(Of(f, Calc::GasChoice, twin).calculate);
+    QCOMPARE(f.boxes, QStringList());
+    QVERIFY(!w->resultsStale());
+    QCOMPARE(Text(w, "Dichte_L"), line);
+    // The mix of these entries as the gas choice computes it.
+    BestMixTexts texts = BestMixDefaults(twin);
+    if (typed.contains("T_max_edit")) {
+        texts.T_max_edit = "108";
+        texts.p_baro_CB = "1000";
+    }
+    const auto mix = CalculateBestMix(texts, twin, U',', Additions::Off);
+    QVERIFY(!mix.failure);
+    Texts last;
+    for (const ControlWrite& write : mix.shown)
+        last[QString::fromStdString(write.control)] = QString::fromStdString(write.text);
+    for (auto it = last.begin(); it != last.end(); ++it)
+        QCOMPARE(Text(w, it.key()), it.value());
+    auto* results = w->findChild<QLineEdit*>("endO2_Edit");
+    QVERIFY(PixelsOf(results, Qt::black) >= 20);
 }
 
 int main(int argc, char** argv) {

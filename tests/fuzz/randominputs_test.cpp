@@ -1,0 +1,127 @@
+// Seeded random inputs of every magnitude through the fuzz targets' checks, so that each test
+// run holds the calculators to them over far more than the seeds, without a fuzzer: above all
+// that no addition (warnings, the density line) changes a specified outcome.
+#include "fuzzcheck.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+
+namespace marivo::fuzz {
+namespace {
+
+class RandomTexts {
+public:
+    explicit RandomTexts(std::uint64_t seed) : rng_(seed) {}
+
+    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+
+    // A number as a user or a script might type it: plausible entries, negative ones, absurd
+    // magnitudes (in both exponent forms and as long digit runs), and now and then no number.
+    std::string Number(char sep) {
+        switch (Below(10)) {
+        case 0:
+        case 1:
+        case 2:
+            return Fixed(std::uniform_real_distribution<double>(0, 120)(rng_), Below(4), sep);
+        case 3:
+            return Fixed(-std::uniform_real_distribution<double>(0, 120)(rng_), Below(3), sep);
+        case 4:
+            return std::to_string(Below(2000) - 500);
+        case 5: {
+            const char* exponent[] = {"E", "e"};
+            return Fixed(std::uniform_real_distribution<double>(-9.99, 9.99)(rng_), Below(3),
+                         sep) +
+                   exponent[Below(2)] + std::to_string(Below(81) - 40);
+        }
+        case 6: {
+            std::string digits = std::to_string(1 + Below(9));
+            for (int i = Below(30); i > 0; --i)
+                digits += static_cast<char>('0' + Below(10));
+            return Below(2) ? digits : digits + sep + std::to_string(Below(1000));
+        }
+        case 7:
+            return Fixed(std::uniform_real_distribution<double>(0, 1)(rng_), 3 + Below(4), sep);
+        case 8:
+            return Fixed(std::uniform_real_distribution<double>(900, 1e6)(rng_), Below(3), sep);
+        default: {
+            const char* odd[] = {"", "abc", "1,2,3", "1.2.3", "--1", " ", "4 °C", "1e99999", "0"};
+            return odd[Below(9)];
+        }
+        }
+    }
+
+    // A fuzz input: the switches, the separator, then up to `entries` texts.
+    std::string Input(int entries) {
+        const char sep = Below(2) ? ',' : '.';
+        std::string input(1, static_cast<char>(Below(8)));
+        input += sep;
+        input += '\n';
+        const int given = Below(4) == 0 ? Below(entries + 1) : entries;
+        for (int i = 0; i < given; ++i)
+            input += Number(sep) + "\n";
+        return input;
+    }
+
+private:
+    static std::string Fixed(double value, int decimals, char sep) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
+        std::string text = buf;
+        for (char& c : text)
+            if (c == '.')
+                c = sep;
+        return text;
+    }
+
+    std::mt19937_64 rng_;
+};
+
+std::string Escaped(const std::string& input) {
+    std::string out;
+    for (unsigned char c : input) {
+        if (c >= 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+        } else {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", c);
+            out += buf;
+        }
+    }
+    return out;
+}
+
+struct RandomRun {
+    const char* name;
+    Check check;
+    int entries;
+    int cases; // the gas choice's adjustment loops make absurd entries slow
+};
+
+class RandomInputs : public testing::TestWithParam<RandomRun> {};
+
+TEST_P(RandomInputs, HoldEveryCheck) {
+    RandomTexts random(16 + GetParam().entries);
+    int failures = 0;
+    for (int i = 0; i < GetParam().cases && failures < 5; ++i) {
+        const std::string input = random.Input(GetParam().entries);
+        const std::string problem = GetParam().check(input);
+        if (!problem.empty()) {
+            ++failures;
+            ADD_FAILURE() << problem << "\n  input: " << Escaped(input);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Calculators, RandomInputs,
+                         testing::Values(RandomRun{"correction", CheckCorrection, 4, 4000},
+                                         RandomRun{"bestmix", CheckBestMix, 9, 600},
+                                         RandomRun{"fillplan", CheckFillPlan, 10, 4000}),
+                         [](const testing::TestParamInfo<RandomRun>& param) {
+                             return std::string(param.param.name);
+                         });
+
+} // namespace
+} // namespace marivo::fuzz
