@@ -6,7 +6,9 @@
 #if MARIVO_CLI_WITH_QT
 #include <QLocale>
 #elif defined(_WIN32)
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #else
