@@ -20,9 +20,9 @@ export WINEPREFIX=$root/$build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscor
 mkdir -p "$WINEPREFIX"
 /usr/lib/wine/wineserver -p
 trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    /usr/lib/wine/wine64 wineboot --init 2>/dev/null # once, some 20 s
-fi
+# Wine's own services start with the first program and stay as long as the server: start them
+# here, away from the pipes through which CTest reads a test's output (it would wait for them).
+/usr/lib/wine/wine64 wineboot --init </dev/null >/dev/null 2>&1
 
 # GoogleTest for Windows, from the sources Debian's libgtest-dev ships.
 gtest=$root/$build/gtest

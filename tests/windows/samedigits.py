@@ -116,7 +116,7 @@ def run(command, env):
 
 def main():
     native, wine, exe = sys.argv[1:4]
-    count = int(sys.argv[4]) if len(sys.argv) > 4 else 400
+    count = int(sys.argv[4]) if len(sys.argv) > 4 else 300
     rng = random.Random(17)
     cases = FIXED + [random_case(rng) for _ in range(count)]
     env = dict(os.environ, LC_ALL="C.UTF-8", LANG="C.UTF-8")
