@@ -12,6 +12,7 @@ root=$PWD
 build=build/windows
 toolchain=$root/cmake/x86_64-w64-mingw32.cmake
 
+scripts/setup.sh           # the native build, for the native marivo-calc
 scripts/setup.sh --windows
 
 # Wine keeps its Windows installation here; one wineserver serves every run (each start
