@@ -30,8 +30,8 @@ elif [ "${1:-}" = --web ]; then
     if ! command -v node >/dev/null; then packages+=(nodejs); fi
 elif [ "${1:-}" = --windows ]; then
     # MinGW-w64's cross compiler for 64-bit Windows and Wine to run its programs; GoogleTest
-    # is built from the sources libgtest-dev ships.
-    packages=(g++-mingw-w64-x86-64-posix wine64 cmake ninja-build libgtest-dev)
+    # is built from the sources libgtest-dev ships; python3 runs the comparison of marivo-calc.
+    packages=(g++-mingw-w64-x86-64-posix wine64 cmake ninja-build libgtest-dev python3)
 elif [ "${1:-}" = --package ]; then
     packages+=(
         dpkg-dev file                 # dpkg-shlibdeps computes the dependencies; CPack finds

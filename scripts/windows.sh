@@ -12,6 +12,7 @@ root=$PWD
 build=build/windows
 toolchain=$root/cmake/x86_64-w64-mingw32.cmake
 
+scripts/setup.sh           # the native build, for the native marivo-calc
 scripts/setup.sh --windows
 
 # Wine keeps its Windows installation here; one wineserver serves every run (each start
@@ -20,6 +21,9 @@ export WINEPREFIX=$root/$build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscor
 mkdir -p "$WINEPREFIX"
 /usr/lib/wine/wineserver -p
 trap '/usr/lib/wine/wineserver -k 2>/dev/null || true' EXIT
+# Wine's own services start with the first program and stay as long as the server: start them
+# here, away from the pipes through which CTest reads a test's output (it would wait for them).
+/usr/lib/wine/wine64 wineboot --init </dev/null >/dev/null 2>&1
 
 # GoogleTest for Windows, from the sources Debian's libgtest-dev ships.
 gtest=$root/$build/gtest

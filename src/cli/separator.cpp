@@ -8,7 +8,9 @@
 #elif defined(__EMSCRIPTEN__)
 // SystemDecimalSeparator comes from nodehost.cpp.
 #elif defined(_WIN32)
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #else

@@ -114,9 +114,9 @@ inline std::to_chars_result ToCharsScientific(char* first, char* last, long doub
     return std::to_chars(first, last, value, std::chars_format::scientific, precision);
 }
 #else
-// The C++ library reads and writes long double through the C runtime's conversions there
-// (MinGW's own strtold and printf), whose rounding and range reports need not be glibc's:
-// the software type's conversions, which are glibc's to the bit, serve on the same bits.
+// Elsewhere the C++ library's long double conversions are not glibc's (MinGW's from_chars reads
+// at a double's precision and fails beyond a double's range): the software type's, which are
+// glibc's to the bit, serve on the same bits.
 #define MARIVO_OWN_DECIMAL_CONVERSIONS 1
 
 inline SoftExtended ToSoft(long double x) {

@@ -2,6 +2,9 @@
 // configuration. MARIVO_DIFFERENTIAL_SCALE=N runs N times as many operands (the long run).
 
 #include "common/softextended.h"
+// Where the start-up code leaves the x87 at 53 bits (Windows), the hardware side must be set to
+// 64 bits like every program's that computes in Extended.
+#include "common/x87control.h"
 
 #include <gtest/gtest.h>
 
@@ -281,7 +284,17 @@ Decimal ExactSum(std::string a, std::string b) {
     return r;
 }
 
+// The C++ library's long double conversions are glibc's results only on glibc; elsewhere
+// (MinGW's runtime) Extended reads and writes with the software type's instead (extended.h).
+#if defined(__GLIBC__)
+#define MARIVO_SKIP_UNLESS_GLIBC()
+#else
+#define MARIVO_SKIP_UNLESS_GLIBC()                                                                 \
+    GTEST_SKIP() << "the C runtime's long double conversions are not glibc's here"
+#endif
+
 TEST(SoftExtendedDifferential, ReadingDecimalText) {
+    MARIVO_SKIP_UNLESS_GLIBC();
     std::mt19937_64 rng(4);
     Mismatches bad;
     const long n = 30'000 * Scale();
@@ -330,6 +343,7 @@ TEST(SoftExtendedDifferential, ReadingDecimalText) {
 }
 
 TEST(SoftExtendedDifferential, WritingDecimalText) {
+    MARIVO_SKIP_UNLESS_GLIBC();
     Operands ops(5);
     std::mt19937_64 rng(6);
     Mismatches bad;

@@ -2,7 +2,8 @@
 """marivo-calc.exe under Wine against the native marivo-calc: the same output, byte for byte,
 and the same exit status, for the worked examples, usage errors and seeded random inputs over
 wide ranges (absurd magnitudes, negative values, texts that are no number, every mode, both
-languages, several separators, plain and --json).
+languages, several separators, plain and --json), and the separator of several regional
+settings.
 
     samedigits.py NATIVE WINE EXE [COUNT]
 """
@@ -109,6 +110,15 @@ FIXED = [
 ]
 
 
+# Without --sep the separator comes from the regional settings: Qt's for LC_ALL on Linux, the
+# user locale Wine derives from LC_ALL on Windows. (Where Windows's locale data differs from
+# Qt's, as for Arabic and Persian with a point against U+066B, each follows its system.)
+LOCALES = ["C.UTF-8", "de_DE.UTF-8", "en_US.UTF-8", "fr_FR.UTF-8", "de_CH.UTF-8", "ru_RU.UTF-8",
+           "sv_SE.UTF-8", "pt_BR.UTF-8", "ja_JP.UTF-8"]
+LOCALE_CASES = [["correction", "--lang", "en", "--json", "--nitrox-o2", "21"],
+                ["fillplan", "--lang", "de"]]
+
+
 def run(command, env):
     p = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env)
     return p.returncode, p.stdout, p.stderr
@@ -116,27 +126,30 @@ def run(command, env):
 
 def main():
     native, wine, exe = sys.argv[1:4]
-    count = int(sys.argv[4]) if len(sys.argv) > 4 else 400
+    count = int(sys.argv[4]) if len(sys.argv) > 4 else 300
     rng = random.Random(17)
-    cases = FIXED + [random_case(rng) for _ in range(count)]
-    env = dict(os.environ, LC_ALL="C.UTF-8", LANG="C.UTF-8")
-    env.setdefault("WINEDEBUG", "-all")
+    cases = [(args, "C.UTF-8") for args in FIXED + [random_case(rng) for _ in range(count)]]
+    # One at a time: Wine keeps the user locale in the registry that all its programs share.
+    serial = [(args, locale) for locale in LOCALES for args in LOCALE_CASES]
 
-    def compare(args):
+    def compare(case):
+        args, locale = case
+        env = dict(os.environ, LC_ALL=locale, LANG=locale)
+        env.setdefault("WINEDEBUG", "-all")
         want = run([native] + args, env)
         got = run([wine, exe] + args, env)
-        return args, want, got
+        return case, want, got
 
     bad = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
-        for args, want, got in pool.map(compare, cases):
+        for case, want, got in list(pool.map(compare, cases)) + [compare(c) for c in serial]:
             if want != got:
                 bad += 1
                 if bad <= 10:
-                    print("differs:", args)
+                    print("differs:", case)
                     print("  native:", want)
                     print("  windows:", got)
-    print(f"{len(cases) - bad} passed, {bad} failed")
+    print(f"{len(cases) + len(serial) - bad} passed, {bad} failed")
     return 1 if bad else 0
 
 
