@@ -30,6 +30,10 @@ void SetComboText(QComboBox* box, const std::string& text) {
         box->setEditText(FromUtf8(text));
 }
 
+// Where the lines below the schedule start, and how wide they run (up to the temperatures).
+constexpr int kLinesTop = 556;
+constexpr int kLinesWidth = 480;
+
 QFont Caption() {
     return DesignFont(Face::TimesNewRoman, 19, Bold);
 }
@@ -131,22 +135,20 @@ Tfp1Form::Tfp1Form(Twin twin)
     Label18 = Label("Label18", {464, rowTop[de ? 1 : 2], 30, 22}, Caption());
     Label19 = Label("Label19", {464, rowTop[de ? 2 : 1], 30, 22}, Caption());
 
-    // Created last so that it paints above the nitrox row it shares in the English design;
-    // there its own background keeps the message readable over the row's texts.
-    Label33 = Label("Label33", de ? QRect(32, 376, 5, 16) : QRect(32, 528, 5, 16),
+    // Below the schedule's frame in both twins, wrapping within the width the temperatures
+    // leave: the designs put it across the frame's top line (German) or over the nitrox row
+    // (English), hiding what a blender reads.
+    Label33 = Label("Label33", {24, kLinesTop, kLinesWidth, 0},
                     DesignFont(Face::Arial, 13, Italic | Underline));
+    Label33->setWordWrap(true);
     SetTextColor(Label33, Qt::red);
-    if (!de) {
-        Label33->setBackgroundRole(QPalette::Button);
-        Label33->setAutoFillBackground(true);
-    }
 
     // The accurate plan's controls sit in free space and move nothing of the design.
     CheckBox2 = Check("CheckBox2", {336, 356, 256, 17});
     CheckBox2->setText(FromUtf8(GergFillPlanCaptionsOf(twin).CheckBox2));
     Label35 = Label("Label35", {520, 560, 86, 16});
     Edit15 = Edit("Edit15", {612, 556, 40, 24});
-    Label36 = Label("Label36", {664, 560, 76, 16});
+    Label36 = Label("Label36", {658, 560, 76, 16}); // clear of its field in both twins
     Edit16 = Edit("Edit16", {740, 556, 40, 24});
     SetLabelText(Label35, FromUtf8(GergFillPlanCaptionsOf(twin).Label35));
     SetLabelText(Label36, FromUtf8(GergFillPlanCaptionsOf(twin).Label36));
@@ -154,7 +156,7 @@ Tfp1Form::Tfp1Form(Twin twin)
         temperature->setText(QString::fromLatin1(kGergDefaultTemperature));
         temperature->setEnabled(false); // until the accurate plan is chosen
     }
-    WarnungL = WarningLine("WarnungL", {24, 556, 480, 0});
+    WarnungL = WarningLine("WarnungL", {24, kLinesTop, kLinesWidth, 0});
 
     // Design texts: the captions are placeholders until the first activation replaces them.
     for (QLabel* l : {label1, Label2, Label3, Label7, Label9, Label10, Label11, Label12, Label16,
@@ -171,7 +173,7 @@ Tfp1Form::Tfp1Form(Twin twin)
         SetLabelText(l, QStringLiteral("%He"));
     for (QLabel* l : {Label8, Label23, Label17, Label18, Label19, Label25, Label26, Label27})
         SetLabelText(l, QString::fromLatin1(kFillPlanBar));
-    for (QLabel* l : {Label28, Label29, Label30, Label33, Label34})
+    for (QLabel* l : {Label28, Label29, Label30, Label34})
         SetLabelText(l, QString());
 
     const FillPlanItems items = FillPlanComboItems(twin);
@@ -275,6 +277,15 @@ Tfp1Form::Tfp1Form(Twin twin)
         if (on)
             Guarded([this] { RadioButton2Click(); })();
     });
+}
+
+void Tfp1Form::ArrangeLines() {
+    // The composition message, then the warnings below it. Writing a label's text sizes it
+    // to the text; the message keeps its width and wraps.
+    Label33->resize(kLinesWidth, Label33->height());
+    ShowLines(Label33, Label33->text().isEmpty() ? QStringList() : QStringList{Label33->text()});
+    const int gap = Label33->height() > 0 ? 4 : 0;
+    WarnungL->move(WarnungL->x(), Label33->y() + Label33->height() + gap);
 }
 
 void Tfp1Form::FormActivate() {

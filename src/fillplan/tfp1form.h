@@ -35,6 +35,9 @@ public:
     QLineEdit *Edit15, *Edit16;
     QLabel* WarnungL;
 
+protected:
+    void ArrangeLines() override;
+
 private:
     void Button1Click();
     void Button2Click();

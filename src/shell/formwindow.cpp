@@ -120,6 +120,7 @@ void FormWindow::ApplyWrites(const std::vector<ControlWrite>& shown) {
         else
             qFatal("no control named %s", qPrintable(name));
     }
+    ArrangeLines();
     if (isVisible())
         KeepControlsReachable(this);
 }
@@ -240,6 +241,7 @@ void FormWindow::showEvent(QShowEvent* event) {
             label->adjustSize();
         }
     }
+    ArrangeLines();
     KeepControlsReachable(this);
     QWidget::showEvent(event);
 }

@@ -92,6 +92,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Places lines whose height follows their text once texts have been written.
+    virtual void ArrangeLines() {}
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Names the controls for assistive technology in this window's language; runs of blanks
@@ -109,7 +111,7 @@ private:
 
     Twin twin_;
     bool stale_ = false;
-    bool answered_ = false; // a Calculate has written into a result control
+    bool answered_ = false;   // a Calculate has written into a result control
     bool unanswered_ = false; // the last Calculate failed or gave no answer
     bool calculating_ = false;
     QStringList calculated_; // InputState() as the last Calculate left it

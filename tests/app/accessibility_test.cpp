@@ -453,7 +453,8 @@ void AccessibilityTest::enterOnAChoiceCalculates() {
         QCOMPARE(FocusName(), choice->objectName());
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
             const int before = calculated;
-            QTest::keyClick(choice, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            QTest::keyClick(choice, key,
+                            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
             QVERIFY2(calculated == before + 1, qPrintable(choice->objectName()));
             QCOMPARE(choice->isChecked(), checked);
         }

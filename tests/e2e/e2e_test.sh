@@ -291,8 +291,8 @@ gas_choice() { # LANG
 # Fill plan: the worked example with Enter in a field, a typed residual pressure, then a target
 # that does not add up.
 fill_plan() { # LANG
-    local o2_y=440 message_y=370 # the English design sets both lower
-    [ "$1" = en ] && o2_y=448 message_y=522
+    local o2_y=440 message_y=550 # the English design sets the O2 row lower
+    [ "$1" = en ] && o2_y=448
     open_calculator ctrl+m BLENDA
     click 200 152 # target %O2
     xdotool key Return

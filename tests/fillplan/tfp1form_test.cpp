@@ -313,7 +313,9 @@ void FillPlanWindowTest::compositionMessages() {
     QCOMPARE(Get(w, "Label34"), QString());
     QVERIFY(f.boxes.isEmpty());
     QVERIFY(w->Label33->isVisible());
-    QVERIFY(w->Label33->width() >= w->Label33->sizeHint().width()); // the whole message shows
+    // The whole message shows, wrapped within its width.
+    QVERIFY(w->Label33->height() >= w->Label33->heightForWidth(w->Label33->width()));
+    QVERIFY(w->Label33->height() > 0);
 
     // Mended entries clear the message.
     Set(w, {{"Edit1", "40"}, {"Edit2", "60"}, {"Edit3", "0"}, {"Edit6", "0"}});

@@ -438,17 +438,20 @@ void FormWindowTest::enterOnAListItemKeepsResultsCurrent_data() {
         QTest::newRow(name) << Calc::FillPlan << twin << Texts{} << "ComboBox3"
                             << "12" << int(Qt::Key_Enter) << plan;
     });
-    AddTwins("residual pressure 100 above an 80 % target, with its warning", [&](const QByteArray& name, Twin twin) {
-        QTest::newRow(name) << Calc::FillPlan << twin
-                            << Texts{{"Edit1", "80"}, {"Edit2", "20"}} << "ComboBox4"
-                            << "100" << int(Qt::Key_Return) << plan + QStringList{"WarnungL"};
-    });
+    AddTwins("residual pressure 100 above an 80 % target, with its warning",
+             [&](const QByteArray& name, Twin twin) {
+                 QTest::newRow(name)
+                     << Calc::FillPlan << twin << Texts{{"Edit1", "80"}, {"Edit2", "20"}}
+                     << "ComboBox4"
+                     << "100" << int(Qt::Key_Return) << plan + QStringList{"WarnungL"};
+             });
     AddTwins("max. N2 depth 45", [&](const QByteArray& name, Twin twin) {
         QTest::newRow(name) << Calc::GasChoice << twin << Texts{} << "maxN2Tiefe_CB"
                             << "45" << int(Qt::Key_Return) << mix;
     });
-    QTest::newRow("max. pO2 1,4, English") << Calc::GasChoice << Twin::English << Texts{} << "pO2max_CB"
-                                           << "1,4" << int(Qt::Key_Return) << mix;
+    QTest::newRow("max. pO2 1,4, English")
+        << Calc::GasChoice << Twin::English << Texts{} << "pO2max_CB"
+        << "1,4" << int(Qt::Key_Return) << mix;
 }
 
 // Enter in an editable box whose typed text is one of its items: the box takes the item after

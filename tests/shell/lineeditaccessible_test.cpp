@@ -78,9 +78,9 @@ void LineEditAccessibleTest::everyFieldAnswersEveryOffset() {
             const int length = static_cast<int>(all.size());
             for (QAccessible::TextBoundaryType type : kBoundaries) {
                 for (int offset : {-2, -1, 0, length - 1, length}) {
-                    const QByteArray what =
-                        where + " boundary " + QByteArray::number(type) + " offset " +
-                        QByteArray::number(offset) + " in \"" + all.toUtf8() + "\"";
+                    const QByteArray what = where + " boundary " + QByteArray::number(type) +
+                                            " offset " + QByteArray::number(offset) + " in \"" +
+                                            all.toUtf8() + "\"";
                     int start = 0, end = 0;
                     const QString at = t->textAtOffset(offset, type, &start, &end);
                     QVERIFY2(Consistent(all, at, start, end), what);

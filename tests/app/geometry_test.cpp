@@ -1,0 +1,294 @@
+// Nothing hides a control: in every window, with its messages and warning lines shown, no
+// visible text runs into another control or across a frame's line, and every text fits its
+// control. The check walks whatever the window shows, so controls added later are covered.
+#include "shell/calculatorwindows.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHash>
+#include <QMenuBar>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+
+#include <tuple>
+#include <utility>
+
+using namespace marivo;
+using namespace marivo::ui;
+using namespace marivo::ui::test;
+
+namespace {
+
+// One thing drawn in the window: where its ink may lie, in window coordinates, and for a
+// frame the inside its lines enclose.
+struct Drawn {
+    QWidget* widget;
+    QRect ink;
+    bool frame = false;
+    QRect inside;
+};
+
+QString NameOf(const QWidget* w) {
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                     : w->objectName();
+}
+
+// Where a label draws: the bounding box of the pixels that differ from its background (its
+// most frequent colour); empty when it shows nothing.
+QRect LabelInk(QLabel* label) {
+    if (label->text().isEmpty() && label->pixmap().isNull())
+        return {};
+    const QImage image = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb background = 0;
+    int most = 0;
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+        if (it.value() > most)
+            std::tie(background, most) = std::pair(it.key(), it.value());
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background)
+                ink |= QRect(x, y, 1, 1);
+    // A grab is cut at the label's edge: text that needs more room than it has is cut off.
+    const QSize needed = label->wordWrap()
+                             ? QSize(label->width(), label->heightForWidth(label->width()))
+                             : label->sizeHint();
+    if (needed.width() > label->width() || needed.height() > label->height())
+        ink |= QRect(QPoint(0, 0), needed);
+    return ink;
+}
+
+// Indicator and text of a check box or radio button, as far as they reach.
+QRect ButtonInk(QAbstractButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+    const QRect indicator = button->style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
+    const QRect contents = button->style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, button);
+    const QRect text = button->fontMetrics().boundingRect(
+        contents, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, button->text());
+    return indicator | (button->text().isEmpty() ? QRect() : text);
+}
+
+bool InsideOneOf(const QWidget* w, QWidget* window) {
+    for (QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<QComboBox*>(p) || qobject_cast<QLineEdit*>(p) ||
+            qobject_cast<QMenuBar*>(p))
+            return true;
+    return false;
+}
+
+// Everything the window shows, each with where its ink lies; texts that do not fit their
+// control go to `problems`.
+std::vector<Drawn> Collect(QWidget* window, QStringList& problems) {
+    std::vector<Drawn> drawn;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || w->isWindow() || w->size().isEmpty() ||
+            InsideOneOf(w, window))
+            continue;
+        const QPoint origin = w->mapTo(window, QPoint(0, 0));
+        QRect ink;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            ink = LabelInk(label);
+            if (ink.isEmpty())
+                continue;
+            if (!label->rect().contains(ink))
+                problems << QStringLiteral("%1: its text \"%2\" needs %3x%4, has %5x%6")
+                                .arg(NameOf(w), label->text().left(40))
+                                .arg(ink.width())
+                                .arg(ink.height())
+                                .arg(label->width())
+                                .arg(label->height());
+        } else if (auto* box = qobject_cast<QGroupBox*>(w)) {
+            QStyleOptionGroupBox option;
+            option.initFrom(box);
+            option.text = box->title();
+            option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                             QStyle::SC_GroupBoxLabel, box);
+            drawn.push_back(
+                {w, w->rect().translated(origin), true, box->contentsRect().translated(origin)});
+            if (!box->title().isEmpty())
+                drawn.push_back({w, title.translated(origin), false, {}});
+            continue;
+        } else if (auto* frame = qobject_cast<QFrame*>(w);
+                   frame && frame->frameShape() != QFrame::NoFrame) {
+            drawn.push_back(
+                {w, w->rect().translated(origin), true, frame->contentsRect().translated(origin)});
+            continue;
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w);
+                   button && (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))) {
+            ink = ButtonInk(button);
+            if (!w->rect().contains(ink))
+                problems << QStringLiteral("%1: its text \"%2\" runs beyond its width %3")
+                                .arg(NameOf(w), button->text())
+                                .arg(w->width());
+        } else if (auto* push = qobject_cast<QAbstractButton*>(w)) {
+            ink = w->rect();
+            const int text = push->fontMetrics().horizontalAdvance(push->text());
+            if (text > w->width() - 4)
+                problems << QStringLiteral("%1: its text \"%2\" is wider than the button")
+                                .arg(NameOf(w), push->text());
+        } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                   qobject_cast<QMenuBar*>(w)) {
+            ink = w->rect();
+        } else {
+            continue; // a bare container draws nothing of its own
+        }
+        drawn.push_back({w, ink.translated(origin), false, {}});
+    }
+    return drawn;
+}
+
+bool Within(const QWidget* inner, const QWidget* outer) {
+    for (const QWidget* p = inner; p; p = p->parentWidget())
+        if (p == outer)
+            return true;
+    return false;
+}
+
+// What runs into what: texts and controls need a pixel of room between them; a frame's line
+// is crossed by anything that is neither inside it nor clear of it.
+QStringList Overlaps(QWidget* window) {
+    QStringList problems;
+    const std::vector<Drawn> drawn = Collect(window, problems);
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        for (std::size_t j = 0; j < drawn.size(); ++j) {
+            const Drawn& a = drawn[i];
+            const Drawn& b = drawn[j];
+            if (i == j || a.widget == b.widget || Within(a.widget, b.widget) ||
+                Within(b.widget, a.widget))
+                continue;
+            if (b.frame) {
+                if (!b.inside.contains(a.ink) && a.ink.intersects(b.ink) &&
+                    !(a.frame && a.ink.contains(b.ink)))
+                    problems << QStringLiteral("%1 crosses the line of %2")
+                                    .arg(NameOf(a.widget), NameOf(b.widget));
+            } else if (!a.frame && i < j && a.ink.adjusted(-1, -1, 1, 1).intersects(b.ink)) {
+                problems << QStringLiteral("%1 and %2 run into each other")
+                                .arg(NameOf(a.widget), NameOf(b.widget));
+            }
+        }
+    }
+    return problems;
+}
+
+// A case typed into a calculator as a user does, then calculated.
+struct Case {
+    Calc calc;
+    Texts typed;
+    QStringList ticked; // check boxes and mode buttons clicked on, in this order
+    QStringList shown;  // lines that must then show a text
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Case)
+
+class GeometryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QuietOffscreenWarnings(); }
+    void mainWindow_data();
+    void mainWindow();
+    void calculators_data();
+    void calculators();
+};
+
+void GeometryTest::mainWindow_data() {
+    QTest::addColumn<Twin>("twin");
+    AddTwins("main window", [](const QByteArray& name, Twin twin) { QTest::newRow(name) << twin; });
+}
+
+void GeometryTest::mainWindow() {
+    QFETCH(Twin, twin);
+    ProgramFixture f;
+    Thf1_f* main = f.program->hf1_f;
+    QVERIFY(ProgramFixture::Activate(main));
+    Press(twin == Twin::German ? main->RadioButton1 : main->RadioButton2);
+    ProgramFixture::Settle();
+    const QStringList problems = Overlaps(main);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+}
+
+void GeometryTest::calculators_data() {
+    QTest::addColumn<Twin>("twin");
+    QTest::addColumn<Case>("c");
+    const Case cases[] = {
+        {Calc::FillPlan, {}, {}, {}},
+        // A target that does not add up: the composition message instead of a plan.
+        {Calc::FillPlan, {{"Edit1", "41"}, {"Edit2", "60"}, {"Edit3", "0"}}, {}, {"Label33"}},
+        {Calc::FillPlan,
+         {{"Edit1", "41"}, {"Edit2", "60"}, {"Edit3", "0"}, {"ComboBox4", "-5"}},
+         {},
+         {"Label33"}},
+        // Residual gas richer than the target: a step would need gas taken out.
+        {Calc::FillPlan,
+         {{"Edit1", "80"}, {"Edit2", "20"}, {"ComboBox4", "100"}, {"Edit4", "50"}, {"Edit5", "50"}},
+         {},
+         {"WarnungL"}},
+        // A Heliair target above air's oxygen and a residual gas beyond it.
+        {Calc::FillPlan, {{"Edit1", "30"}, {"ComboBox4", "150"}}, {"RadioButton2"}, {"WarnungL"}},
+        {Calc::FillPlan, {{"ComboBox4", "100"}}, {"CheckBox2"}, {}},
+        {Calc::FillPlan, {{"Edit1", "41"}, {"Edit2", "60"}}, {"CheckBox2"}, {"Label33"}},
+        {Calc::GasChoice, {}, {}, {"Aendert1L", "Dichte_L"}},
+        // Every limit gives way: all five pieces of the change report.
+        {Calc::GasChoice,
+         {{"T_max_edit", "120"}, {"pO2min_CB", "0,5"}, {"Cns_maxCB", "5"}, {"GZ_Edit", "300"}},
+         {"HeliAIrChB"},
+         {"Aendert1L", "Dichte_L"}},
+        {Calc::GasChoice, {{"pO2min_CB", "0,5"}, {"pO2max_CB", "0,4"}}, {}, {"WarnungL"}},
+        {Calc::Correction, {}, {}, {}},
+        {Calc::Correction, {{"Edit4", "20"}}, {}, {"WarnungL"}},
+        {Calc::Correction,
+         {{"Edit2", "-5"}, {"Edit3", "32"}, {"Edit4", "34"}},
+         {"RadioButton2"},
+         {"WarnungL"}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        ++n;
+        const QByteArray name = QByteArray(c.calc == Calc::FillPlan    ? "fill plan "
+                                           : c.calc == Calc::GasChoice ? "gas choice "
+                                                                       : "mix correction ") +
+                                QByteArray::number(n);
+        AddTwins(name, [&](const QByteArray& row, Twin twin) { QTest::newRow(row) << twin << c; });
+    }
+}
+
+void GeometryTest::calculators() {
+    QFETCH(Twin, twin);
+    QFETCH(Case, c);
+    ProgramFixture f;
+    FormWindow* w = Open(f, c.calc, twin);
+    QVERIFY(w);
+    for (const QString& name : c.ticked)
+        Press(w->findChild<QAbstractButton*>(name));
+    for (auto it = c.typed.begin(); it != c.typed.end(); ++it)
+        QVERIFY2(TypeInto(w->findChild<QWidget*>(it.key()), it.value()), qPrintable(it.key()));
+    Press(Of(f, c.calc, twin).calculate);
+    ProgramFixture::Settle();
+    QVERIFY2(f.boxes.isEmpty(), qPrintable(f.boxes.join("\n")));
+    for (const QString& line : c.shown)
+        QVERIFY2(!Text(w, line).isEmpty(), qPrintable(line));
+    const QStringList problems = Overlaps(w);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+}
+
+int main(int argc, char** argv) {
+    MarivoApplication app(argc, argv);
+    GeometryTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "geometry_test.moc"
