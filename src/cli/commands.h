@@ -9,5 +9,6 @@ namespace marivo::cli {
 int RunBestMix(const std::vector<std::string>& args);
 int RunCorrection(const std::vector<std::string>& args);
 int RunFillPlan(const std::vector<std::string>& args);
+int RunMixCheck(const std::vector<std::string>& args);
 
 } // namespace marivo::cli

@@ -74,6 +74,19 @@ const Command kCommands[] = {
      "                        behaviour\n"
      "  --fill-temperature T  gerg only: gas temperature while filling, °C (default 20)\n"
      "  --temperature T       gerg only: temperature once settled, °C (default 20)\n"},
+    {"check", marivo::cli::RunMixCheck,
+     "[--o2 T] [--he T] [--po2-max T] [--po2-min T] [--air-pressure T]\n"
+     "                   [--temperature T] [--o2-narcotic yes|no] [--fill-pressure T]",
+     "The mix check (Mixprüfung): the limits of an analysed mix: maximum operating depth,\n"
+     "minimum depth, narcotic and equivalent air depths, gas density and the CNS clock.\n"
+     "Maximum depths are rounded down, minimum and equivalent depths and the density up.",
+     "  --o2 T, --he T        the mix as analysed, % (N2 is the rest)\n"
+     "  --po2-max T           highest O2 partial pressure, bar (default 1,4)\n"
+     "  --po2-min T           lowest O2 partial pressure, bar (default 0,16)\n"
+     "  --air-pressure T      air pressure at the surface, bar (default 1,013)\n"
+     "  --temperature T       gas temperature for the density, °C (default 4)\n"
+     "  --o2-narcotic yes|no  whether oxygen counts as narcotic (default yes)\n"
+     "  --fill-pressure T     fill pressure for the label, bar (default none)\n"},
 };
 
 const char* const kCommonOptions =
