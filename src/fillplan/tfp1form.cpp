@@ -156,6 +156,18 @@ Tfp1Form::Tfp1Form(Twin twin)
         temperature->setEnabled(false); // until the accurate plan is chosen
     }
     WarnungL = WarningLine("WarnungL", {24, 556, 480, 0});
+    // In the free corner right of the title.
+    Mix_Button = Button("Mix_Button", {600, 16, 177, 25});
+    Mix_Button->setText(de ? QStringLiteral("Zielgemisch prüfen")
+                           : QStringLiteral("check target mix"));
+    Mix_Button->hide();
+    connect(Mix_Button, &QPushButton::clicked, this, [this] {
+        // An empty target field counts as 0, as Calculate reads it.
+        const auto share = [](QLineEdit* edit) {
+            return edit->text().isEmpty() ? QStringLiteral("0") : edit->text();
+        };
+        emit checkMix(share(Edit1), share(Edit3), ReadComboText(ComboBox1));
+    });
 
     // Design texts: the captions are placeholders until the first activation replaces them.
     for (QLabel* l : {label1, Label2, Label3, Label7, Label9, Label10, Label11, Label12, Label16,
@@ -323,6 +335,7 @@ template <class Outcome> void Tfp1Form::Show(const Outcome& out) {
     const bool message = std::any_of(out.shown.begin(), out.shown.end(), [](const ControlWrite& w) {
         return w.control == "Label33" && !w.text.empty();
     });
+    Mix_Button->setVisible(!out.failure && !message);
     ShowCalculation(out.shown, out.failure, message);
 }
 

@@ -34,6 +34,12 @@ public:
     QLabel *Label35, *Label36;
     QLineEdit *Edit15, *Edit16;
     QLabel* WarnungL;
+    // Opens the mix check with the target mix; shown once a Calculate has given a plan.
+    QPushButton* Mix_Button;
+
+signals:
+    // The target's O2 and He shares and the fill pressure, as the fields hold them.
+    void checkMix(const QString& o2, const QString& he, const QString& fillPressure);
 
 private:
     void Button1Click();

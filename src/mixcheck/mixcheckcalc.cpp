@@ -4,8 +4,6 @@
 #include "gas/breathinggasdensity.h"
 #include "mixchecktexts.h"
 
-#include <cstdio>
-
 namespace marivo {
 
 MixCheckTexts MixCheckDefaults(Twin) {
@@ -195,15 +193,6 @@ std::string MixCheckWarningText(const Warning& w, Twin twin, DecimalSeparator se
     default:
         return {};
     }
-}
-
-std::string DateText(const CalendarDate& date, Twin twin) {
-    char text[32];
-    if (twin == Twin::German)
-        std::snprintf(text, sizeof text, "%02d.%02d.%04d", date.day, date.month, date.year);
-    else
-        std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-    return text;
 }
 
 MixLabel MixCheckLabel(const MixCheckValues& v, Twin twin, DecimalSeparator sep,

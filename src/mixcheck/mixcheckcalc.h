@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/calendardate.h"
 #include "common/numbers.h"
 #include "common/outcome.h"
 #include "mixcheck.h"
@@ -66,16 +67,6 @@ std::string MixName(const MixCheckResult& r, Twin twin, DecimalSeparator sep);
 //   PO2MaxBelowMin        -; pO2max, pO2min (bar)
 std::vector<Warning> MixCheckWarnings(const MixCheckValues& v);
 std::string MixCheckWarningText(const Warning& w, Twin twin, DecimalSeparator sep);
-
-// A calendar date, for the label and the fill sheet.
-struct CalendarDate {
-    int year;
-    int month;
-    int day;
-};
-
-// "16.12.2026" in German, "2026-12-16" in English.
-std::string DateText(const CalendarDate& date, Twin twin);
 
 // The texts of a cylinder label, in the window's language.
 struct MixLabel {
