@@ -1,11 +1,16 @@
 #include "commands.h"
+#include "pdfoutput.h"
 #include "report.h"
 
 #include "common/utf8.h"
 #include "fillplan/fillplancalc.h"
 #include "fillplan/fillplantexts.h"
 #include "fillplan/fillplanwarnings.h"
+#include "fillplan/fillsheet.h"
 #include "fillplan/gergfillplan.h"
+#include "print/printout.h"
+
+#include <QLocale>
 
 #include <algorithm>
 
@@ -147,7 +152,9 @@ int RunFillPlan(const std::vector<std::string>& args) {
                                    {"real-gas", false},
                                    {"model", true},
                                    {"fill-temperature", true},
-                                   {"temperature", true}});
+                                   {"temperature", true},
+                                   {"sheet", true},
+                                   {"paper", true}});
     const CommonOptions opts = parsed.Common();
     const std::string model = parsed.Text("model", "classic");
     if (model != "classic" && model != "gerg")
@@ -180,6 +187,28 @@ int RunFillPlan(const std::vector<std::string>& args) {
     texts.ComboBox4 = parsed.Text("residual-pressure", texts.ComboBox4);
     texts.ComboBox3 = parsed.Text("volume", texts.ComboBox3);
     texts.CheckBox1 = parsed.Flag("real-gas");
+    const std::string paper = parsed.Text("paper", "");
+    if (paper != "" && paper != "a4" && paper != "letter")
+        throw UsageError("option '--paper' takes a4 or letter, not '" + paper + "'");
+    if (!paper.empty() && !parsed.Has("sheet"))
+        throw UsageError("option '--paper' needs '--sheet FILE'");
+    std::optional<GergTemperatureTexts> temperatures;
+    if (gerg)
+        temperatures =
+            GergTemperatureTexts{parsed.Text("fill-temperature", kGergDefaultTemperature),
+                                 parsed.Text("temperature", kGergDefaultTemperature)};
+    // The fill sheet, once the plan has been printed: A4, or Letter where the locale uses it.
+    const auto sheet = [&](int status) {
+        return WritePdfAfter(
+            status, parsed.Text("sheet", ""), [&](const QString& path, QString* error) {
+                const auto s = CalculateFillSheet(texts, temperatures, opts.twin, opts.sep, Today(),
+                                                  print::MarivoVersion().toStdString());
+                const print::Paper size = paper == "a4"       ? print::Paper::A4
+                                          : paper == "letter" ? print::Paper::Letter
+                                                              : print::PaperOf(QLocale::system());
+                return print::WriteSheetPdf(path, size, *s.values, error);
+            });
+    };
 
     if (gerg) {
         const auto out = CalculateGergFillPlan(
@@ -191,12 +220,12 @@ int RunFillPlan(const std::vector<std::string>& args) {
             [](const GergFillPlanCalculation&) { return std::vector<JsonField>{}; },
             FillPlanWarningText);
         p.extra = GergExtra(out);
-        return Print(opts, p);
+        return sheet(Print(opts, p));
     }
     const auto out = CalculateFillPlan(texts, opts.twin, opts.sep);
-    return Report(
+    return sheet(Report(
         opts, out, [&](const Outcome& o) { return Plain(o.shown, texts, opts.twin); }, Values,
-        FillPlanWarningText);
+        FillPlanWarningText));
 }
 
 } // namespace marivo::cli

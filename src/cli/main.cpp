@@ -55,7 +55,8 @@ const Command kCommands[] = {
      "                      [--residual-o2 T] [--residual-n2 T] [--residual-he T]\n"
      "                      [--fill-pressure T] [--residual-pressure T] [--volume T]\n"
      "                      [--heliair] [--model classic|gerg] [--real-gas]\n"
-     "                      [--fill-temperature T] [--temperature T]",
+     "                      [--fill-temperature T] [--temperature T]\n"
+     "                      [--sheet FILE.pdf [--paper a4|letter]]",
      "The fill plan (BLENDA): the partial-pressure fill sequence for a target mix and the\n"
      "litres of free gas each step takes, for ideal gases or with every gas real after\n"
      "GERG-2008.",
@@ -73,10 +74,13 @@ const Command kCommands[] = {
      "  --real-gas            classic only: correct the helium step for helium's real-gas\n"
      "                        behaviour\n"
      "  --fill-temperature T  gerg only: gas temperature while filling, °C (default 20)\n"
-     "  --temperature T       gerg only: temperature once settled, °C (default 20)\n"},
+     "  --temperature T       gerg only: temperature once settled, °C (default 20)\n"
+     "  --sheet FILE.pdf      also write the fill sheet to print (no display needed)\n"
+     "  --paper a4|letter     its paper (default: Letter where the locale uses it, else A4)\n"},
     {"check", marivo::cli::RunMixCheck,
      "[--o2 T] [--he T] [--po2-max T] [--po2-min T] [--air-pressure T]\n"
-     "                   [--temperature T] [--o2-narcotic yes|no] [--fill-pressure T]",
+     "                   [--temperature T] [--o2-narcotic yes|no] [--fill-pressure T]\n"
+     "                   [--label FILE.pdf [--four-on-a4]]",
      "The mix check (Mixprüfung): the limits of an analysed mix: maximum operating depth,\n"
      "minimum depth, narcotic and equivalent air depths, gas density and the CNS clock.\n"
      "Maximum depths are rounded down, minimum and equivalent depths and the density up.",
@@ -86,7 +90,9 @@ const Command kCommands[] = {
      "  --air-pressure T      air pressure at the surface, bar (default 1,013)\n"
      "  --temperature T       gas temperature for the density, °C (default 4)\n"
      "  --o2-narcotic yes|no  whether oxygen counts as narcotic (default yes)\n"
-     "  --fill-pressure T     fill pressure for the label, bar (default none)\n"},
+     "  --fill-pressure T     fill pressure for the label, bar (default none)\n"
+     "  --label FILE.pdf      also write the cylinder label, 100 x 50 mm (no display needed)\n"
+     "  --four-on-a4          the label four times on an A4 sheet instead\n"},
 };
 
 const char* const kCommonOptions =

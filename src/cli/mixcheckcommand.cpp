@@ -1,9 +1,11 @@
 #include "commands.h"
+#include "pdfoutput.h"
 #include "report.h"
 
 #include "common/utf8.h"
 #include "mixcheck/mixcheckcalc.h"
 #include "mixcheck/mixchecktexts.h"
+#include "print/printout.h"
 
 #include <algorithm>
 #include <utility>
@@ -69,7 +71,9 @@ int RunMixCheck(const std::vector<std::string>& args) {
                                    {"air-pressure", true},
                                    {"temperature", true},
                                    {"o2-narcotic", true},
-                                   {"fill-pressure", true}});
+                                   {"fill-pressure", true},
+                                   {"label", true},
+                                   {"four-on-a4", false}});
     const CommonOptions opts = parsed.Common();
     MixCheckTexts texts = MixCheckDefaults(opts.twin);
     texts.O2_Edit = parsed.Text("o2", texts.O2_Edit);
@@ -89,7 +93,7 @@ int RunMixCheck(const std::vector<std::string>& args) {
 
     const MixCheckWindowTexts& t = MixCheckWindowTextsOf(opts.twin);
     const auto out = CalculateMixCheck(texts, opts.twin, opts.sep);
-    return Report(
+    const int status = Report(
         opts, out,
         [&](const CalcOutcome<MixCheckValues>& o) {
             const auto line = [&](std::string_view caption, const char* field) {
@@ -148,6 +152,15 @@ int RunMixCheck(const std::vector<std::string>& args) {
             };
         },
         MixCheckWarningText);
+    if (parsed.Flag("four-on-a4") && !parsed.Has("label"))
+        throw UsageError("option '--four-on-a4' needs '--label FILE'");
+    return WritePdfAfter(
+        status, parsed.Text("label", ""), [&](const QString& path, QString* error) {
+            return print::WriteLabelPdf(
+                path,
+                parsed.Flag("four-on-a4") ? print::LabelSheet::FourOnA4 : print::LabelSheet::Single,
+                MixCheckLabel(*out.values, opts.twin, opts.sep, Today()), error);
+        });
 }
 
 } // namespace marivo::cli

@@ -3,6 +3,7 @@
 #include "common/calendardate.h"
 #include "common/numbers.h"
 #include "common/outcome.h"
+#include "common/printeddocuments.h"
 #include "mixcheck.h"
 
 #include <string>
@@ -67,19 +68,6 @@ std::string MixName(const MixCheckResult& r, Twin twin, DecimalSeparator sep);
 //   PO2MaxBelowMin        -; pO2max, pO2min (bar)
 std::vector<Warning> MixCheckWarnings(const MixCheckValues& v);
 std::string MixCheckWarningText(const Warning& w, Twin twin, DecimalSeparator sep);
-
-// The texts of a cylinder label, in the window's language.
-struct MixLabel {
-    std::string name;     // large
-    std::string o2;       // "O2 32,0 %"
-    std::string he;       // "He 0,0 %"
-    std::string mod;      // "MOD 33,6 m bei pO2 1,4 bar"
-    std::string minDepth; // empty for a mix breathable at the surface
-    std::string density;
-    std::string fill;                  // "Fülldruck 200 bar", or the caption alone to write in
-    std::string date;                  // "Datum 16.12.2026"
-    std::vector<std::string> writeIns; // captions with a line to write on
-};
 
 MixLabel MixCheckLabel(const MixCheckValues& v, Twin twin, DecimalSeparator sep,
                        const CalendarDate& date);

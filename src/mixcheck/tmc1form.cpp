@@ -1,11 +1,17 @@
 #include "tmc1form.h"
 
 #include "mixchecktexts.h"
+#include "print/printout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 #include <iterator>
@@ -72,6 +78,9 @@ Tmc1Form::Tmc1Form(Twin twin)
     Fuelldruck_Edit = Edit("Fuelldruck_Edit", {{40, 316}, kEntry});
     Pruefen_Button = Button("Pruefen_Button", {40, 368, 185, 57});
     Schliessen_Button = Button("Schliessen_Button", {240, 368, 121, 25});
+    Drucken_Button = Button("Drucken_Button", {40, 440, 185, 25});
+    PDF_Button = Button("PDF_Button", {40, 470, 185, 25});
+    VierChB = Check("VierChB", {240, 444, 121, 17});
 
     Ergebnis_L =
         Label("Ergebnis_L", {{400, 64}, kLabel}, DesignFont(Face::TimesNewRoman, 19, Bold));
@@ -121,6 +130,9 @@ Tmc1Form::Tmc1Form(Twin twin)
     O2narkChB->setText(FromUtf8(t.o2Narcotic));
     Pruefen_Button->setText(FromUtf8(t.checkButton));
     Schliessen_Button->setText(FromUtf8(t.closeButton));
+    Drucken_Button->setText(FromUtf8(t.printButton));
+    PDF_Button->setText(FromUtf8(t.pdfButton));
+    VierChB->setText(FromUtf8(t.fourPerSheet));
 
     O2_Edit->setText(FromUtf8(defaults.O2_Edit));
     He_Edit->setText(FromUtf8(defaults.He_Edit));
@@ -132,9 +144,10 @@ Tmc1Form::Tmc1Form(Twin twin)
     O2narkChB->setChecked(defaults.O2narkChB);
     ShowNitrogenRest();
 
-    QWidget* order[] = {O2_Edit,        He_Edit,          pO2max_CB, pO2min_CB,
-                        p_baro_CB,      Gastemp_Edit,     O2narkChB, Fuelldruck_Edit,
-                        Pruefen_Button, Schliessen_Button};
+    QWidget* order[] = {O2_Edit,        He_Edit,           pO2max_CB,      pO2min_CB,
+                        p_baro_CB,      Gastemp_Edit,      O2narkChB,      Fuelldruck_Edit,
+                        Pruefen_Button, Schliessen_Button, Drucken_Button, PDF_Button,
+                        VierChB};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
     QWidget* previous = order[std::size(order) - 1];
@@ -176,10 +189,15 @@ Tmc1Form::Tmc1Form(Twin twin)
     connect(Pruefen_Button, &QPushButton::clicked, this,
             Guarded([this] { Pruefen_ButtonClick(); }));
     connect(Schliessen_Button, &QPushButton::clicked, this, [this] { close(); });
+    connect(Drucken_Button, &QPushButton::clicked, this,
+            Guarded([this] { Drucken_ButtonClick(); }));
+    connect(PDF_Button, &QPushButton::clicked, this, Guarded([this] { PDF_ButtonClick(); }));
     SetCalculateButton(Pruefen_Button);
     SetResultControls({Results[0], Results[1], Results[2], Results[3], Results[4], Results[5],
                        Results[6], Results[7], Results[8], Results[9], Results[10], Results[11],
                        Results[12], WarnungL});
+    // How the label is printed changes no result.
+    disconnect(VierChB, &QAbstractButton::clicked, this, nullptr);
 }
 
 void Tmc1Form::FormActivate() {
@@ -222,6 +240,48 @@ void Tmc1Form::Pruefen_ButtonClick() {
     SetFieldColor(density, level == gas::DensityLevel::AboveMaximum       ? QColor(Qt::red)
                            : level == gas::DensityLevel::AboveRecommended ? kAmber
                                                                           : QColor(Qt::black));
+}
+
+namespace {
+
+CalendarDate Today() {
+    const QDate today = QDate::currentDate();
+    return {today.year(), today.month(), today.day()};
+}
+
+} // namespace
+
+// Both check the mix as it stands first, so that the label always shows the entries.
+void Tmc1Form::Drucken_ButtonClick() {
+    Pruefen_ButtonClick();
+    if (!last_)
+        return;
+    const auto sheet =
+        VierChB->isChecked() ? print::LabelSheet::FourOnA4 : print::LabelSheet::Single;
+    QPrinter printer(QPrinter::HighResolution);
+    print::SetUpLabelPage(printer, sheet);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        print::PaintLabels(printer, sheet, MixCheckLabel(*last_, twin(), separator(), Today()));
+}
+
+void Tmc1Form::PDF_ButtonClick() {
+    Pruefen_ButtonClick();
+    if (!last_)
+        return;
+    const MixLabel label = MixCheckLabel(*last_, twin(), separator(), Today());
+    const QString path = QFileDialog::getSaveFileName(
+        // "Trimix 18/45" names no directory: the slash becomes a dash.
+        this, PDF_Button->text(),
+        FromUtf8(label.name).replace(QLatin1Char('/'), QLatin1Char('-')) + QStringLiteral(".pdf"),
+        QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!print::WriteLabelPdf(
+            path, VierChB->isChecked() ? print::LabelSheet::FourOnA4 : print::LabelSheet::Single,
+            label, &error))
+        QMessageBox::warning(this, windowTitle(), path + QStringLiteral(": ") + error);
 }
 
 void Tmc1Form::CheckMix(const QString& o2, const QString& he, const QString& fillPressure) {

@@ -26,6 +26,9 @@ public:
     QComboBox *pO2max_CB, *pO2min_CB, *p_baro_CB;
     QCheckBox* O2narkChB;
     QPushButton *Pruefen_Button, *Schliessen_Button;
+    // The cylinder label: printed through the system's dialog, or saved as PDF.
+    QPushButton *Drucken_Button, *PDF_Button;
+    QCheckBox* VierChB; // four on an A4 sheet instead of one 100 x 50 mm label
     // The result rows: caption and field, in the order of kMixCheckResultFields.
     QLabel* ResultCaptions[std::size(kMixCheckResultFields)];
     QLineEdit* Results[std::size(kMixCheckResultFields)];
@@ -37,6 +40,8 @@ private:
     void Pruefen_ButtonClick();
     MixCheckTexts ReadTexts() const;
     void ShowNitrogenRest();
+    void Drucken_ButtonClick();
+    void PDF_ButtonClick();
 
     std::optional<MixCheckValues> last_;
 };

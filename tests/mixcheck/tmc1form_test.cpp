@@ -6,13 +6,21 @@
 #include "fillplan/tfp1form.h"
 #include "mixcheck/tmc1form.h"
 
+#include <cstdio>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
 
 using namespace marivo;
 using namespace marivo::ui;
@@ -52,6 +60,34 @@ int PixelsOf(QWidget* widget, const QColor& color) {
     return count;
 }
 
+// Answers the save dialog the next button opens by pressing its Save button: the file name it
+// suggests, in the directory it opens in (the working directory), as a person takes it.
+void AcceptSaveDialog(int tries = 250) {
+    QTimer::singleShot(20, [tries] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* buttons = dialog ? dialog->findChild<QDialogButtonBox*>() : nullptr;
+        QAbstractButton* save = buttons ? buttons->button(QDialogButtonBox::Save) : nullptr;
+        if (buttons && !save)
+            save = buttons->button(QDialogButtonBox::Open); // the dialog relabels it
+        if (!save || !save->isVisible() || !save->isEnabled()) {
+            if (tries > 0)
+                AcceptSaveDialog(tries - 1);
+            else
+                std::fprintf(stderr, "no save dialog to answer\n");
+            return;
+        }
+        QTest::mouseClick(save, Qt::LeftButton);
+    });
+}
+
+// The text of a PDF, as pdftotext reads it.
+QString PdfText(const QString& path) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
 } // namespace
 
 class MixCheckTest : public QObject {
@@ -68,6 +104,8 @@ private slots:
     void fromTheFillPlan();
     void fromTheMixCorrection();
     void resultsInsideTheWindow();
+    void labelSavedAsPdf();
+    void fillSheetSavedAsPdf();
 };
 
 void MixCheckTest::shortcutOpensTheTwin_data() {
@@ -274,6 +312,57 @@ void MixCheckTest::resultsInsideTheWindow() {
         for (QLabel* caption : w->ResultCaptions)
             QVERIFY2(caption->geometry().right() < w->Results[0]->x(), qPrintable(caption->text()));
     }
+}
+
+void MixCheckTest::labelSavedAsPdf() {
+    ProgramFixture f;
+    Tmc1Form* w = MixCheck(f, false);
+    QVERIFY(OpenWithShortcut(f, false, Qt::Key_T, w));
+    QVERIFY(TypeInto(w->O2_Edit, QStringLiteral("10")));
+    QVERIFY(TypeInto(w->He_Edit, QStringLiteral("70")));
+    QVERIFY(TypeInto(w->Fuelldruck_Edit, QStringLiteral("232")));
+    Tick(w->VierChB, true);
+    QVERIFY(!w->resultsStale()); // how the label is printed changes no result
+    QTemporaryDir dir;
+    QVERIFY(QDir::setCurrent(dir.path()));
+    AcceptSaveDialog();
+    Press(w->PDF_Button);
+    // The name suggested is the mix's, made a file name.
+    const QString path = dir.filePath(QStringLiteral("Trimix 10-70.pdf"));
+    QCOMPARE(f.boxes, QStringList());
+    const QString text = PdfText(path);
+    for (const char* expected :
+         {"Trimix 10/70", "O2 10,0 %", "He 70,0 %", "MOD 129,8 m bei pO2 1,4 bar",
+          "Mindesttiefe 5,9 m bei pO2 0,16 bar", "Fülldruck 232 bar"})
+        QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
+    QCOMPARE(text.count(QStringLiteral("Trimix 10/70")), 4); // four on A4
+    // The label shows what the fields hold: the check ran first.
+    QCOMPARE(Field(w, "Name_Edit"), QStringLiteral("Trimix 10/70"));
+}
+
+void MixCheckTest::fillSheetSavedAsPdf() {
+    ProgramFixture f;
+    Tfp1Form* plan = f.program->fp1e_f;
+    QVERIFY(OpenWithShortcut(f, true, Qt::Key_M, plan));
+    QVERIFY(!plan->BlattPDF_Button->isVisible());
+    QVERIFY(TypeInto(plan->Edit1, QStringLiteral("18")));
+    QVERIFY(TypeInto(plan->Edit2, QStringLiteral("37")));
+    QVERIFY(TypeInto(plan->Edit3, QStringLiteral("45")));
+    Press(plan->Button2);
+    QVERIFY(plan->BlattPDF_Button->isVisible());
+    QTemporaryDir dir;
+    QVERIFY(QDir::setCurrent(dir.path()));
+    AcceptSaveDialog();
+    Press(plan->BlattPDF_Button);
+    const QString path = dir.filePath(QStringLiteral("Fill sheet.pdf"));
+    QCOMPARE(f.boxes, QStringList());
+    const QString text = PdfText(path);
+    // Classic: 17,6, 108,1 and 200,0 bar; the analyser reads 91,5 % after the oxygen and
+    // 15,6 % after the helium.
+    for (const char* expected :
+         {"Fill sheet", "target mix 18 % O2, 37 % N2, 45 % He to 200 bar", "17,6 bar", "108,1 bar",
+          "200,0 bar", "91,5 % O2", "15,6 % O2", "model: classic"})
+        QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
 }
 
 int main(int argc, char** argv) {
