@@ -164,7 +164,9 @@ Tfp1Form::Tfp1Form(Twin twin)
         temperature->setText(QString::fromLatin1(kGergDefaultTemperature));
         temperature->setEnabled(false); // until the accurate plan is chosen
     }
-    WarnungL = WarningLine("WarnungL", {24, 556, 480, 0});
+    Analyse_L = Label("Analyse_L", {{24, 556}, QSize(0, 16)}, DesignFont(Face::Arial, 13, Bold));
+    SetLabelText(Analyse_L, QString());
+    WarnungL = WarningLine("WarnungL", {24, 578, 480, 0}); // under the analyser line
     // In the free corner right of the title.
     Mix_Button = Button("Mix_Button", {600, 16, 177, 25});
     Mix_Button->setText(de ? QStringLiteral("Zielgemisch prüfen")
@@ -298,6 +300,7 @@ Tfp1Form::Tfp1Form(Twin twin)
     SetCalculateButton(Button2);
     SetResultControls(
         {Edit7, Edit8, Edit9, Edit11, Edit12, Edit13, Edit14, Label28, Label29, Label30, WarnungL});
+    SetResultControls({Analyse_L});
     // The mode handlers run only when a button becomes selected, not when it is clicked
     // while already selected.
     connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
@@ -358,6 +361,10 @@ template <class Outcome> void Tfp1Form::Show(const Outcome& out) {
     for (QPushButton* b : {Mix_Button, Blatt_Button, BlattPDF_Button})
         b->setVisible(!out.failure && !message);
     ShowCalculation(out.shown, out.failure, message);
+    std::optional<GergTemperatureTexts> gerg;
+    if (CheckBox2->isChecked())
+        gerg = GergTemperatureTexts{Edit15->text().toStdString(), Edit16->text().toStdString()};
+    ApplyWrites(CalculateAnalyserReadings(EnteredTexts(), gerg, twin(), separator()).shown);
 }
 
 FillPlanTexts Tfp1Form::EnteredTexts() const {

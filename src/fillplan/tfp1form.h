@@ -39,6 +39,8 @@ public:
     QPushButton* Mix_Button;
     // The fill sheet of the plan: printed, or saved as PDF; shown with Mix_Button.
     QPushButton *Blatt_Button, *BlattPDF_Button;
+    // Under the schedule: what the oxygen analyser should read after the O2 and He steps.
+    QLabel* Analyse_L;
 
 signals:
     // The target's O2 and He shares and the fill pressure, as the fields hold them.

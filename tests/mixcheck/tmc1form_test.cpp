@@ -350,6 +350,19 @@ void MixCheckTest::fillSheetSavedAsPdf() {
     QVERIFY(TypeInto(plan->Edit3, QStringLiteral("45")));
     Press(plan->Button2);
     QVERIFY(plan->BlattPDF_Button->isVisible());
+    // The analyser line under the schedule, for the classic plan and the accurate one.
+    QCOMPARE(plan->Analyse_L->text(),
+             QStringLiteral("analyser: after O2 91,5 % O2, after He 15,6 % O2"));
+    QVERIFY(plan->Analyse_L->isVisible());
+    QVERIFY(plan->Analyse_L->geometry().bottom() < plan->WarnungL->y());
+    Tick(plan->CheckBox2, true);
+    Press(plan->Button2);
+    QVERIFY2(plan->Analyse_L->text().startsWith(QStringLiteral("analyser: after O2 9")),
+             qPrintable(plan->Analyse_L->text()));
+    QVERIFY(plan->Analyse_L->text() !=
+            QStringLiteral("analyser: after O2 91,5 % O2, after He 15,6 % O2"));
+    Tick(plan->CheckBox2, false);
+    Press(plan->Button2);
     QTemporaryDir dir;
     QVERIFY(QDir::setCurrent(dir.path()));
     AcceptSaveDialog();
