@@ -262,11 +262,12 @@ void AccessibilityTest::tabReachesEveryControl_data() {
     QTest::newRow("mix correction, German") << "kr1_f" << correction;
     QTest::newRow("mix correction, English") << "kr1e_f" << correction;
     const QStringList mixCheck{
-        "O2_Edit",      "He_Edit",    "pO2max_CB",       "pO2min_CB",      "p_baro_CB",
-        "Gastemp_Edit", "O2narkChB",  "Fuelldruck_Edit", "Pruefen_Button", "Schliessen_Button",
-        "Name_Edit",    "MOD_Edit",   "MinTiefe_Edit",   "END_Edit",       "Luft30_Edit",
-        "Luft40_Edit",  "EAD_Edit",   "Dichte_Edit",     "Dichte52_Edit",  "Dichte62_Edit",
-        "CNS_Edit",     "CNS80_Edit", "CNS100_Edit"};
+        "O2_Edit",        "He_Edit",       "pO2max_CB",       "pO2min_CB",      "p_baro_CB",
+        "Gastemp_Edit",   "O2narkChB",     "Fuelldruck_Edit", "Pruefen_Button", "Schliessen_Button",
+        "Drucken_Button", "PDF_Button",    "VierChB",         "Name_Edit",      "MOD_Edit",
+        "MinTiefe_Edit",  "END_Edit",      "Luft30_Edit",     "Luft40_Edit",    "EAD_Edit",
+        "Dichte_Edit",    "Dichte52_Edit", "Dichte62_Edit",   "CNS_Edit",       "CNS80_Edit",
+        "CNS100_Edit"};
     QTest::newRow("mix check, German") << "mc1_f" << mixCheck;
     QTest::newRow("mix check, English") << "mc1e_f" << mixCheck;
 }
