@@ -15,6 +15,7 @@ packages=(
     libgtest-dev libbenchmark-dev     # tests and benchmarks
     xvfb openbox                      # the end-to-end test's X server and window manager,
     xdotool xclip x11-utils           # its keyboard and mouse, clipboard reader and xprop
+    poppler-utils                     # the print tests read the label's and sheet's PDFs back
 )
 if [ "${1:-}" = --fuzz ]; then
     packages=(clang libclang-rt-14-dev cmake ninja-build)

@@ -9,8 +9,11 @@ class Tfp1_f;
 class Tfp1e_f;
 class Tkr1_f;
 class Tkr1e_f;
+class Tmc1_f;
+class Tmc1e_f;
 
-// The seven windows of the program, created in their fixed order and living until the end.
+// The windows of the program, created in their fixed order and living until the end: the
+// seven of the design, then the mix check's two.
 class Program {
 public:
     // Immediately: all seven windows exist when the constructor returns.
@@ -24,7 +27,7 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    bool calculatorsCreated() const { return kr1e_f != nullptr; }
+    bool calculatorsCreated() const { return mc1e_f != nullptr; }
 
     Thf1_f* hf1_f = nullptr;
     Tgw1_f* gw1_f = nullptr;
@@ -33,6 +36,8 @@ public:
     Tfp1e_f* fp1e_f = nullptr;
     Tgw1e_f* gw1e_f = nullptr;
     Tkr1e_f* kr1e_f = nullptr;
+    Tmc1_f* mc1_f = nullptr;
+    Tmc1e_f* mc1e_f = nullptr;
 
 private:
     void CreateCalculators();

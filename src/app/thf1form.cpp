@@ -125,6 +125,8 @@ Thf1_f::Thf1_f() {
     blenda2 = MakeAction(this, "blenda2", Q(kMenuFillPlan), Qt::CTRL | Qt::Key_M);
     Mixkorrektur1 =
         MakeAction(this, "Mixkorrektur1", Q(kMenuCorrection), Qt::CTRL | Qt::Key_K);
+    // Ctrl+T: no entry field uses it (unlike A, C, V, X, Z, Y, and K and U on X11).
+    Mixpruefung1 = MakeAction(this, "Mixpruefung1", Q(kMenuMixCheck), Qt::CTRL | Qt::Key_T);
     Beenden1 =
         MakeAction(this, "Beenden1", Q(kMenuClose), Qt::CTRL | Qt::Key_B);
     QMenuBar* bar = menuBar();
@@ -143,11 +145,12 @@ Thf1_f::Thf1_f() {
     connect(Gaswahl1, &QAction::triggered, this, Guarded([this] { Gaswahl1Click(); }));
     connect(blenda2, &QAction::triggered, this, Guarded([this] { blenda2Click(); }));
     connect(Mixkorrektur1, &QAction::triggered, this, Guarded([this] { Mixkorrektur1Click(); }));
+    connect(Mixpruefung1, &QAction::triggered, this, Guarded([this] { Mixpruefung1Click(); }));
     connect(Beenden1, &QAction::triggered, this, Guarded([this] { Beenden1Click(); }));
 }
 
 QList<QAction*> Thf1_f::menuActions() const {
-    return {Gaswahl1, blenda2, Mixkorrektur1, Beenden1};
+    return {Gaswahl1, blenda2, Mixkorrektur1, Mixpruefung1, Beenden1};
 }
 
 // One column of the about block's table: what a handler writes, nullptr where the label keeps
@@ -212,6 +215,9 @@ void Thf1_f::blenda2Click() {
 }
 void Thf1_f::Mixkorrektur1Click() {
     ShowCalculator(windows_.kr1_f, windows_.kr1e_f);
+}
+void Thf1_f::Mixpruefung1Click() {
+    ShowCalculator(windows_.mc1_f, windows_.mc1e_f);
 }
 void Thf1_f::Beenden1Click() {
     close();

@@ -23,6 +23,8 @@ struct CalculatorWindows {
     QWidget* fp1e_f = nullptr;
     QWidget* kr1_f = nullptr;
     QWidget* kr1e_f = nullptr;
+    QWidget* mc1_f = nullptr;
+    QWidget* mc1e_f = nullptr;
 };
 
 // The main window: title, version, language choice, about block and the menu.
@@ -48,6 +50,8 @@ public:
     QGroupBox* RadioGroup1;
     QRadioButton *RadioButton1, *RadioButton2;
     QAction *Gaswahl1, *blenda2, *Mixkorrektur1, *Beenden1;
+    // Beyond the design: the mix check.
+    QAction* Mixpruefung1;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -58,6 +62,7 @@ private:
     void Gaswahl1Click();
     void blenda2Click();
     void Mixkorrektur1Click();
+    void Mixpruefung1Click();
     void Beenden1Click();
 
     void ShowCalculator(QWidget* german, QWidget* english);

@@ -12,6 +12,7 @@ namespace marivo::cli {
 int RunBestMix(const std::vector<std::string>& args);
 int RunCorrection(const std::vector<std::string>& args);
 int RunFillPlan(const std::vector<std::string>& args);
+int RunMixCheck(const std::vector<std::string>& args);
 
 // A subcommand as the usage describes it; its options come from the table its parser reads.
 struct Command {
@@ -25,5 +26,6 @@ struct Command {
 const Command& BestMixCommand();
 const Command& CorrectionCommand();
 const Command& FillPlanCommand();
+const Command& MixCheckCommand();
 
 } // namespace marivo::cli

@@ -5,7 +5,15 @@
 #include "fillplan/fillplancalc.h"
 #include "fillplan/fillplantexts.h"
 #include "fillplan/fillplanwarnings.h"
+#include "fillplan/fillsheet.h"
 #include "fillplan/gergfillplan.h"
+
+#if MARIVO_CLI_WITH_QT
+#include "pdfoutput.h"
+#include "print/printout.h"
+
+#include <QLocale>
+#endif
 
 #include <algorithm>
 
@@ -155,6 +163,9 @@ const Option<FillPlanTexts> kOptions[] = {
     {"fill-temperature", "T", "gerg only: gas temperature while filling, °C (default 20)", nullptr,
      nullptr, true},
     {"temperature", "T", "gerg only: temperature once settled, °C (default 20)"},
+    {"sheet", "FILE.pdf", "also write the fill sheet to print (no display needed)", nullptr,
+     nullptr, true},
+    {"paper", "a4|letter", "its paper (default: Letter where the locale uses it, else A4)"},
 };
 
 } // namespace
@@ -193,6 +204,34 @@ int RunFillPlan(const std::vector<std::string>& args) {
         texts.Edit3.clear();
     }
     Assign(parsed, kOptions, texts);
+    const std::string paper = parsed.Text("paper", "");
+    if (paper != "" && paper != "a4" && paper != "letter")
+        throw UsageError("option '--paper' takes a4 or letter, not '" + paper + "'");
+    if (!paper.empty() && !parsed.Has("sheet"))
+        throw UsageError("option '--paper' needs '--sheet FILE'");
+    std::optional<GergTemperatureTexts> temperatures;
+    if (gerg)
+        temperatures =
+            GergTemperatureTexts{parsed.Text("fill-temperature", kGergDefaultTemperature),
+                                 parsed.Text("temperature", kGergDefaultTemperature)};
+#if MARIVO_CLI_WITH_QT
+    // The fill sheet, once the plan has been printed: A4, or Letter where the locale uses it.
+    const auto sheet = [&](int status) {
+        return WritePdfAfter(
+            status, parsed.Text("sheet", ""), [&](const QString& path, QString* error) {
+                const auto s = CalculateFillSheet(texts, temperatures, opts.twin, opts.sep, Today(),
+                                                  print::MarivoVersion().toStdString());
+                const print::Paper size = paper == "a4"       ? print::Paper::A4
+                                          : paper == "letter" ? print::Paper::Letter
+                                                              : print::PaperOf(QLocale::system());
+                return print::WriteSheetPdf(path, size, *s.values, error);
+            });
+    };
+#else
+    if (parsed.Has("sheet"))
+        throw UsageError("this marivo-calc writes no PDF: use the desktop build for '--sheet'");
+    const auto sheet = [](int status) { return status; };
+#endif
 
     if (gerg) {
         const auto out = CalculateGergFillPlan(
@@ -204,12 +243,12 @@ int RunFillPlan(const std::vector<std::string>& args) {
             [](const GergFillPlanCalculation&) { return std::vector<JsonField>{}; },
             FillPlanWarningText);
         p.extra = GergExtra(out);
-        return Print(opts, p);
+        return sheet(Print(opts, p));
     }
     const auto out = CalculateFillPlan(texts, opts.twin, opts.sep);
-    return Report(
+    return sheet(Report(
         opts, out, [&](const Outcome& o) { return Plain(o.shown, texts, opts.twin); }, Values,
-        FillPlanWarningText);
+        FillPlanWarningText));
 }
 
 } // namespace marivo::cli

@@ -34,7 +34,8 @@ using marivo::cli::Command;
 
 const Command* const kCommands[] = {&marivo::cli::BestMixCommand(),
                                     &marivo::cli::CorrectionCommand(),
-                                    &marivo::cli::FillPlanCommand()};
+                                    &marivo::cli::FillPlanCommand(),
+                                    &marivo::cli::MixCheckCommand()};
 
 // The options after "marivo-calc NAME", with the breaks the table asks for.
 std::string Synopsis(const Command& c) {

@@ -24,6 +24,7 @@ inline constexpr const char* kEnglishChoice = "Englisch / English";
 inline constexpr const char* kMenuGasChoice = "Gaswahl";
 inline constexpr const char* kMenuFillPlan = "BLENDA";
 inline constexpr const char* kMenuCorrection = "Mixkorrektur";
+inline constexpr const char* kMenuMixCheck = "Mixprüfung";
 inline constexpr const char* kMenuClose = "beenden / close";
 
 inline constexpr MainWindowTexts kMainGermanTexts{

@@ -33,6 +33,10 @@ const char* WarningKindName(WarningKind kind) {
         return "BleedBeyondEmpty";
     case WarningKind::ToppingGasIsNitrox:
         return "ToppingGasIsNitrox";
+    case WarningKind::MixWithoutOxygen:
+        return "MixWithoutOxygen";
+    case WarningKind::PO2MaxBelowMin:
+        return "PO2MaxBelowMin";
     }
     return "";
 }

@@ -35,6 +35,10 @@ enum class WarningKind {
     BleedBeyondEmpty,
     // The topping gas is shown as "Luft" but computed as the nitrox component.
     ToppingGasIsNitrox,
+    // Mix check. The mix holds no oxygen.
+    MixWithoutOxygen,
+    // The maximum pO2 entered lies below the minimum pO2.
+    PO2MaxBelowMin,
 };
 
 struct WarningNumber {

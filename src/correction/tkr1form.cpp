@@ -56,6 +56,20 @@ Tkr1Form::Tkr1Form(Twin twin)
     Button1 = Button("Button1", {544, 400, 201, 113});
     Button2 = Button("Button2", {544, 352, 201, 33});
     WarnungL = WarningLine("WarnungL", {48, 528, 697, 0}); // below the result frame
+    // Right of the nitrox and pressure rows, in free space.
+    Gemessen_Button = Button("Gemessen_Button", {560, 200, 185, 25});
+    Gewuenscht_Button = Button("Gewuenscht_Button", {560, 236, 185, 25});
+    Gemessen_Button->setText(de ? QStringLiteral("Mixprüfung: gemessen")
+                                : QStringLiteral("mix check: measured"));
+    Gewuenscht_Button->setText(de ? QStringLiteral("Mixprüfung: gewünscht")
+                                  : QStringLiteral("mix check: desired"));
+    // A nitrox holds no helium; the helium of a trimix is not among the entries.
+    const auto check = [this](QLineEdit* o2) {
+        emit checkMix(o2->text(), RadioButton1->isChecked() ? QStringLiteral("0") : QString(),
+                      Edit2->text());
+    };
+    connect(Gemessen_Button, &QPushButton::clicked, this, [check, this] { check(Edit3); });
+    connect(Gewuenscht_Button, &QPushButton::clicked, this, [check, this] { check(Edit4); });
 
     // Design texts: placeholders until the first activation replaces them.
     for (QLabel* l :
@@ -76,8 +90,8 @@ Tkr1Form::Tkr1Form(Twin twin)
     Edit4->setText(FromUtf8(defaults.Edit4.c_str()));
 
     setTabOrder(RadioButton1, RadioButton2);
-    QWidget* order[] = {RadioButton2, Edit1, Edit2, Edit3,   Edit4,
-                        Edit5,        Edit6, Edit7, Button1, Button2};
+    QWidget* order[] = {RadioButton2, Edit1, Edit2,   Edit3,   Edit4,           Edit5,
+                        Edit6,        Edit7, Button1, Button2, Gemessen_Button, Gewuenscht_Button};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 

@@ -20,6 +20,12 @@ public:
     QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7;
     QPushButton *Button1, *Button2;
     QLabel* WarnungL; // beyond the design: what a blender cannot act on as shown
+    // Beyond the design: the measured and the desired mix into the mix check.
+    QPushButton *Gemessen_Button, *Gewuenscht_Button;
+
+signals:
+    // O2 share, He share ("0" for a nitrox, empty where unknown) and the fill pressure.
+    void checkMix(const QString& o2, const QString& he, const QString& fillPressure);
 
 private:
     void Button1Click();

@@ -1,5 +1,9 @@
 #include "tfp1form.h"
 
+#include "analyserreadings.h"
+#include "fillsheet.h"
+#include "print/printout.h"
+
 #include "fillplancalc.h"
 #include "fillplantexts.h"
 #include "fillplanwarnings.h"
@@ -8,10 +12,15 @@
 #include <QCheckBox>
 
 #include <QComboBox>
+#include <QDate>
+#include <QFileDialog>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -156,7 +165,32 @@ Tfp1Form::Tfp1Form(Twin twin)
         temperature->setText(QString::fromLatin1(kGergDefaultTemperature));
         temperature->setEnabled(false); // until the accurate plan is chosen
     }
+    Analyse_L = Label("Analyse_L", {{24, kLinesTop}, QSize(0, 16)}, DesignFont(Face::Arial, 13, Bold));
+    SetLabelText(Analyse_L, QString());
     WarnungL = WarningLine("WarnungL", {24, kLinesTop, kLinesWidth, 0});
+    // In the free corner right of the title.
+    Mix_Button = Button("Mix_Button", {600, 16, 177, 25});
+    Mix_Button->setText(de ? QStringLiteral("Zielgemisch prüfen")
+                           : QStringLiteral("check target mix"));
+    Mix_Button->hide();
+    // In the free corner left of the title.
+    Blatt_Button = Button("Blatt_Button", {24, 8, 185, 22});
+    BlattPDF_Button = Button("BlattPDF_Button", {24, 34, 185, 22});
+    Blatt_Button->setText(de ? QStringLiteral("Füllprotokoll drucken …")
+                             : QStringLiteral("print fill sheet …"));
+    BlattPDF_Button->setText(de ? QStringLiteral("Füllprotokoll als PDF …")
+                                : QStringLiteral("fill sheet as PDF …"));
+    for (QPushButton* b : {Blatt_Button, BlattPDF_Button})
+        b->hide();
+    connect(Blatt_Button, &QPushButton::clicked, this, Guarded([this] { PrintSheet(false); }));
+    connect(BlattPDF_Button, &QPushButton::clicked, this, Guarded([this] { PrintSheet(true); }));
+    connect(Mix_Button, &QPushButton::clicked, this, [this] {
+        // An empty target field counts as 0, as Calculate reads it.
+        const auto share = [](QLineEdit* edit) {
+            return edit->text().isEmpty() ? QStringLiteral("0") : edit->text();
+        };
+        emit checkMix(share(Edit1), share(Edit3), ReadComboText(ComboBox1));
+    });
 
     // Design texts: the captions are placeholders until the first activation replaces them.
     for (QLabel* l : {label1, Label2, Label3, Label7, Label9, Label10, Label11, Label12, Label16,
@@ -267,6 +301,7 @@ Tfp1Form::Tfp1Form(Twin twin)
     SetCalculateButton(Button2);
     SetResultControls(
         {Edit7, Edit8, Edit9, Edit11, Edit12, Edit13, Edit14, Label28, Label29, Label30, WarnungL});
+    SetResultControls({Analyse_L});
     // The mode handlers run only when a button becomes selected, not when it is clicked
     // while already selected.
     connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
@@ -280,8 +315,11 @@ Tfp1Form::Tfp1Form(Twin twin)
 }
 
 void Tfp1Form::ArrangeLines() {
-    // The composition message, then the warnings below it. Writing a label's text sizes it
-    // to the text; the message keeps its width and wraps.
+    // The analyser line, the composition message, then the warnings below them. Writing a
+    // label's text sizes it to the text; the message keeps its width and wraps.
+    const bool analysed = !Analyse_L->text().isEmpty();
+    Label33->move(Label33->x(),
+                  analysed ? Analyse_L->y() + Analyse_L->height() + 6 : kLinesTop);
     Label33->resize(kLinesWidth, Label33->height());
     ShowLines(Label33, Label33->text().isEmpty() ? QStringList() : QStringList{Label33->text()});
     const int gap = Label33->height() > 0 ? 4 : 0;
@@ -334,7 +372,61 @@ template <class Outcome> void Tfp1Form::Show(const Outcome& out) {
     const bool message = std::any_of(out.shown.begin(), out.shown.end(), [](const ControlWrite& w) {
         return w.control == "Label33" && !w.text.empty();
     });
+    for (QPushButton* b : {Mix_Button, Blatt_Button, BlattPDF_Button})
+        b->setVisible(!out.failure && !message);
     ShowCalculation(out.shown, out.failure, message);
+    std::optional<GergTemperatureTexts> gerg;
+    if (CheckBox2->isChecked())
+        gerg = GergTemperatureTexts{Edit15->text().toStdString(), Edit16->text().toStdString()};
+    ApplyWrites(CalculateAnalyserReadings(EnteredTexts(), gerg, twin(), separator()).shown);
+}
+
+FillPlanTexts Tfp1Form::EnteredTexts() const {
+    FillPlanTexts texts;
+    texts.Edit10 = Edit10->text().toStdString();
+    texts.Edit1 = Edit1->text().toStdString();
+    texts.Edit2 = Edit2->text().toStdString();
+    texts.Edit3 = Edit3->text().toStdString();
+    texts.Edit4 = Edit4->text().toStdString();
+    texts.Edit5 = Edit5->text().toStdString();
+    texts.Edit6 = Edit6->text().toStdString();
+    texts.ComboBox1 = ReadComboText(ComboBox1).toStdString();
+    texts.ComboBox4 = ReadComboText(ComboBox4).toStdString();
+    texts.ComboBox3 = ReadComboText(ComboBox3).toStdString();
+    texts.mode = RadioButton2->isChecked() ? FillMode::Heliair : FillMode::NitroxTrimix;
+    texts.CheckBox1 = CheckBox1->isChecked();
+    return texts;
+}
+
+// The sheet of the plan as the fields stand: calculated again first, so that sheet and window
+// agree.
+void Tfp1Form::PrintSheet(bool toPdf) {
+    Button2->click();
+    if (!Blatt_Button->isVisible())
+        return; // no plan
+    std::optional<GergTemperatureTexts> gerg;
+    if (CheckBox2->isChecked())
+        gerg = GergTemperatureTexts{Edit15->text().toStdString(), Edit16->text().toStdString()};
+    const QDate today = QDate::currentDate();
+    const auto sheet = CalculateFillSheet(EnteredTexts(), gerg, twin(), separator(),
+                                          {today.year(), today.month(), today.day()},
+                                          print::MarivoVersion().toStdString());
+    ThrowIfFailed(sheet.failure);
+    const print::Paper paper = print::PaperOf(QLocale::system());
+    if (toPdf) {
+        const QString path = QFileDialog::getSaveFileName(
+            this, BlattPDF_Button->text(), FromUtf8(sheet.values->title) + QStringLiteral(".pdf"),
+            QStringLiteral("PDF (*.pdf)"));
+        QString error;
+        if (!path.isEmpty() && !print::WriteSheetPdf(path, paper, *sheet.values, &error))
+            QMessageBox::warning(this, windowTitle(), path + QStringLiteral(": ") + error);
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    print::SetUpSheetPage(printer, paper);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        print::PaintSheet(printer, *sheet.values);
 }
 
 void Tfp1Form::RadioButton1Click() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fillplancalc.h"
 #include "shell/formwindow.h"
 
 class QGroupBox;
@@ -34,6 +35,16 @@ public:
     QLabel *Label35, *Label36;
     QLineEdit *Edit15, *Edit16;
     QLabel* WarnungL;
+    // Opens the mix check with the target mix; shown once a Calculate has given a plan.
+    QPushButton* Mix_Button;
+    // The fill sheet of the plan: printed, or saved as PDF; shown with Mix_Button.
+    QPushButton *Blatt_Button, *BlattPDF_Button;
+    // Under the schedule: what the oxygen analyser should read after the O2 and He steps.
+    QLabel* Analyse_L;
+
+signals:
+    // The target's O2 and He shares and the fill pressure, as the fields hold them.
+    void checkMix(const QString& o2, const QString& he, const QString& fillPressure);
 
 protected:
     void ArrangeLines() override;
@@ -45,6 +56,9 @@ private:
     template <class Outcome> void Show(const Outcome& out);
     void RadioButton1Click();
     void RadioButton2Click();
+    // The plan's entries as the fields hold them, and its fill sheet.
+    FillPlanTexts EnteredTexts() const;
+    void PrintSheet(bool toPdf);
 };
 
 class Tfp1_f : public Tfp1Form {

@@ -4,6 +4,7 @@
 #include "bestmix/tgw1form.h"
 #include "correction/tkr1form.h"
 #include "fillplan/tfp1form.h"
+#include "mixcheck/tmc1form.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -24,7 +25,7 @@ namespace {
 
 QWidget* WindowNamed(const Program& p, const QString& name) {
     for (QWidget* w : std::initializer_list<QWidget*>{p.hf1_f, p.gw1_f, p.gw1e_f, p.fp1_f, p.fp1e_f,
-                                                      p.kr1_f, p.kr1e_f})
+                                                      p.kr1_f, p.kr1e_f, p.mc1_f, p.mc1e_f})
         if (w->objectName() == name)
             return w;
     qFatal("no window %s", qPrintable(name));
@@ -130,6 +131,10 @@ void AccessibilityTest::everyControlIsNamed_data() {
                                << "fp1e_f" << QStringList{};
     QTest::newRow("mix correction") << "kr1_f"
                                     << "kr1e_f" << QStringList{};
+    QTest::newRow("mix check") << "mc1_f"
+                               << "mc1e_f"
+                               << QStringList{"O2_Edit",        "He_Edit",   "pO2max_CB",
+                                              "pO2max_CB.edit", "pO2min_CB", "pO2min_CB.edit"};
 }
 
 void AccessibilityTest::everyControlIsNamed() {
@@ -258,10 +263,20 @@ void AccessibilityTest::tabReachesEveryControl_data() {
                                                           // the accurate plan is chosen
     QTest::newRow("fill plan, German") << "fp1_f" << fillPlan;
     QTest::newRow("fill plan, English") << "fp1e_f" << fillPlan;
-    const QStringList correction{"RadioButton1", "Edit1", "Edit2", "Edit3",   "Edit4",
-                                 "Edit5",        "Edit6", "Edit7", "Button1", "Button2"};
+    const QStringList correction{"RadioButton1", "Edit1",   "Edit2",           "Edit3",
+                                 "Edit4",        "Edit5",   "Edit6",           "Edit7",
+                                 "Button1",      "Button2", "Gemessen_Button", "Gewuenscht_Button"};
     QTest::newRow("mix correction, German") << "kr1_f" << correction;
     QTest::newRow("mix correction, English") << "kr1e_f" << correction;
+    const QStringList mixCheck{
+        "O2_Edit",        "He_Edit",       "pO2max_CB",       "pO2min_CB",      "p_baro_CB",
+        "Gastemp_Edit",   "O2narkChB",     "Fuelldruck_Edit", "Pruefen_Button", "Schliessen_Button",
+        "Drucken_Button", "PDF_Button",    "VierChB",         "Name_Edit",      "MOD_Edit",
+        "MinTiefe_Edit",  "END_Edit",      "Luft30_Edit",     "Luft40_Edit",    "EAD_Edit",
+        "Dichte_Edit",    "Dichte52_Edit", "Dichte62_Edit",   "CNS_Edit",       "CNS80_Edit",
+        "CNS100_Edit"};
+    QTest::newRow("mix check, German") << "mc1_f" << mixCheck;
+    QTest::newRow("mix check, English") << "mc1e_f" << mixCheck;
 }
 
 void AccessibilityTest::tabReachesEveryControl() {
@@ -371,6 +386,9 @@ void AccessibilityTest::menuShortcuts_data() {
     QTest::newRow("gas choice, Ctrl+K") << "gw1_f" << int(Qt::Key_K) << "kr1_f";
     QTest::newRow("fill plan, Ctrl+G") << "fp1_f" << int(Qt::Key_G) << "gw1_f";
     QTest::newRow("mix correction, Ctrl+M") << "kr1_f" << int(Qt::Key_M) << "fp1_f";
+    QTest::newRow("main window, Ctrl+T") << "hf1_f" << int(Qt::Key_T) << "mc1_f";
+    QTest::newRow("fill plan, Ctrl+T") << "fp1e_f" << int(Qt::Key_T) << "mc1e_f";
+    QTest::newRow("mix check, Ctrl+G") << "mc1_f" << int(Qt::Key_G) << "gw1_f";
 }
 
 // Ctrl+B is in the shell's tests: it ends the program.

@@ -4,6 +4,7 @@
 #include "bestmix/tgw1form.h"
 #include "correction/tkr1form.h"
 #include "fillplan/tfp1form.h"
+#include "mixcheck/tmc1form.h"
 
 #include <QAction>
 #include <QLabel>
@@ -49,15 +50,15 @@ void ShellTest::startUpState() {
     QCOMPARE(main->Label1->text(), QStringLiteral("Marivo"));
     QCOMPARE(main->Label7->text(), QStringLiteral("Version 1.2        27.08.1997"));
     QVERIFY(main->RadioButton1->isChecked());
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{f.program->gw1_f, f.program->fp1_f, f.program->kr1_f,
-                                         f.program->fp1e_f, f.program->gw1e_f, f.program->kr1e_f})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             f.program->gw1_f, f.program->fp1_f, f.program->kr1_f, f.program->fp1e_f,
+             f.program->gw1e_f, f.program->kr1e_f, f.program->mc1_f, f.program->mc1e_f})
         QVERIFY(!w->isVisible());
     QStringList captions;
     for (QAction* a : main->menuActions())
         captions << a->text() + " " + a->shortcut().toString();
     QCOMPARE(captions, (QStringList{"Gaswahl Ctrl+G", "BLENDA Ctrl+M", "Mixkorrektur Ctrl+K",
-                                    "beenden / close Ctrl+B"}));
+                                    "Mixprüfung Ctrl+T", "beenden / close Ctrl+B"}));
     main->Gaswahl1->trigger();
     QVERIFY(f.program->gw1_f->isVisible());
     QCOMPARE(f.program->gw1_f->windowTitle(), QStringLiteral("GASWAHL"));

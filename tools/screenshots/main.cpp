@@ -6,6 +6,7 @@
 #include "bestmix/tgw1form.h"
 #include "correction/tkr1form.h"
 #include "fillplan/tfp1form.h"
+#include "mixcheck/tmc1form.h"
 #include "shell/marivoapplication.h"
 
 #include <QCheckBox>
@@ -162,6 +163,29 @@ int main(int argc, char** argv) {
              w->CheckBox2->setChecked(true);
              w->Button2->click();
              return w;
+         }},
+        // A hypoxic trimix as analysed, for its label.
+        {"mixcheck-de.png",
+         [](Program& p) {
+             Activate(p.hf1_f);
+             p.hf1_f->Mixpruefung1->trigger();
+             Tmc1Form* w = p.mc1_f;
+             Activate(w);
+             w->O2_Edit->setText(QStringLiteral("10"));
+             w->He_Edit->setText(QStringLiteral("70"));
+             w->Fuelldruck_Edit->setText(QStringLiteral("200"));
+             w->Pruefen_Button->click();
+             return w;
+         }},
+        // EAN32 as the window opens: amber at its MOD in 4 °C water.
+        {"mixcheck-en.png",
+         [](Program& p) {
+             Activate(p.hf1_f);
+             p.hf1_f->RadioButton2->click();
+             p.hf1_f->Mixpruefung1->trigger();
+             Activate(p.mc1e_f);
+             p.mc1e_f->Pruefen_Button->click();
+             return p.mc1e_f;
          }},
     };
 

@@ -1,0 +1,189 @@
+#include "commands.h"
+#include "report.h"
+
+#include "common/utf8.h"
+#include "mixcheck/mixcheckcalc.h"
+#include "mixcheck/mixchecktexts.h"
+
+#if MARIVO_CLI_WITH_QT
+#include "pdfoutput.h"
+#include "print/printout.h"
+#endif
+
+#include <algorithm>
+#include <utility>
+
+namespace marivo::cli {
+
+namespace {
+
+JsonField DepthField(const std::string& name, const CheckedDepth& d) {
+    return ObjectField(name, {BoolField("exists", d.exists), ExtendedField("exact", d.exact),
+                              ExtendedField("shown", d.shown)});
+}
+
+const char* DensityDepthKindName(DensityDepthKind kind) {
+    switch (kind) {
+    case DensityDepthKind::Depth:
+        return "Depth";
+    case DensityDepthKind::AtSurface:
+        return "AtSurface";
+    case DensityDepthKind::BeyondModel:
+        return "BeyondModel";
+    case DensityDepthKind::NotComputed:
+        break;
+    }
+    return "NotComputed";
+}
+
+JsonField DensityDepthField(const std::string& name, const DensityDepth& d) {
+    return ObjectField(name, {TextField("kind", DensityDepthKindName(d.kind)),
+                              DepthField("depth", d.depth), DoubleField("pressure", d.pressure)});
+}
+
+const char* LevelName(gas::DensityLevel level) {
+    switch (level) {
+    case gas::DensityLevel::AboveRecommended:
+        return "AboveRecommended";
+    case gas::DensityLevel::AboveMaximum:
+        return "AboveMaximum";
+    case gas::DensityLevel::Normal:
+        break;
+    }
+    return "Normal";
+}
+
+// Captions padded to one width, the texts after them: they are words as often as figures.
+std::string CaptionedLines(const std::vector<std::pair<std::string, std::string>>& lines) {
+    std::size_t width = 0;
+    for (const auto& [caption, text] : lines)
+        width = std::max(width, utf8::Length(caption));
+    std::string out;
+    for (const auto& [caption, text] : lines)
+        out += caption + std::string(width - utf8::Length(caption) + 2, ' ') + text + "\n";
+    return out;
+}
+
+const Option<MixCheckTexts> kOptions[] = {
+    {"o2", "T", nullptr, &MixCheckTexts::O2_Edit},
+    {"he", "T", "the mix as analysed, % (N2 is the rest)", &MixCheckTexts::He_Edit},
+    {"po2-max", "T", "highest O2 partial pressure, bar (default 1,4)", &MixCheckTexts::pO2max_CB},
+    {"po2-min", "T", "lowest O2 partial pressure, bar (default 0,16)", &MixCheckTexts::pO2min_CB},
+    {"air-pressure", "T", "air pressure at the surface, bar (default 1,013)",
+     &MixCheckTexts::p_baro_CB},
+    {"temperature", "T", "gas temperature for the density, °C (default 4)",
+     &MixCheckTexts::Gastemp_Edit, nullptr, true},
+    {"o2-narcotic", "yes|no", "whether oxygen counts as narcotic (default yes)"},
+    {"fill-pressure", "T", "fill pressure for the label, bar (default none)",
+     &MixCheckTexts::Fuelldruck_Edit},
+    {"label", "FILE.pdf", "also write the cylinder label, 100 x 50 mm (no display needed)",
+     nullptr, nullptr, true},
+    {"four-on-a4", nullptr, "the label four times on an A4 sheet instead"},
+};
+
+} // namespace
+
+const Command& MixCheckCommand() {
+    static const Command command{
+        "check", RunMixCheck,
+        "The mix check (Mixprüfung): the limits of an analysed mix: maximum operating depth,\n"
+        "minimum depth, narcotic and equivalent air depths, gas density and the CNS clock.\n"
+        "Maximum depths are rounded down, minimum and equivalent depths and the density up.",
+        Helps(kOptions), 19};
+    return command;
+}
+
+int RunMixCheck(const std::vector<std::string>& args) {
+    const ParsedArgs parsed(args, Specs(kOptions));
+    const CommonOptions opts = parsed.Common();
+    MixCheckTexts texts = MixCheckDefaults(opts.twin);
+    Assign(parsed, kOptions, texts);
+    const std::string narcotic = parsed.Text("o2-narcotic", "yes");
+    if (narcotic == "yes")
+        texts.O2narkChB = true;
+    else if (narcotic == "no")
+        texts.O2narkChB = false;
+    else
+        throw UsageError("option '--o2-narcotic' takes yes or no, not '" + narcotic + "'");
+    if (parsed.Flag("four-on-a4") && !parsed.Has("label"))
+        throw UsageError("option '--four-on-a4' needs '--label FILE'");
+#if !MARIVO_CLI_WITH_QT
+    if (parsed.Has("label"))
+        throw UsageError("this marivo-calc writes no PDF: use the desktop build for '--label'");
+#endif
+
+    const MixCheckWindowTexts& t = MixCheckWindowTextsOf(opts.twin);
+    const auto out = CalculateMixCheck(texts, opts.twin, opts.sep);
+    const int status = Report(
+        opts, out,
+        [&](const CalcOutcome<MixCheckValues>& o) {
+            const auto line = [&](std::string_view caption, const char* field) {
+                return std::pair{std::string(caption), Shown(o.shown, field)};
+            };
+            return std::string(t.resultHeading) + "\n" +
+                   CaptionedLines({
+                       line(t.name, "Name_Edit"),
+                       line(t.n2, "N2_Edit"),
+                       line(t.mod, "MOD_Edit"),
+                       line(t.minDepth, "MinTiefe_Edit"),
+                       line(t.endAtMod, "END_Edit"),
+                       line(t.asAirAt30, "Luft30_Edit"),
+                       line(t.asAirAt40, "Luft40_Edit"),
+                       line(t.eadAtMod, "EAD_Edit"),
+                       line(t.densityAtMod, "Dichte_Edit"),
+                       line(t.recommendedDensityDepth, "Dichte52_Edit"),
+                       line(t.maximumDensityDepth, "Dichte62_Edit"),
+                       line(t.cnsPerMinute, "CNS_Edit"),
+                       line(t.minutesTo80, "CNS80_Edit"),
+                       line(t.minutesTo100, "CNS100_Edit"),
+                   });
+        },
+        [](const MixCheckValues& v) {
+            const MixCheckResult& r = v.check;
+            return std::vector<JsonField>{
+                ExtendedField("o2", r.o2),
+                ExtendedField("n2", r.n2),
+                ExtendedField("he", r.he),
+                BoolField("mixValid", r.mixValid),
+                DepthField("mod", r.mod),
+                BoolField("hypoxic", r.hypoxic),
+                DepthField("minDepth", r.minDepth),
+                ExtendedField("narcoticShare", r.narcoticShare),
+                ExtendedField("airNarcoticShare", r.airNarcoticShare),
+                DepthField("endAtMod", r.endAtMod),
+                DepthField("asAirAt30", r.asAirAt30),
+                DepthField("asAirAt40", r.asAirAt40),
+                DepthField("eadAtMod", r.eadAtMod),
+                BoolField("densityComputed", r.densityComputed),
+                DoubleField("densityAtMod", r.densityAtMod),
+                DoubleField("densityAtModShown", r.densityAtModShown),
+                TextField("densityLevel", LevelName(r.densityLevel)),
+                DensityDepthField("recommendedDensityDepth", r.recommendedDensityDepth),
+                DensityDepthField("maximumDensityDepth", r.maximumDensityDepth),
+                BoolField("cnsInTable", r.cnsInTable),
+                ExtendedField("cnsLimitMinutes", r.cnsLimitMinutes),
+                ExtendedField("cnsPerMinute", r.cnsPerMinute),
+                ExtendedField("cnsPerMinuteShown", r.cnsPerMinuteShown),
+                ExtendedField("minutesTo80", r.minutesTo80),
+                ExtendedField("minutesTo80Shown", r.minutesTo80Shown),
+                ExtendedField("minutesTo100", r.minutesTo100),
+                ExtendedField("minutesTo100Shown", r.minutesTo100Shown),
+                BoolField("hasFillPressure", v.hasFillPressure),
+                ExtendedField("fillPressure", v.fillPressure),
+            };
+        },
+        MixCheckWarningText);
+#if MARIVO_CLI_WITH_QT
+    return WritePdfAfter(
+        status, parsed.Text("label", ""), [&](const QString& path, QString* error) {
+            return print::WriteLabelPdf(
+                path,
+                parsed.Flag("four-on-a4") ? print::LabelSheet::FourOnA4 : print::LabelSheet::Single,
+                MixCheckLabel(*out.values, opts.twin, opts.sep, Today()), error);
+        });
+#else
+    return status;
+#endif
+}
+
+} // namespace marivo::cli

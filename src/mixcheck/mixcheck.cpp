@@ -1,0 +1,162 @@
+#include "mixcheck.h"
+
+#include "bestmix/cnstable.h"
+#include "common/failure.h"
+#include "common/numbers.h"
+#include "common/warning.h"
+#include "gas/gerg2008.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace marivo {
+
+namespace {
+
+// A billionth of a metre: far above the rounding noise of these few steps on decimal entries
+// (some 1e-17 m), far below anything shown.
+constexpr Extended kSlack = 1e-9_x;
+
+// Air's narcotic share in percentage points: 0.21 O2 + 0.79 N2, or its nitrogen alone.
+constexpr Extended kAirO2 = 0.21_x;
+constexpr Extended kAirN2 = 0.79_x;
+
+Real Floor(Real x) {
+    const Real t = IntPart(x);
+    return t > x ? t - 1 : t;
+}
+
+// Depth in m where the ambient pressure is `pamb` bar, after the gas choice's convention.
+Real DepthAt(Real pamb, Real airPressure) {
+    return (pamb - airPressure) * 10;
+}
+
+CheckedDepth Down(Real exact) {
+    return {true, exact, TenthDown(exact)};
+}
+
+// Equivalent depths: rounded up, and never shown above the surface.
+CheckedDepth UpFromSurface(Real exact) {
+    const Real shown = TenthUp(exact);
+    return {true, exact, shown < 0 ? Real(0) : shown};
+}
+
+double Density(const MixCheckResult& r, double pressure, double celsius) {
+    const double n2 = std::max(0.0, static_cast<double>(r.n2.value()));
+    return gas::DensityOfMix(static_cast<double>(r.o2.value()), n2,
+                             static_cast<double>(r.he.value()), pressure, celsius)
+        .GramsPerLitre;
+}
+
+// The deepest depth at which the density stays at or below `limit`: bisection on the ambient
+// pressure up to the engine's 400 bar, keeping the shallower end, where the limit holds.
+DensityDepth DepthOfDensity(const MixCheckResult& r, const MixCheckInput& in, double limit) {
+    DensityDepth d;
+    const double surface = static_cast<double>(in.airPressure.value());
+    try {
+        double low = surface;
+        double high = gas::kMaxPressure;
+        if (Density(r, low, in.celsius) > limit) {
+            d.kind = DensityDepthKind::AtSurface;
+            return d;
+        }
+        if (Density(r, high, in.celsius) <= limit) {
+            d.kind = DensityDepthKind::BeyondModel;
+            return d;
+        }
+        while (high - low > 1e-10) {
+            const double middle = low + (high - low) / 2;
+            if (middle <= low || middle >= high)
+                break;
+            (Density(r, middle, in.celsius) <= limit ? low : high) = middle;
+        }
+        d.kind = DensityDepthKind::Depth;
+        d.pressure = low;
+        d.depth = Down(DepthAt(Real(low), in.airPressure));
+    } catch (const OutOfRange&) {
+        d.kind = DensityDepthKind::NotComputed;
+    }
+    return d;
+}
+
+} // namespace
+
+Real TenthDown(Real x) {
+    return Floor((x + kSlack) * 10) / 10;
+}
+
+Real TenthUp(Real x) {
+    return -TenthDown(-x);
+}
+
+MixCheckResult ComputeMixCheck(const MixCheckInput& in) {
+    gas::CheckTemperature(gas::KelvinFromCelsius(in.celsius));
+    MixCheckResult r;
+    r.o2 = in.o2;
+    r.he = in.he;
+    r.n2 = Real(100) - in.o2 - in.he;
+    r.mixValid = in.o2 > 0 && !ShownAbove(in.o2, 100) && !ShownBelow(in.he, 0) &&
+                 !ShownAbove(in.he, 100) && !ShownBelow(r.n2, 0);
+    if (!r.mixValid)
+        return r;
+
+    // The ambient pressure at which the mix gives pO2max, and the depth of it.
+    const Real pambMod = in.pO2max * 100 / in.o2;
+    const Real mod = DepthAt(pambMod, in.airPressure);
+    if (mod >= -kSlack)
+        r.mod = Down(mod);
+
+    const Real minDepth = DepthAt(in.pO2min * 100 / in.o2, in.airPressure);
+    r.hypoxic = minDepth > kSlack;
+    if (r.hypoxic)
+        r.minDepth = {true, minDepth, TenthUp(minDepth)};
+
+    r.narcoticShare = in.o2Narcotic ? in.o2 + r.n2 : r.n2;
+    r.airNarcoticShare = in.o2Narcotic ? (Real(kAirO2) + kAirN2) * 100 : Real(kAirN2) * 100;
+    if (r.mod.exists) {
+        const Real ppNarcotic = pambMod * r.narcoticShare / 100;
+        r.endAtMod = UpFromSurface(DepthAt(ppNarcotic * 100 / r.airNarcoticShare, in.airPressure));
+        if (in.he == 0) {
+            const Real ppN2 = pambMod * r.n2 / 100;
+            r.eadAtMod = UpFromSurface(DepthAt(ppN2 / kAirN2, in.airPressure));
+        }
+    }
+    if (r.narcoticShare > 0) {
+        const auto asAirAt = [&](Real airDepth) {
+            const Real ppNarcotic = (airDepth / 10 + in.airPressure) * r.airNarcoticShare / 100;
+            return Down(DepthAt(ppNarcotic * 100 / r.narcoticShare, in.airPressure));
+        };
+        r.asAirAt30 = asAirAt(30);
+        r.asAirAt40 = asAirAt(40);
+    }
+
+    if (r.mod.exists) {
+        try {
+            r.densityAtMod = Density(r, static_cast<double>(pambMod.value()), in.celsius);
+            r.densityAtModShown = std::ceil(r.densityAtMod * 10) / 10;
+            r.densityLevel = gas::ClassifyDensity(r.densityAtMod);
+            r.densityComputed = true;
+        } catch (const OutOfRange&) {
+            r.densityComputed = false; // deeper than the engine's 400 bar
+        }
+    }
+    r.recommendedDensityDepth = DepthOfDensity(r, in, gas::kRecommendedDensityLimit);
+    r.maximumDensityDepth = DepthOfDensity(r, in, gas::kMaximumDensityLimit);
+
+    if (r.mod.exists) {
+        // At the MOD the mix gives pO2max by definition.
+        r.cnsLimitMinutes = CnsLimit(in.pO2max);
+        r.cnsInTable = r.cnsLimitMinutes > 0;
+        if (r.cnsInTable) {
+            r.cnsPerMinute = CnsLoad(in.pO2max, 1);
+            r.cnsPerMinuteShown = -(Floor((-r.cnsPerMinute + kSlack) * 100) / 100);
+            r.minutesTo80 = r.cnsLimitMinutes * 80 / 100;
+            r.minutesTo80Shown = Floor(r.minutesTo80 + kSlack);
+            r.minutesTo100 = r.cnsLimitMinutes;
+            r.minutesTo100Shown = Floor(r.minutesTo100 + kSlack);
+        }
+    }
+    return r;
+}
+
+} // namespace marivo

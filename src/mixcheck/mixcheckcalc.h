@@ -1,0 +1,75 @@
+#pragma once
+
+#include "common/calendardate.h"
+#include "common/numbers.h"
+#include "common/outcome.h"
+#include "common/printeddocuments.h"
+#include "mixcheck.h"
+
+#include <string>
+#include <vector>
+
+namespace marivo {
+
+// The entry texts of a mix-check window, as the user left them.
+struct MixCheckTexts {
+    std::string O2_Edit;         // % O2
+    std::string He_Edit;         // % He
+    std::string pO2max_CB;       // bar
+    std::string pO2min_CB;       // bar
+    std::string p_baro_CB;       // air pressure, bar
+    std::string Gastemp_Edit;    // °C
+    std::string Fuelldruck_Edit; // fill pressure for the label, bar; empty for none
+    bool O2narkChB = true;       // oxygen counts as narcotic
+};
+
+MixCheckTexts MixCheckDefaults(Twin twin);
+
+struct MixCheckComboItems {
+    std::vector<std::string> pO2max_CB;
+    std::vector<std::string> pO2min_CB;
+    std::vector<std::string> p_baro_CB;
+};
+
+MixCheckComboItems MixCheckItems(Twin twin);
+
+// What the window shows for a mix and what its label needs.
+struct MixCheckValues {
+    MixCheckResult check;
+    Real pO2max;
+    Real pO2min;
+    bool hasFillPressure = false;
+    Real fillPressure;
+};
+
+// The result fields a Calculate writes, in the order shown.
+inline constexpr const char* kMixCheckResultFields[] = {
+    "Name_Edit",   "MOD_Edit",   "MinTiefe_Edit", "END_Edit",      "Luft30_Edit",
+    "Luft40_Edit", "EAD_Edit",   "Dichte_Edit",   "Dichte52_Edit", "Dichte62_Edit",
+    "CNS_Edit",    "CNS80_Edit", "CNS100_Edit",
+};
+
+// The Check button: reads the texts, computes, writes N2_Edit and the result fields. A text that
+// is no number names its field; a gas temperature outside the density engine's range fails
+// with OutOfRange naming Gastemp_Edit. `warnings` (MixCheckWarningText) write nothing.
+CalcOutcome<MixCheckValues> CalculateMixCheck(const MixCheckTexts& texts, Twin twin,
+                                              DecimalSeparator sep);
+
+// N2 as the rest, for showing while the shares are typed; empty while either is no number.
+std::string NitrogenRest(const std::string& o2, const std::string& he, DecimalSeparator sep);
+
+// The name a blender writes on a cylinder: "Luft"/"Air", "EAN32", "Trimix 18/45",
+// "Heliox 50/50", "Heliair 18/14" (O2/He, helium topped up with air); "–" for no mix.
+std::string MixName(const MixCheckResult& r, Twin twin, DecimalSeparator sep);
+
+// Kinds and what they carry (subject; numbers):
+//   InputOutOfRange       "O2", "He" or "N2" (the rest) shown outside 0 to 100 %; value
+//   MixWithoutOxygen      -; -
+//   PO2MaxBelowMin        -; pO2max, pO2min (bar)
+std::vector<Warning> MixCheckWarnings(const MixCheckValues& v);
+std::string MixCheckWarningText(const Warning& w, Twin twin, DecimalSeparator sep);
+
+MixLabel MixCheckLabel(const MixCheckValues& v, Twin twin, DecimalSeparator sep,
+                       const CalendarDate& date);
+
+} // namespace marivo

@@ -1,0 +1,215 @@
+#pragma once
+
+#include "common/outcome.h"
+
+#include <string_view>
+
+namespace marivo {
+
+// The texts of a mix-check window and of its label. Fixed numbers are written with a decimal
+// comma in both twins, as the other windows' texts are.
+struct MixCheckWindowTexts {
+    std::string_view caption;
+    std::string_view title;
+    std::string_view mixHeading;
+    std::string_view o2;
+    std::string_view he;
+    std::string_view n2;
+    std::string_view pO2max;
+    std::string_view pO2min;
+    std::string_view airPressure;
+    std::string_view temperature;
+    std::string_view o2Narcotic;
+    std::string_view fillPressure;
+    std::string_view resultHeading;
+    std::string_view checkButton;
+    std::string_view closeButton;
+    std::string_view printButton;
+    std::string_view pdfButton;
+    std::string_view fourPerSheet;
+
+    // Result captions, in the order shown.
+    std::string_view name;
+    std::string_view mod;
+    std::string_view minDepth;
+    std::string_view endAtMod;
+    std::string_view asAirAt30;
+    std::string_view asAirAt40;
+    std::string_view eadAtMod;
+    std::string_view densityAtMod;
+    std::string_view recommendedDensityDepth;
+    std::string_view maximumDensityDepth;
+    std::string_view cnsPerMinute;
+    std::string_view minutesTo80;
+    std::string_view minutesTo100;
+
+    // Result texts without a figure.
+    std::string_view none; // "–"
+    std::string_view noMod;
+    std::string_view notHypoxic;
+    std::string_view nothingNarcotic;
+    std::string_view nitroxOnly;
+    std::string_view densityAboveRecommended; // {limit}
+    std::string_view densityAboveMaximum;     // {limit}
+    std::string_view densityBeyondModel;
+    std::string_view densityAtSurface;
+    std::string_view densityDepthBeyondModel;
+    std::string_view notComputed;
+    std::string_view belowCnsTable;
+
+    // Warnings.
+    std::string_view shareOutOfRange; // {gas}, {value}
+    std::string_view noOxygen;
+    std::string_view pO2maxBelowMin; // {max}, {min}
+
+    // The label.
+    std::string_view air;
+    std::string_view labelO2;
+    std::string_view labelHe;
+    std::string_view labelMod;      // {depth}, {pO2}
+    std::string_view labelMinDepth; // {depth}, {pO2}
+    std::string_view labelDensity;  // {recommendedLimit}, {recommended}, {maximumLimit}, {maximum}
+    std::string_view labelFill;
+    std::string_view labelDate;
+    std::string_view labelCylinder;
+    std::string_view labelAnalysedBy;
+    std::string_view labelDiver;
+};
+
+inline constexpr MixCheckWindowTexts kMixCheckGermanTexts{
+    .caption = "Mixprüfung",
+    .title = "Mixprüfung: die Grenzen eines Gemisches",
+    .mixHeading = "Gemisch (analysiert)",
+    .o2 = "% O2",
+    .he = "% He",
+    .n2 = "% N2 (Rest)",
+    .pO2max = "max. pO2",
+    .pO2min = "min. pO2",
+    .airPressure = "Luftdruck",
+    .temperature = "Gastemperatur °C",
+    .o2Narcotic = "O2 narkotisch (N2+O2)",
+    .fillPressure = "Fülldruck bar (Etikett)",
+    .resultHeading = "Ergebnis:",
+    .checkButton = "Prüfen",
+    .closeButton = "Schließen",
+    .printButton = "Etikett drucken …",
+    .pdfButton = "Etikett als PDF …",
+    .fourPerSheet = "vier auf A4",
+
+    .name = "Gemisch",
+    .mod = "max. Einsatztiefe (MOD) bei max. pO2",
+    .minDepth = "Mindesttiefe bei min. pO2",
+    .endAtMod = "END in der MOD",
+    .asAirAt30 = "narkotisch wie Luft in 30 m: bis",
+    .asAirAt40 = "narkotisch wie Luft in 40 m: bis",
+    .eadAtMod = "EAD in der MOD",
+    .densityAtMod = "Gasdichte in der MOD",
+    .recommendedDensityDepth = "Dichte höchstens 5,2 g/l: bis",
+    .maximumDensityDepth = "Dichte höchstens 6,2 g/l: bis",
+    .cnsPerMinute = "CNS-Uhr je Minute in der MOD",
+    .minutesTo80 = "Zeit bis 80 % CNS",
+    .minutesTo100 = "Zeit bis 100 % CNS",
+
+    .none = "–",
+    .noMod = "keine: schon an der Oberfläche über max. pO2",
+    .notHypoxic = "keine, an der Oberfläche atembar",
+    .nothingNarcotic = "keine Grenze: nichts Narkotisches",
+    .nitroxOnly = "– (nur für Nitrox)",
+    .densityAboveRecommended = " – über der empfohlenen Grenze von {limit} g/l",
+    .densityAboveMaximum = " – über dem Maximum von {limit} g/l",
+    .densityBeyondModel = "nicht berechenbar (über 400 bar)",
+    .densityAtSurface = "keine: schon an der Oberfläche dichter",
+    .densityDepthBeyondModel = "tiefer als das Modell reicht (400 bar)",
+    .notComputed = "nicht berechenbar",
+    .belowCnsTable = "– (pO2 unter der CNS-Tabelle)",
+
+    .shareOutOfRange = "{gas}: {value} % liegt außerhalb von 0 bis 100 %.",
+    .noOxygen = "Ein Gemisch ohne Sauerstoff ist nicht atembar: keine Grenzen berechnet.",
+    .pO2maxBelowMin = "max. pO2 ({max} bar) liegt unter min. pO2 ({min} bar): keine Tiefe "
+                      "erfüllt beide.",
+
+    .air = "Luft",
+    .labelO2 = "O2",
+    .labelHe = "He",
+    .labelMod = "MOD {depth} m bei pO2 {pO2} bar",
+    .labelMinDepth = "Mindesttiefe {depth} m bei pO2 {pO2} bar",
+    .labelDensity =
+        "Dichte ≤ {recommendedLimit} g/l bis {recommended}, ≤ {maximumLimit} g/l bis {maximum}",
+    .labelFill = "Fülldruck",
+    .labelDate = "Datum",
+    .labelCylinder = "Flasche Nr.",
+    .labelAnalysedBy = "analysiert von",
+    .labelDiver = "Taucher (Unterschrift)",
+};
+
+inline constexpr MixCheckWindowTexts kMixCheckEnglishTexts{
+    .caption = "Mix check",
+    .title = "Mix check: the limits of a mix",
+    .mixHeading = "mix (as analysed)",
+    .o2 = "% O2",
+    .he = "% He",
+    .n2 = "% N2 (rest)",
+    .pO2max = "max. pO2",
+    .pO2min = "min. pO2",
+    .airPressure = "air pressure",
+    .temperature = "gas temperature °C",
+    .o2Narcotic = "oxygen narcotic (N2+O2)",
+    .fillPressure = "fill pressure bar (label)",
+    .resultHeading = "Result:",
+    .checkButton = "Check",
+    .closeButton = "Close",
+    .printButton = "Print label …",
+    .pdfButton = "Label as PDF …",
+    .fourPerSheet = "four on A4",
+
+    .name = "mix",
+    .mod = "max. operating depth (MOD) at max. pO2",
+    .minDepth = "minimum depth at min. pO2",
+    .endAtMod = "END at the MOD",
+    .asAirAt30 = "narcotic as air at 30 m: down to",
+    .asAirAt40 = "narcotic as air at 40 m: down to",
+    .eadAtMod = "EAD at the MOD",
+    .densityAtMod = "gas density at the MOD",
+    .recommendedDensityDepth = "density at most 5,2 g/l: down to",
+    .maximumDensityDepth = "density at most 6,2 g/l: down to",
+    .cnsPerMinute = "CNS clock per minute at the MOD",
+    .minutesTo80 = "time to 80 % CNS",
+    .minutesTo100 = "time to 100 % CNS",
+
+    .none = "–",
+    .noMod = "none: above max. pO2 at the surface already",
+    .notHypoxic = "none, breathable at the surface",
+    .nothingNarcotic = "no limit: nothing narcotic",
+    .nitroxOnly = "– (nitrox only)",
+    .densityAboveRecommended = " – above the recommended limit of {limit} g/l",
+    .densityAboveMaximum = " – above the maximum of {limit} g/l",
+    .densityBeyondModel = "not computable (above 400 bar)",
+    .densityAtSurface = "none: denser at the surface already",
+    .densityDepthBeyondModel = "deeper than the model reaches (400 bar)",
+    .notComputed = "not computable",
+    .belowCnsTable = "– (pO2 below the CNS table)",
+
+    .shareOutOfRange = "{gas}: {value} % lies outside 0 to 100 %.",
+    .noOxygen = "A mix without oxygen cannot be breathed: no limits computed.",
+    .pO2maxBelowMin = "max. pO2 ({max} bar) lies below min. pO2 ({min} bar): no depth meets "
+                      "both.",
+
+    .air = "Air",
+    .labelO2 = "O2",
+    .labelHe = "He",
+    .labelMod = "MOD {depth} m at pO2 {pO2} bar",
+    .labelMinDepth = "minimum depth {depth} m at pO2 {pO2} bar",
+    .labelDensity =
+        "density ≤ {recommendedLimit} g/l to {recommended}, ≤ {maximumLimit} g/l to {maximum}",
+    .labelFill = "fill pressure",
+    .labelDate = "date",
+    .labelCylinder = "cylinder no.",
+    .labelAnalysedBy = "analysed by",
+    .labelDiver = "diver (signature)",
+};
+
+constexpr const MixCheckWindowTexts& MixCheckWindowTextsOf(Twin twin) {
+    return twin == Twin::German ? kMixCheckGermanTexts : kMixCheckEnglishTexts;
+}
+
+} // namespace marivo

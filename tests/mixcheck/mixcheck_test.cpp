@@ -1,0 +1,214 @@
+#include "mixcheck/mixcheck.h"
+
+#include "common/numbers.h"
+#include "gas/gerg2008.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace marivo {
+namespace {
+
+Real R(const char* text) {
+    return ParseNumber(text, U',');
+}
+
+MixCheckInput Mix(const char* o2, const char* he, const char* pO2max, const char* air,
+                  const char* pO2min = "0,16", bool o2Narcotic = true) {
+    MixCheckInput in;
+    in.o2 = R(o2);
+    in.he = R(he);
+    in.pO2max = R(pO2max);
+    in.pO2min = R(pO2min);
+    in.airPressure = R(air);
+    in.celsius = 4;
+    in.o2Narcotic = o2Narcotic;
+    return in;
+}
+
+// The figures are worked by hand with ambient pressure = depth / 10 + air pressure:
+//   depth = (pO2 / fO2 - air pressure) x 10.
+struct DepthCase {
+    const char* name;
+    const char* o2;
+    const char* he;
+    const char* pO2max;
+    const char* air;
+    const char* pO2min;
+    double mod;      // rounded down; < 0 for none
+    double minDepth; // rounded up; < 0 for a mix breathable at the surface
+};
+
+class WorkedDepths : public testing::TestWithParam<DepthCase> {};
+
+TEST_P(WorkedDepths, RoundTowardSafety) {
+    const DepthCase& c = GetParam();
+    const MixCheckResult r = ComputeMixCheck(Mix(c.o2, c.he, c.pO2max, c.air, c.pO2min));
+    ASSERT_TRUE(r.mixValid);
+    EXPECT_EQ(r.mod.exists, c.mod >= 0);
+    if (r.mod.exists) {
+        EXPECT_EQ(FormatOneDecimal(r.mod.shown, U'.'), FormatOneDecimal(Real(c.mod), U'.'));
+        EXPECT_LE(r.mod.shown, r.mod.exact + 1e-9_x);
+    }
+    EXPECT_EQ(r.hypoxic, c.minDepth >= 0);
+    if (r.hypoxic) {
+        EXPECT_EQ(FormatOneDecimal(r.minDepth.shown, U'.'),
+                  FormatOneDecimal(Real(c.minDepth), U'.'));
+        EXPECT_GE(r.minDepth.shown, r.minDepth.exact - 1e-9_x);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorkedDepths,
+    testing::Values(
+        // 1,4 / 0,32 = 4,375 bar; (4,375 - 1,013) x 10 = 33,62 m, down to 33,6.
+        DepthCase{"ean32_1013", "32", "0", "1,4", "1,013", "0,16", 33.6, -1},
+        // (4,375 - 1,000) x 10 = 33,75 m, down to 33,7 (not to the nearest 33,8).
+        DepthCase{"ean32_1000", "32", "0", "1,4", "1,000", "0,16", 33.7, -1},
+        // 1,6 / 0,5 = 3,2 bar: exactly 22,0 m, kept although the binary value lies a hair below.
+        DepthCase{"ean50_boundary", "50", "0", "1,6", "1,000", "0,16", 22.0, -1},
+        // 1,4 / 0,21 = 6,667 bar: 56,67 m, down to 56,6.
+        DepthCase{"air", "21", "0", "1,4", "1,000", "0,16", 56.6, -1},
+        // 0,16 / 0,10 = 1,6 bar; (1,6 - 1,013) x 10 = 5,87 m, up to 5,9. MOD: 14 bar, 129,87 m.
+        DepthCase{"tx10_70", "10", "70", "1,4", "1,013", "0,16", 129.8, 5.9},
+        // 0,16 / 0,10 = 1,6 bar over 1,000: exactly 6,0 m, not 6,1.
+        DepthCase{"tx10_50_boundary", "10", "50", "1,4", "1,000", "0,16", 130.0, 6.0},
+        // 16 % at 0,16 over 1,000 bar: exactly at the limit at the surface, so not hypoxic.
+        DepthCase{"o2_16_at_limit", "16", "0", "1,4", "1,000", "0,16", 77.5, -1},
+        // Over 0,975 bar the same mix needs 0,25 m, up to 0,3.
+        DepthCase{"o2_16_low_pressure", "16", "0", "1,4", "0,975", "0,16", 77.7, 0.3},
+        // Oxygen at 1,0 bar over 1,013: above max. pO2 at the surface, no MOD.
+        DepthCase{"oxygen_no_mod", "100", "0", "1,0", "1,013", "0,16", -1, -1}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(MixCheck, NarcoticAndAirDepths) {
+    // Trimix 18/45 at 1,4 over 1,000 bar: 7,7778 bar at the MOD (67,78 m, 67,7).
+    // O2 narcotic: 0,55 of it narcotic, 4,2778 bar against air's 1,0 x p: END 32,78, up 32,8.
+    //   As air at 30 m (4 bar narcotic): 4 / 0,55 = 7,2727 bar, 62,73 m, down 62,7;
+    //   at 40 m: 5 / 0,55 = 9,0909 bar, 80,9.
+    MixCheckResult r = ComputeMixCheck(Mix("18", "45", "1,4", "1,000"));
+    EXPECT_EQ(FormatOneDecimal(r.mod.shown, U','), "67,7");
+    EXPECT_EQ(FormatOneDecimal(r.endAtMod.shown, U','), "32,8");
+    EXPECT_EQ(FormatOneDecimal(r.asAirAt30.shown, U','), "62,7");
+    EXPECT_EQ(FormatOneDecimal(r.asAirAt40.shown, U','), "80,9");
+    EXPECT_FALSE(r.eadAtMod.exists); // not a nitrox
+    // N2 alone against air's 0,79: 7,7778 x 0,37 / 0,79 = 3,6428 bar, END 26,43, up 26,5;
+    // as air at 30 m: 4 x 0,79 / 0,37 = 8,5405 bar, 75,4 m.
+    r = ComputeMixCheck(Mix("18", "45", "1,4", "1,000", "0,16", false));
+    EXPECT_EQ(FormatOneDecimal(r.endAtMod.shown, U','), "26,5");
+    EXPECT_EQ(FormatOneDecimal(r.asAirAt30.shown, U','), "75,4");
+
+    // Air is as narcotic as air, to the tenth either way: 30,0 m, not 29,9.
+    for (bool o2Narcotic : {true, false}) {
+        r = ComputeMixCheck(Mix("21", "0", "1,4", "1,013", "0,16", o2Narcotic));
+        EXPECT_EQ(FormatOneDecimal(r.asAirAt30.shown, U','), "30,0");
+        EXPECT_EQ(FormatOneDecimal(r.asAirAt40.shown, U','), "40,0");
+    }
+
+    // EAN32 over 1,013: 4,375 x 0,68 / 0,79 = 3,76582 bar, EAD 27,53 m, up to 27,6; with O2
+    // narcotic the END is the MOD itself, 33,62 m, up to 33,7.
+    r = ComputeMixCheck(Mix("32", "0", "1,4", "1,013"));
+    EXPECT_EQ(FormatOneDecimal(r.eadAtMod.shown, U','), "27,6");
+    EXPECT_EQ(FormatOneDecimal(r.endAtMod.shown, U','), "33,7");
+
+    // Heliox with oxygen not narcotic: nothing narcotic, no limit; END shown as the surface.
+    r = ComputeMixCheck(Mix("50", "50", "1,6", "1,000", "0,16", false));
+    EXPECT_FALSE(r.asAirAt30.exists);
+    EXPECT_EQ(FormatOneDecimal(r.endAtMod.shown, U','), "0,0");
+}
+
+TEST(MixCheck, CnsClockFromTheTable) {
+    struct Case {
+        const char* pO2;
+        const char* perMinute;
+        const char* to80;
+        const char* to100;
+    };
+    // 150, 45 and 210 minutes; per minute 100 / limit rounded up to the hundredth, the times
+    // 0,8 x limit and limit rounded down.
+    for (const Case& c : {Case{"1,4", "0,67", "120", "150"}, Case{"1,6", "2,23", "36", "45"},
+                          Case{"1,2", "0,48", "168", "210"}, Case{"1,92", "22,23", "3", "4"}}) {
+        const MixCheckResult r = ComputeMixCheck(Mix("32", "0", c.pO2, "1,000"));
+        ASSERT_TRUE(r.cnsInTable) << c.pO2;
+        EXPECT_EQ(FormatFixed(r.cnsPerMinuteShown, 18, 2, U','), c.perMinute) << c.pO2;
+        EXPECT_EQ(FormatFixed(r.minutesTo80Shown, 18, 0, U','), c.to80) << c.pO2;
+        EXPECT_EQ(FormatFixed(r.minutesTo100Shown, 18, 0, U','), c.to100) << c.pO2;
+    }
+    // Below the table's 0,6 bar there is no clock.
+    EXPECT_FALSE(ComputeMixCheck(Mix("32", "0", "0,5", "1,000")).cnsInTable);
+}
+
+// The density figures come from the GERG-2008 engine itself.
+TEST(MixCheck, DensityAgainstTheEngine) {
+    for (const char* he : {"0", "45", "70"}) {
+        const MixCheckInput in = Mix(std::string(he) == "70" ? "10" : "18", he, "1,4", "1,013");
+        const MixCheckResult r = ComputeMixCheck(in);
+        const double o2 = static_cast<double>(r.o2.value());
+        const double n2 = static_cast<double>(r.n2.value());
+        const double h = static_cast<double>(r.he.value());
+        const auto density = [&](double p) {
+            return gas::DensityOfMix(o2, n2, h, p, 4).GramsPerLitre;
+        };
+        const double pMod = static_cast<double>(((r.mod.exact / 10) + in.airPressure).value());
+        ASSERT_TRUE(r.densityComputed);
+        EXPECT_NEAR(r.densityAtMod, density(pMod), 1e-9);
+        // Rounded up to the tenth.
+        EXPECT_GE(r.densityAtModShown, r.densityAtMod);
+        EXPECT_LT(r.densityAtModShown - r.densityAtMod, 0.1);
+        EXPECT_DOUBLE_EQ(r.densityAtModShown * 10, std::round(r.densityAtModShown * 10));
+        EXPECT_EQ(r.densityLevel, gas::ClassifyDensity(r.densityAtMod));
+
+        for (const auto& [depth, limit] :
+             {std::pair{r.recommendedDensityDepth, gas::kRecommendedDensityLimit},
+              std::pair{r.maximumDensityDepth, gas::kMaximumDensityLimit}}) {
+            ASSERT_EQ(depth.kind, DensityDepthKind::Depth) << he;
+            // At the depth shown the limit holds; a tenth deeper than the exact depth it fails.
+            const double shownP = static_cast<double>((depth.depth.shown / 10).value()) + 1.013;
+            EXPECT_LE(density(shownP), limit) << he;
+            EXPECT_GT(density(depth.pressure + 0.01), limit) << he;
+            EXPECT_LE(depth.depth.shown, depth.depth.exact);
+            EXPECT_GT(depth.depth.shown + 0.1_x, depth.depth.exact);
+        }
+    }
+    // Air's 5,2 g/l lies near 31 m in 4 °C water, the trimix's much deeper.
+    const MixCheckResult air = ComputeMixCheck(Mix("21", "0", "1,4", "1,013"));
+    EXPECT_NEAR(static_cast<double>(air.recommendedDensityDepth.depth.shown.value()), 31, 2);
+    // An air pressure beyond the engine's 400 bar: no density depth.
+    MixCheckInput odd = Mix("21", "0", "1,4", "500");
+    EXPECT_EQ(ComputeMixCheck(odd).maximumDensityDepth.kind, DensityDepthKind::NotComputed);
+}
+
+TEST(MixCheck, NoMixNoLimits) {
+    for (const auto& [o2, he] : {std::pair{"0", "0"}, std::pair{"-5", "0"}, std::pair{"60", "50"},
+                                 std::pair{"30", "-1"}}) {
+        const MixCheckResult r = ComputeMixCheck(Mix(o2, he, "1,4", "1,000"));
+        EXPECT_FALSE(r.mixValid) << o2 << "/" << he;
+        EXPECT_FALSE(r.mod.exists);
+    }
+    // A rest of -0,04 % is shown as 0,0: a mix.
+    EXPECT_TRUE(ComputeMixCheck(Mix("50", "50,04", "1,4", "1,000")).mixValid);
+}
+
+TEST(MixCheck, TemperatureOutsideTheEngine) {
+    MixCheckInput in = Mix("32", "0", "1,4", "1,000");
+    in.celsius = 61;
+    EXPECT_THROW(ComputeMixCheck(in), OutOfRange);
+}
+
+TEST(MixCheck, TenthRounding) {
+    struct Case {
+        const char* x;
+        const char* down;
+        const char* up;
+    };
+    for (const Case& c :
+         {Case{"22", "22,0", "22,0"}, Case{"21,99", "21,9", "22,0"}, Case{"22,01", "22,0", "22,1"},
+          Case{"-2,13", "-2,2", "-2,1"}, Case{"0", "0,0", "0,0"}}) {
+        EXPECT_EQ(FormatOneDecimal(TenthDown(R(c.x)), U','), c.down) << c.x;
+        EXPECT_EQ(FormatOneDecimal(TenthUp(R(c.x)), U','), c.up) << c.x;
+    }
+}
+
+} // namespace
+} // namespace marivo

@@ -1,0 +1,387 @@
+#include "shell/windowtest.h"
+
+#include "app/thf1form.h"
+#include "bestmix/tgw1form.h"
+#include "correction/tkr1form.h"
+#include "fillplan/tfp1form.h"
+#include "mixcheck/tmc1form.h"
+
+#include <cstdio>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace marivo;
+using namespace marivo::ui;
+using namespace marivo::ui::test;
+
+namespace {
+
+Tmc1Form* MixCheck(ProgramFixture& f, bool english) {
+    if (english)
+        return f.program->mc1e_f;
+    return f.program->mc1_f;
+}
+
+// Chooses the language on the main window and opens a window with its shortcut.
+bool OpenWithShortcut(ProgramFixture& f, bool english, Qt::Key key, QWidget* expected) {
+    Thf1_f* main = f.program->hf1_f;
+    if (!ProgramFixture::Activate(main))
+        return false;
+    Press(english ? main->RadioButton2 : main->RadioButton1);
+    QTest::keyClick(main, key, Qt::ControlModifier);
+    if (!QTest::qWaitForWindowActive(expected))
+        return false;
+    ProgramFixture::Settle();
+    return true;
+}
+
+QString Field(Tmc1Form* w, const char* name) {
+    return TextOf(w, name);
+}
+
+int PixelsOf(QWidget* widget, const QColor& color) {
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += QColor(image.pixel(x, y)) == color;
+    return count;
+}
+
+// Answers the save dialog the next button opens by pressing its Save button: the file name it
+// suggests, in the directory it opens in (the working directory), as a person takes it.
+void AcceptSaveDialog(int tries = 250) {
+    QTimer::singleShot(20, [tries] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* buttons = dialog ? dialog->findChild<QDialogButtonBox*>() : nullptr;
+        QAbstractButton* save = buttons ? buttons->button(QDialogButtonBox::Save) : nullptr;
+        if (buttons && !save)
+            save = buttons->button(QDialogButtonBox::Open); // the dialog relabels it
+        if (!save || !save->isVisible() || !save->isEnabled()) {
+            if (tries > 0)
+                AcceptSaveDialog(tries - 1);
+            else
+                std::fprintf(stderr, "no save dialog to answer\n");
+            return;
+        }
+        QTest::mouseClick(save, Qt::LeftButton);
+    });
+}
+
+// The text of a PDF, as pdftotext reads it.
+QString PdfText(const QString& path) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
+} // namespace
+
+class MixCheckTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QuietOffscreenWarnings(); }
+    void shortcutOpensTheTwin_data();
+    void shortcutOpensTheTwin();
+    void typedMixIsChecked_data();
+    void typedMixIsChecked();
+    void densityColour();
+    void warningsAndErrors();
+    void fromTheFillPlan();
+    void fromTheMixCorrection();
+    void resultsInsideTheWindow();
+    void labelSavedAsPdf();
+    void fillSheetSavedAsPdf();
+};
+
+void MixCheckTest::shortcutOpensTheTwin_data() {
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("German") << false << QStringLiteral("Mixprüfung");
+    QTest::newRow("English") << true << QStringLiteral("Mix check");
+}
+
+void MixCheckTest::shortcutOpensTheTwin() {
+    QFETCH(bool, english);
+    QFETCH(QString, title);
+    ProgramFixture f;
+    Tmc1Form* w = MixCheck(f, english);
+    QVERIFY(!w->isVisible());
+    QVERIFY(OpenWithShortcut(f, english, Qt::Key_T, w));
+    QCOMPARE(w->windowTitle(), title);
+    QVERIFY(!MixCheck(f, !english)->isVisible());
+    QCOMPARE(f.program->hf1_f->Mixpruefung1->shortcut().toString(), QStringLiteral("Ctrl+T"));
+    // The shortcut reaches the window from a calculator too.
+    w->close();
+    QVERIFY(ProgramFixture::Activate(english ? static_cast<QWidget*>(f.program->gw1e_f)
+                                             : f.program->gw1_f));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+}
+
+void MixCheckTest::typedMixIsChecked_data() {
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("o2");
+    QTest::addColumn<QString>("he");
+    QTest::addColumn<int>("pO2minItem");
+    QTest::addColumn<QString>("n2");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("mod");
+    QTest::addColumn<QString>("minDepth");
+    // Trimix 10/70 over 1,013 bar: 0,16 / 0,10 = 1,6 bar, (1,6 - 1,013) x 10 = 5,87 m, up to
+    // 5,9; at 0,18 (the list's second item) 1,8 bar, 7,87 m, up to 7,9. MOD 14 bar: 129,8 m.
+    QTest::newRow("German") << false << "10"
+                            << "70" << 0 << "20,0"
+                            << "Trimix 10/70"
+                            << "129,8 m"
+                            << "5,9 m";
+    QTest::newRow("English, min. pO2 picked") << true << "10"
+                                              << "70" << 1 << "20,0"
+                                              << "Trimix 10/70"
+                                              << "129,8 m"
+                                              << "7,9 m";
+    // EAN32 at 1,4: 33,62 m, down to 33,6.
+    QTest::newRow("nitrox") << true << "32"
+                            << "0" << 0 << "68,0"
+                            << "EAN32"
+                            << "33,6 m"
+                            << "none, breathable at the surface";
+}
+
+void MixCheckTest::typedMixIsChecked() {
+    QFETCH(bool, english);
+    QFETCH(QString, o2);
+    QFETCH(QString, he);
+    QFETCH(int, pO2minItem);
+    QFETCH(QString, n2);
+    QFETCH(QString, name);
+    QFETCH(QString, mod);
+    QFETCH(QString, minDepth);
+    ProgramFixture f;
+    Tmc1Form* w = MixCheck(f, english);
+    QVERIFY(OpenWithShortcut(f, english, Qt::Key_T, w));
+    QVERIFY(TypeInto(w->O2_Edit, o2));
+    QVERIFY(TypeInto(w->He_Edit, he));
+    QCOMPARE(w->N2_Edit->text(), n2); // the rest, while typing
+    if (pO2minItem != 0)
+        QVERIFY(PickWithKeys(w->pO2min_CB, pO2minItem));
+    Press(w->Pruefen_Button);
+    QCOMPARE(f.boxes, QStringList());
+    QCOMPARE(Field(w, "Name_Edit"), name);
+    QCOMPARE(Field(w, "MOD_Edit"), mod);
+    QCOMPARE(Field(w, "MinTiefe_Edit"), minDepth);
+    QVERIFY(!w->resultsStale());
+    // Enter in a field checks too; an edit marks the results out of date until then.
+    QVERIFY(TypeInto(w->O2_Edit, QStringLiteral("21")));
+    QVERIFY(w->resultsStale());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!w->resultsStale());
+    QCOMPARE(Field(w, "Name_Edit"), he == "0" ? (english ? "Air" : "Luft") : "Trimix 21/70");
+}
+
+void MixCheckTest::densityColour() {
+    ProgramFixture f;
+    Tmc1Form* w = MixCheck(f, false);
+    QVERIFY(OpenWithShortcut(f, false, Qt::Key_T, w));
+    QLineEdit* density = w->findChild<QLineEdit*>(QStringLiteral("Dichte_Edit"));
+    // Air at 1,4 bar: 56,6 m, far above 6,2 g/l in 4 °C water: red.
+    QVERIFY(TypeInto(w->O2_Edit, QStringLiteral("21")));
+    Press(w->Pruefen_Button);
+    QVERIFY2(density->text().contains(QStringLiteral("über dem Maximum von 6,2 g/l")),
+             qPrintable(density->text()));
+    QVERIFY(PixelsOf(density, Qt::red) > 20);
+    // EAN50 at 1,6 over 1,013 bar (21,87 m, shown 21,8): below the recommended limit, no
+    // colour.
+    QVERIFY(TypeInto(w->O2_Edit, QStringLiteral("50")));
+    QVERIFY(TypeInto(w->pO2max_CB, QStringLiteral("1,6")));
+    Press(w->Pruefen_Button);
+    QCOMPARE(w->findChild<QLineEdit*>(QStringLiteral("MOD_Edit"))->text(),
+             QStringLiteral("21,8 m"));
+    QCOMPARE(PixelsOf(density, Qt::red), 0);
+    QCOMPARE(PixelsOf(density, QColor(190, 110, 0)), 0);
+}
+
+void MixCheckTest::warningsAndErrors() {
+    ProgramFixture f;
+    Tmc1Form* w = MixCheck(f, true);
+    QVERIFY(OpenWithShortcut(f, true, Qt::Key_T, w));
+    QVERIFY(TypeInto(w->O2_Edit, QStringLiteral("0")));
+    QVERIFY(TypeInto(w->He_Edit, QStringLiteral("100")));
+    Press(w->Pruefen_Button);
+    QCOMPARE(w->WarnungL->text(),
+             QStringLiteral("A mix without oxygen cannot be breathed: no limits computed."));
+    QCOMPARE(Field(w, "MOD_Edit"), QStringLiteral("–"));
+    QVERIFY(PixelsOf(w->WarnungL, Qt::red) > 20);
+
+    // A text that is no number: the error box, then the field to retype it.
+    QVERIFY(TypeInto(w->He_Edit, QStringLiteral("7O")));
+    Press(w->Pruefen_Button);
+    QCOMPARE(f.boxes.size(), 1);
+    QVERIFY(HasKeyboardFocus(w->He_Edit));
+    QVERIFY(w->resultsStale());
+    // A temperature beyond the density engine names its field.
+    QVERIFY(TypeInto(w->He_Edit, QStringLiteral("0")));
+    QVERIFY(TypeInto(w->O2_Edit, QStringLiteral("32")));
+    QVERIFY(TypeInto(w->Gastemp_Edit, QStringLiteral("70")));
+    Press(w->Pruefen_Button);
+    QCOMPARE(f.boxes.size(), 2);
+    QVERIFY(HasKeyboardFocus(w->Gastemp_Edit));
+}
+
+void MixCheckTest::fromTheFillPlan() {
+    ProgramFixture f;
+    Tfp1Form* plan = f.program->fp1_f;
+    QVERIFY(OpenWithShortcut(f, false, Qt::Key_M, plan));
+    QVERIFY(!plan->Mix_Button->isVisible()); // nothing to check before a plan
+    QVERIFY(TypeInto(plan->Edit1, QStringLiteral("18")));
+    QVERIFY(TypeInto(plan->Edit2, QStringLiteral("37")));
+    QVERIFY(TypeInto(plan->Edit3, QStringLiteral("45")));
+    Press(plan->Button2);
+    QVERIFY(plan->Mix_Button->isVisible());
+    Press(plan->Mix_Button);
+    Tmc1Form* w = f.program->mc1_f;
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QCOMPARE(w->O2_Edit->text(), QStringLiteral("18"));
+    QCOMPARE(w->He_Edit->text(), QStringLiteral("45"));
+    QCOMPARE(w->Fuelldruck_Edit->text(), QStringLiteral("200"));
+    QCOMPARE(Field(w, "Name_Edit"), QStringLiteral("Trimix 18/45"));
+    QCOMPARE(f.boxes, QStringList());
+
+    // A target that does not add up gives no plan, and no button.
+    QVERIFY(ProgramFixture::Activate(plan));
+    QVERIFY(TypeInto(plan->Edit3, QStringLiteral("50")));
+    Press(plan->Button2);
+    QVERIFY(!plan->Mix_Button->isVisible());
+}
+
+void MixCheckTest::fromTheMixCorrection() {
+    ProgramFixture f;
+    Tkr1Form* correction = f.program->kr1e_f;
+    QVERIFY(OpenWithShortcut(f, true, Qt::Key_K, correction));
+    Press(correction->Gewuenscht_Button); // desired 30 %, a nitrox
+    Tmc1Form* w = f.program->mc1e_f;
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QCOMPARE(Field(w, "Name_Edit"), QStringLiteral("EAN30"));
+    QCOMPARE(w->Fuelldruck_Edit->text(), QStringLiteral("200"));
+    QVERIFY(ProgramFixture::Activate(correction));
+    Press(correction->Gemessen_Button); // measured 32 %
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QCOMPARE(Field(w, "Name_Edit"), QStringLiteral("EAN32"));
+    // In the TRIMIX mode the helium is not known there: the mix check keeps its own.
+    QVERIFY(ProgramFixture::Activate(correction));
+    Press(correction->RadioButton2);
+    QVERIFY(ProgramFixture::Activate(w));
+    QVERIFY(TypeInto(w->He_Edit, QStringLiteral("45")));
+    QVERIFY(ProgramFixture::Activate(correction));
+    Press(correction->Gemessen_Button);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QCOMPARE(Field(w, "Name_Edit"), QStringLiteral("Trimix 32/45"));
+    QCOMPARE(f.boxes, QStringList());
+}
+
+// Every result text, the longest included, is drawn whole inside its field, and the fields
+// inside the window.
+void MixCheckTest::resultsInsideTheWindow() {
+    for (bool english : {false, true}) {
+        ProgramFixture f;
+        Tmc1Form* w = MixCheck(f, english);
+        QVERIFY(OpenWithShortcut(f, english, Qt::Key_T, w));
+        QVERIFY(TypeInto(w->O2_Edit, QStringLiteral("21")));
+        QVERIFY(TypeInto(w->pO2max_CB, QStringLiteral("1,6")));
+        Press(w->Pruefen_Button);
+        for (QLineEdit* r : w->Results) {
+            QVERIFY2(r->fontMetrics().horizontalAdvance(r->text()) < r->width() - 6,
+                     qPrintable(r->objectName() + ": " + r->text()));
+            // The window never gets smaller than that (the offscreen screen is smaller still).
+            QVERIFY(QRect(QPoint(0, 0), w->minimumSize()).contains(r->geometry()));
+        }
+        for (QLabel* caption : w->ResultCaptions)
+            QVERIFY2(caption->geometry().right() < w->Results[0]->x(), qPrintable(caption->text()));
+    }
+}
+
+void MixCheckTest::labelSavedAsPdf() {
+    ProgramFixture f;
+    Tmc1Form* w = MixCheck(f, false);
+    QVERIFY(OpenWithShortcut(f, false, Qt::Key_T, w));
+    QVERIFY(TypeInto(w->O2_Edit, QStringLiteral("10")));
+    QVERIFY(TypeInto(w->He_Edit, QStringLiteral("70")));
+    QVERIFY(TypeInto(w->Fuelldruck_Edit, QStringLiteral("232")));
+    Tick(w->VierChB, true);
+    QVERIFY(!w->resultsStale()); // how the label is printed changes no result
+    QTemporaryDir dir;
+    QVERIFY(QDir::setCurrent(dir.path()));
+    AcceptSaveDialog();
+    Press(w->PDF_Button);
+    // The name suggested is the mix's, made a file name.
+    const QString path = dir.filePath(QStringLiteral("Trimix 10-70.pdf"));
+    QCOMPARE(f.boxes, QStringList());
+    const QString text = PdfText(path);
+    for (const char* expected :
+         {"Trimix 10/70", "O2 10,0 %", "He 70,0 %", "MOD 129,8 m bei pO2 1,4 bar",
+          "Mindesttiefe 5,9 m bei pO2 0,16 bar", "Fülldruck 232 bar"})
+        QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
+    QCOMPARE(text.count(QStringLiteral("Trimix 10/70")), 4); // four on A4
+    // The label shows what the fields hold: the check ran first.
+    QCOMPARE(Field(w, "Name_Edit"), QStringLiteral("Trimix 10/70"));
+}
+
+void MixCheckTest::fillSheetSavedAsPdf() {
+    ProgramFixture f;
+    Tfp1Form* plan = f.program->fp1e_f;
+    QVERIFY(OpenWithShortcut(f, true, Qt::Key_M, plan));
+    QVERIFY(!plan->BlattPDF_Button->isVisible());
+    QVERIFY(TypeInto(plan->Edit1, QStringLiteral("18")));
+    QVERIFY(TypeInto(plan->Edit2, QStringLiteral("37")));
+    QVERIFY(TypeInto(plan->Edit3, QStringLiteral("45")));
+    Press(plan->Button2);
+    QVERIFY(plan->BlattPDF_Button->isVisible());
+    // The analyser line under the schedule, for the classic plan and the accurate one.
+    QCOMPARE(plan->Analyse_L->text(),
+             QStringLiteral("analyser: after O2 91,5 % O2, after He 15,6 % O2"));
+    QVERIFY(plan->Analyse_L->isVisible());
+    QVERIFY(plan->Analyse_L->geometry().bottom() < plan->WarnungL->y());
+    Tick(plan->CheckBox2, true);
+    Press(plan->Button2);
+    QVERIFY2(plan->Analyse_L->text().startsWith(QStringLiteral("analyser: after O2 9")),
+             qPrintable(plan->Analyse_L->text()));
+    QVERIFY(plan->Analyse_L->text() !=
+            QStringLiteral("analyser: after O2 91,5 % O2, after He 15,6 % O2"));
+    Tick(plan->CheckBox2, false);
+    Press(plan->Button2);
+    QTemporaryDir dir;
+    QVERIFY(QDir::setCurrent(dir.path()));
+    AcceptSaveDialog();
+    Press(plan->BlattPDF_Button);
+    const QString path = dir.filePath(QStringLiteral("Fill sheet.pdf"));
+    QCOMPARE(f.boxes, QStringList());
+    const QString text = PdfText(path);
+    // Classic: 17,6, 108,1 and 200,0 bar; the analyser reads 91,5 % after the oxygen and
+    // 15,6 % after the helium.
+    for (const char* expected :
+         {"Fill sheet", "target mix 18 % O2, 37 % N2, 45 % He to 200 bar", "17,6 bar", "108,1 bar",
+          "200,0 bar", "91,5 % O2", "15,6 % O2", "model: classic"})
+        QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
+}
+
+int main(int argc, char** argv) {
+    MarivoApplication app(argc, argv);
+    MixCheckTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tmc1form_test.moc"

@@ -1,0 +1,307 @@
+// The label and the fill sheet as marivo-calc writes them, read back with poppler's tools:
+// the page, every text, and where ink lies on the rendered page.
+#include "cli/calcrun.h"
+#include "common/calendardate.h"
+#include "fillplan/fillsheet.h"
+#include "mixcheck/mixcheckcalc.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace marivo {
+namespace {
+
+constexpr double kPtPerMm = 72 / 25.4;
+
+std::string Shell(const std::string& command) {
+    FILE* p = popen(command.c_str(), "r");
+    std::string out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+        out.append(buf, n);
+    pclose(p);
+    return out;
+}
+
+std::string TempDir() {
+    char name[] = "/tmp/marivo-printXXXXXX";
+    return mkdtemp(name);
+}
+
+CalendarDate Today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+struct Page {
+    double width = 0; // pt
+    double height = 0;
+};
+
+Page MediaBox(const std::string& pdf) {
+    const std::string info = Shell("pdfinfo -box " + pdf);
+    std::smatch m;
+    Page page;
+    if (std::regex_search(info, m,
+                          std::regex(R"(MediaBox:\s+0\.00\s+0\.00\s+([0-9.]+)\s+([0-9.]+))"))) {
+        page.width = std::stod(m[1]);
+        page.height = std::stod(m[2]);
+    }
+    EXPECT_EQ(info.find("Pages:           1\n") != std::string::npos, true) << info;
+    return page;
+}
+
+// The text with every run of white space one blank.
+std::string Collapsed(const std::string& text) {
+    return std::regex_replace(text, std::regex(R"(\s+)"), " ");
+}
+
+struct Word {
+    std::string text;
+    double xMin, yMin, xMax, yMax; // pt from the top left
+};
+
+std::vector<Word> Words(const std::string& pdf) {
+    const std::string html = Shell("pdftotext -bbox " + pdf + " -");
+    std::vector<Word> words;
+    const std::regex word(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), word);
+         it != std::sregex_iterator(); ++it)
+        words.push_back({(*it)[5], std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]),
+                         std::stod((*it)[4])});
+    return words;
+}
+
+// The page rendered in grey at `dpi`: one byte a pixel, 255 white.
+struct Raster {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> pixels;
+    bool Ink(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x] < 200; }
+};
+
+Raster Render(const std::string& pdf, int dpi, const std::string& dir) {
+    Shell("pdftoppm -r " + std::to_string(dpi) + " -gray -singlefile " + pdf + " " + dir + "/page");
+    std::ifstream in(dir + "/page.pgm", std::ios::binary);
+    std::string magic;
+    Raster r;
+    int maxValue = 0;
+    in >> magic >> r.width >> r.height >> maxValue;
+    in.get();
+    r.pixels.resize(static_cast<size_t>(r.width) * r.height);
+    in.read(reinterpret_cast<char*>(r.pixels.data()),
+            static_cast<std::streamsize>(r.pixels.size()));
+    EXPECT_EQ(magic, "P5");
+    return r;
+}
+
+// Whether every text of `expected` is on the page, words in their order.
+void ExpectTexts(const std::string& pdf, const std::vector<std::string>& expected) {
+    const std::string text = Collapsed(Shell("pdftotext -layout " + pdf + " -"));
+    for (const std::string& line : expected) {
+        if (!line.empty()) {
+            EXPECT_NE(text.find(Collapsed(line)), std::string::npos) << line << "\n in: " << text;
+        }
+    }
+}
+
+struct Area {
+    double x, y, w, h; // mm
+    bool Holds(double px, double py, double slack) const {
+        return px >= x - slack && px <= x + w + slack && py >= y - slack && py <= y + h + slack;
+    }
+};
+
+// No word lies over another, none reaches within `margin` mm of its area's edge; and on the
+// rendered page no ink lies outside the areas.
+void ExpectInside(const std::string& pdf, const std::vector<Area>& areas, double margin,
+                  const std::string& dir) {
+    const std::vector<Word> words = Words(pdf);
+    ASSERT_FALSE(words.empty());
+    for (const Word& w : words) {
+        bool inside = false;
+        for (const Area& a : areas) {
+            const Area inner{a.x + margin, a.y + margin, a.w - 2 * margin, a.h - 2 * margin};
+            inside = inside || (inner.Holds(w.xMin / kPtPerMm, w.yMin / kPtPerMm, 0) &&
+                                inner.Holds(w.xMax / kPtPerMm, w.yMax / kPtPerMm, 0));
+        }
+        EXPECT_TRUE(inside) << w.text << " at " << w.xMin << "," << w.yMin << " - " << w.xMax << ","
+                            << w.yMax;
+    }
+    for (size_t i = 0; i < words.size(); ++i)
+        for (size_t j = i + 1; j < words.size(); ++j) {
+            const Word& a = words[i];
+            const Word& b = words[j];
+            const double dx = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
+            const double dy = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
+            EXPECT_FALSE(dx > 0.5 && dy > 0.5) << a.text << " over " << b.text;
+        }
+    const int dpi = 100;
+    const Raster r = Render(pdf, dpi, dir);
+    ASSERT_GT(r.width, 0);
+    int outside = 0;
+    int ink = 0;
+    for (int y = 0; y < r.height; ++y)
+        for (int x = 0; x < r.width; ++x) {
+            if (!r.Ink(x, y))
+                continue;
+            ++ink;
+            const double mmX = (x + 0.5) * 25.4 / dpi;
+            const double mmY = (y + 0.5) * 25.4 / dpi;
+            bool in = false;
+            for (const Area& a : areas)
+                in = in || a.Holds(mmX, mmY, 0.5);
+            outside += !in;
+        }
+    EXPECT_GT(ink, 1000);
+    EXPECT_EQ(outside, 0);
+}
+
+std::vector<std::string> LabelTexts(const MixLabel& l) {
+    std::vector<std::string> texts{l.name,     l.o2,      l.he,   l.mod,
+                                   l.minDepth, l.density, l.fill, l.date};
+    texts.insert(texts.end(), l.writeIns.begin(), l.writeIns.end());
+    return texts;
+}
+
+MixLabel ExpectedLabel(const char* o2, const char* he, const char* fill, Twin twin) {
+    MixCheckTexts texts = MixCheckDefaults(twin);
+    texts.O2_Edit = o2;
+    texts.He_Edit = he;
+    texts.Fuelldruck_Edit = fill;
+    const auto out = CalculateMixCheck(texts, twin, U',');
+    EXPECT_TRUE(out.values);
+    return MixCheckLabel(*out.values, twin, U',', Today());
+}
+
+TEST(Label, OneLabelOf100By50) {
+    const std::string dir = TempDir();
+    const std::string pdf = dir + "/label.pdf";
+    // Trimix 10/70 has every line: hypoxic to 5,9 m.
+    const auto r = cli::Calc("check --sep , --o2 10 --he 70 --fill-pressure 232 --label " + pdf);
+    ASSERT_EQ(r.status, 0) << r.out;
+    const Page page = MediaBox(pdf);
+    // PDF pages come in whole points: 283 x 142 pt, within 0,2 mm of 100 x 50 mm.
+    EXPECT_NEAR(page.width, 100 * kPtPerMm, 0.6);
+    EXPECT_NEAR(page.height, 50 * kPtPerMm, 0.6);
+    const MixLabel label = ExpectedLabel("10", "70", "232", Twin::German);
+    EXPECT_EQ(label.minDepth, "Mindesttiefe 5,9 m bei pO2 0,16 bar");
+    ExpectTexts(pdf, LabelTexts(label));
+    ExpectInside(pdf, {{0, 0, 100, 50}}, 1, dir);
+}
+
+TEST(Label, FourOnA4InEnglish) {
+    const std::string dir = TempDir();
+    const std::string pdf = dir + "/labels.pdf";
+    const auto r = cli::Calc("check --lang en --sep , --o2 32 --label " + pdf + " --four-on-a4");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const Page page = MediaBox(pdf);
+    EXPECT_NEAR(page.width, 595.3, 0.6);
+    EXPECT_NEAR(page.height, 841.9, 0.6);
+    const MixLabel label = ExpectedLabel("32", "0", "", Twin::English);
+    ExpectTexts(pdf, LabelTexts(label));
+    // Four times: the name once a label.
+    int names = 0;
+    for (const Word& w : Words(pdf))
+        names += w.text == "EAN32";
+    EXPECT_EQ(names, 4);
+    ExpectInside(pdf, {{5, 30, 100, 50}, {105, 30, 100, 50}, {5, 90, 100, 50}, {105, 90, 100, 50}},
+                 0, dir);
+}
+
+// The sheet of a Trimix 18/37/45 over 1 bar of air at 200 bar. Classic, the oxygen step gives
+// 0,42 + 16,64 bar of oxygen in 18,64 bar: the analyser reads 91,5 %; with the 90,45 bar of
+// helium 15,6 %.
+TEST(FillSheet, EveryTextOnTheSheet) {
+    struct Case {
+        const char* args;
+        const char* paper;
+        Twin twin;
+        std::optional<GergTemperatureTexts> gerg;
+    };
+    for (const Case& c : {Case{"", "a4", Twin::German, std::nullopt},
+                          Case{"--lang en --model gerg --fill-temperature 30", "letter",
+                               Twin::English, GergTemperatureTexts{"30", "20"}}}) {
+        const std::string dir = TempDir();
+        const std::string pdf = dir + "/sheet.pdf";
+        const auto r = cli::Calc(std::string("fillplan --sep , --target-o2 18 --target-n2 37 "
+                                             "--target-he 45 --sheet ") +
+                                 pdf + " --paper " + c.paper + " " + c.args);
+        ASSERT_EQ(r.status, 0) << r.out;
+        const Page page = MediaBox(pdf);
+        const bool a4 = std::string(c.paper) == "a4";
+        EXPECT_NEAR(page.width, a4 ? 595.3 : 612, 0.6);
+        EXPECT_NEAR(page.height, a4 ? 841.9 : 792, 0.6);
+
+        FillPlanTexts texts = FillPlanDefaults(c.twin);
+        texts.Edit1 = "18";
+        texts.Edit2 = "37";
+        texts.Edit3 = "45";
+        const auto sheet = CalculateFillSheet(texts, c.gerg, c.twin, U',', Today(), "");
+        ASSERT_TRUE(sheet.values);
+        const FillSheet& s = *sheet.values;
+        std::vector<std::string> expected{s.title,         s.subtitle,      s.model,
+                                          s.stepHeading,   s.fillToHeading, s.addsHeading,
+                                          s.litresHeading, s.readingHeading};
+        for (const auto& line : s.inputs) {
+            expected.push_back(line.caption);
+            expected.push_back(line.value);
+        }
+        for (const auto& step : s.steps)
+            for (const std::string& text :
+                 {step.gas, step.fillTo, step.adds, step.litres, step.reading})
+                expected.push_back(text);
+        expected.insert(expected.end(), s.warnings.begin(), s.warnings.end());
+        expected.insert(expected.end(), s.writeIns.begin(), s.writeIns.end());
+        ExpectTexts(pdf, expected);
+        ASSERT_EQ(s.steps.size(), 3u);
+        if (!c.gerg) {
+            EXPECT_EQ(s.steps[0].reading, "91,5 % O2");
+            EXPECT_EQ(s.steps[1].reading, "15,6 % O2");
+            EXPECT_EQ(s.steps[2].fillTo, "200,0 bar");
+        }
+        const std::string footer = Collapsed(Shell("pdftotext -layout " + pdf + " -"));
+        EXPECT_NE(footer.find(DateText(Today(), c.twin) + " · Marivo "), std::string::npos);
+        ExpectInside(pdf, {{0, 0, page.width / kPtPerMm, page.height / kPtPerMm}}, 10, dir);
+    }
+}
+
+TEST(FillSheet, WarningsAndNoPlan) {
+    const std::string dir = TempDir();
+    const std::string pdf = dir + "/sheet.pdf";
+    // 40 % over 150 bar of 50 %: the oxygen step would be negative; the sheet says so.
+    auto r = cli::Calc("fillplan --sep , --residual-o2 50 --residual-n2 50 --residual-pressure 150 "
+                       "--sheet " +
+                       pdf);
+    ASSERT_EQ(r.status, 0) << r.out;
+    const std::string text = Collapsed(Shell("pdftotext -layout " + pdf + " -"));
+    EXPECT_NE(text.find("negativ"), std::string::npos) << text;
+    EXPECT_NE(text.find("Analysator: keine Vorhersage"), std::string::npos) << text;
+    ExpectInside(pdf, {{0, 0, 210, 297}}, 10, dir);
+    // A failure writes no sheet; an unwritable file is exit status 4.
+    std::remove(pdf.c_str());
+    r = cli::Calc("fillplan --target-o2 x --sheet " + pdf);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_FALSE(std::ifstream(pdf).good());
+    r = cli::Calc("fillplan --sheet /nonexistent/dir/sheet.pdf");
+    EXPECT_EQ(r.status, 4) << r.out;
+    r = cli::Calc("fillplan --paper a4");
+    EXPECT_EQ(r.status, 2);
+}
+
+} // namespace
+} // namespace marivo
