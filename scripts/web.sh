@@ -17,7 +17,7 @@ export EM_CACHE=$out/emcache EM_FROZEN_CACHE=
 # Its optimizer needs acorn, which Debian ships for its own node.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 mkdir -p "$out/site"
-echo "emscripten $(emcc --version | head -1 | sed 's/.*) //'), node $(node --version)"
+echo "emscripten $(emcc --version | head -1 | grep -o '[0-9][0-9.]*' | head -1), node $(node --version)"
 
 # GoogleTest for WebAssembly, from the sources Debian's libgtest-dev ships.
 gtest=$out/gtest
@@ -33,11 +33,13 @@ fi
 native=$root/build/release/src/cli/marivo-calc
 [ -x "$native" ] || native=
 
+# The emulator emscripten's toolchain sets passes node an option that node 20 no longer knows.
 emcmake cmake -S . -B "$out/wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DMARIVO_BUILD_APP=OFF -DMARIVO_BUILD_BENCH=OFF -DMARIVO_BUILD_CLI=ON \
     -DCMAKE_CXX_FLAGS=-fexceptions -DCMAKE_EXE_LINKER_FLAGS=-fexceptions \
     -DMARIVO_WEB_OUTPUT_DIR="$out" -DGTest_DIR="$gtest/lib/cmake/GTest" \
-    -DMARIVO_NATIVE_CALC="$native" >/dev/null
+    -DMARIVO_NATIVE_CALC="$native" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" >/dev/null
 cmake --build "$out/wasm" -j "$(nproc)"
 cp "$out/wasm/src/cli/marivo-calc.js" "$out/marivo-calc.js"
 ls -l "$out/marivo.html" "$out/marivo-calc.js" "$out/site"

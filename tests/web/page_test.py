@@ -107,6 +107,8 @@ class PageCase(unittest.TestCase):
             lambda d: condition(), message=what)
 
     def open(self, fragment=""):
+        # A new fragment alone would not load the page again.
+        self.driver.get("about:blank")
         self.driver.get("file://" + PAGE + ("#" + fragment if fragment else ""))
         self.until(lambda: self.driver.execute_script("return document.body.dataset.ready") == "true",
                    "page ready")
@@ -116,7 +118,7 @@ class PageCase(unittest.TestCase):
 
     def value(self, form, control):
         e = self.el(form, control)
-        return e.get_attribute("value") if e.tag_name == "input" else e.text
+        return e.get_attribute("value") if e.tag_name == "input" else e.get_attribute("textContent")
 
     def retype(self, form, control, text):
         e = self.el(form, control)
@@ -203,7 +205,7 @@ class GermanPage(PageCase):
         box = self.driver.find_element(By.ID, "ErrorBox")
         self.until(lambda: box.get_attribute("open") is not None, "error box")
         reply = calc("bestmix", "--lang", "de", "--sep", ",", "--bottom-time", "3x")
-        self.assertEqual(self.driver.find_element(By.ID, "ErrorBoxText").text, reply["error"]["message"])
+        self.assertEqual(self.driver.find_element(By.ID, "ErrorBoxText").get_attribute("textContent"), reply["error"]["message"])
         self.assertTrue(self.stale(form))
         self.driver.switch_to.active_element.send_keys(Keys.ENTER)  # OK has the focus
         self.until(lambda: box.get_attribute("open") is None, "error box closed")
