@@ -146,7 +146,8 @@ class PageCase(unittest.TestCase):
         return "stale" in self.driver.find_element(By.ID, form).get_attribute("class")
 
     def assertShown(self, form, reply):
-        for control, text in reply["shown"].items():
+        shown = dict(reply["shown"], **reply.get("extra", {}).get("shown", {}))
+        for control, text in shown.items():
             self.assertEqual(self.value(form, control), text, control)
         warnings = "\n".join(w["message"] for w in reply["warnings"])
         self.assertEqual(self.el(form, "WarnungL").get_attribute("textContent"), warnings)
@@ -178,7 +179,7 @@ class GermanPage(PageCase):
         self.assertEqual(self.colour(form, "Dichte_L"), RED)
         self.assertGreater(count_pixels(self.el(form, "Dichte_L").screenshot_as_png, RED), 50)
         # Edited: out of date, grey, until the next Calculate.
-        self.retype(form, "T_max_edit", "30")
+        self.retype(form, "T_max_edit", "35")
         self.assertTrue(self.stale(form))
         self.assertEqual(self.colour(form, "endO2_Edit"), GREY)
         self.assertEqual(self.count_red(form), 0)
@@ -187,11 +188,16 @@ class GermanPage(PageCase):
         self.retype(form, "Gastemp_Edit", "4")
         self.enter(form, "Gastemp_Edit")
         self.assertFalse(self.stale(form))
-        reply = calc("bestmix", "--lang", "de", "--sep", ",", "--max-depth", "30")
+        reply = calc("bestmix", "--lang", "de", "--sep", ",", "--max-depth", "35")
         self.assertShown(form, reply)
-        level = reply["shown"]["Dichte_L"]
-        expected = RED if "Maximum" in level else AMBER if "Empfehlung" in level or "empfohlen" in level else (0, 0, 0)
-        self.assertEqual(self.colour(form, "Dichte_L"), expected, level)
+        self.assertIn("empfohlenen Grenze", reply["extra"]["shown"]["Dichte_L"])
+        self.assertEqual(self.colour(form, "Dichte_L"), AMBER)
+        self.assertGreater(count_pixels(self.el(form, "Dichte_L").screenshot_as_png, AMBER, 30), 50)
+        # Below the recommended limit the line is black again.
+        self.retype(form, "T_max_edit", "30")
+        self.enter(form, "T_max_edit")
+        self.assertShown(form, calc("bestmix", "--lang", "de", "--sep", ",", "--max-depth", "30"))
+        self.assertEqual(self.colour(form, "Dichte_L"), (0, 0, 0))
 
     def count_red(self, form):
         return count_pixels(self.el(form, "Dichte_L").screenshot_as_png, RED, 20)
