@@ -17,7 +17,7 @@ export EM_CACHE=$out/emcache EM_FROZEN_CACHE=
 # Its optimizer needs acorn, which Debian ships for its own node.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 mkdir -p "$out/site"
-echo "emscripten $(emcc --version | head -1 | grep -o '[0-9][0-9.]*' | head -1), node $(node --version)"
+echo "emscripten $(emcc --version | sed -n '1s/.*) \([0-9.]*\).*/\1/p'), node $(node --version)"
 
 # GoogleTest for WebAssembly, from the sources Debian's libgtest-dev ships.
 gtest=$out/gtest

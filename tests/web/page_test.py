@@ -349,5 +349,45 @@ class PhonePage(PageCase):
             self.assertEqual(problems, [], form)
 
 
+class HostedSite(PageCase):
+    """site/ served over HTTP: the manifest and icons load, the service worker keeps the page,
+    and with the server gone the page still opens and calculates."""
+
+    def test_installs_and_works_offline(self):
+        import http.server
+        import threading
+        site = os.path.join(os.path.dirname(PAGE), "site")
+        class Quiet(http.server.SimpleHTTPRequestHandler):
+            def log_message(self, *args):
+                pass
+        handler = lambda *a, **k: Quiet(*a, directory=site, **k)
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        url = f"http://127.0.0.1:{server.server_address[1]}/index.html#Tkr1_f"
+        try:
+            self.driver.get(url)
+            self.until(lambda: self.driver.execute_script("return document.body.dataset.ready") == "true",
+                       "page ready")
+            self.driver.execute_script("navigator.serviceWorker.ready.then(() => window.__swReady = true)")
+            self.until(lambda: self.driver.execute_script("return window.__swReady === true"),
+                       "service worker active, the page in its cache")
+            manifest = self.driver.execute_script(
+                "return fetch('manifest.webmanifest').then(r => r.json())")
+            self.assertEqual(manifest["name"], "Marivo")
+            for icon in manifest["icons"]:
+                status = self.driver.execute_script(
+                    "return fetch(arguments[0]).then(r => r.status)", icon["src"])
+                self.assertEqual(status, 200, icon["src"])
+        finally:
+            server.shutdown()
+            server.server_close()
+        self.driver.get("about:blank")
+        self.driver.get(url)
+        self.until(lambda: self.driver.execute_script("return document.body.dataset.ready") == "true",
+                   "page ready offline")
+        self.enter("Tkr1_f", "Edit1")
+        self.assertShown("Tkr1_f", calc("correction", "--lang", "de", "--sep", ","))
+
+
 if __name__ == "__main__":
     unittest.main(argv=[sys.argv[0], "-v"])
