@@ -160,6 +160,9 @@ class GermanPage(PageCase):
         self.open()
         main = self.driver.find_element(By.ID, "Thf1_f")
         self.assertIn("Atemgasgemischen", main.text)
+        # One file: nothing was loaded besides it.
+        self.assertEqual(self.driver.execute_script(
+            "return performance.getEntriesByType('resource').map(e => e.name)"), [])
         self.driver.find_element(By.ID, "Gaswahl1").click()
         self.until(lambda: self.driver.find_elements(By.ID, "Tgw1_f"), "gas choice from the menu")
         self.open("Tfp1e_f")  # the fragment opens that window, English whatever the browser
