@@ -123,10 +123,8 @@ Thf1_f::Thf1_f() {
 
     Gaswahl1 = MakeAction(this, "Gaswahl1", Q(kMenuGasChoice), Qt::CTRL | Qt::Key_G);
     blenda2 = MakeAction(this, "blenda2", Q(kMenuFillPlan), Qt::CTRL | Qt::Key_M);
-    Mixkorrektur1 =
-        MakeAction(this, "Mixkorrektur1", Q(kMenuCorrection), Qt::CTRL | Qt::Key_K);
-    Beenden1 =
-        MakeAction(this, "Beenden1", Q(kMenuClose), Qt::CTRL | Qt::Key_B);
+    Mixkorrektur1 = MakeAction(this, "Mixkorrektur1", Q(kMenuCorrection), Qt::CTRL | Qt::Key_K);
+    Beenden1 = MakeAction(this, "Beenden1", Q(kMenuClose), Qt::CTRL | Qt::Key_B);
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
     for (QAction* action : menuActions())

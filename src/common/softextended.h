@@ -23,7 +23,6 @@ template <class To, class From> constexpr To BitCast(const From& from) noexcept 
 #endif
 }
 
-
 namespace soft {
 
 __extension__ typedef unsigned __int128 UInt128;
@@ -559,7 +558,7 @@ constexpr SoftExtended::operator double() const {
     if (biased >= 0x7FF)
         return BitCast<double>(sign | 0x7FF0000000000000u);
     return BitCast<double>(sign | (static_cast<std::uint64_t>(biased) << 52) |
-                                 (kept & (kHidden - 1)));
+                           (kept & (kHidden - 1)));
 }
 
 constexpr SoftExtended::operator std::int64_t() const {

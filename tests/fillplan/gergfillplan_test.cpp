@@ -162,7 +162,8 @@ TEST(GergFillPlan, FailuresInTheirOrder) {
         },
         temperature);
     add(
-        "pure oxygen nitrox", [](GergFillPlanInput& in) { in.NitroxO2 = 100; }, "Gleitkommadivision durch Null");
+        "pure oxygen nitrox", [](GergFillPlanInput& in) { in.NitroxO2 = 100; },
+        "Gleitkommadivision durch Null");
     add(
         "pure oxygen nitrox without nitrogen",
         [](GergFillPlanInput& in) {
