@@ -12,12 +12,13 @@ out=$root/build/web
 
 scripts/setup.sh --web
 
-# Debian's emscripten keeps a read-only cache; its libraries are built once into ours.
-export EM_CACHE=$out/emcache EM_FROZEN_CACHE=
+# Debian's emscripten keeps a read-only cache; its libraries are built once into ours, kept
+# outside the tree: building them takes minutes, and a fresh clone would build them again.
+export EM_CACHE=${MARIVO_EM_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/marivo/emscripten-$(emcc --version | sed -n '1s/.*) \([0-9.]*\).*/\1/p')} EM_FROZEN_CACHE=
 # Its optimizer needs acorn, which Debian ships for its own node.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 mkdir -p "$out/site"
-echo "emscripten $(emcc --version | head -1 | sed 's/.*) //'), node $(node --version)"
+echo "emscripten $(emcc --version | sed -n '1s/.*) \([0-9.]*\).*/\1/p'), node $(node --version)"
 
 # GoogleTest for WebAssembly, from the sources Debian's libgtest-dev ships.
 gtest=$out/gtest
@@ -33,11 +34,13 @@ fi
 native=$root/build/release/src/cli/marivo-calc
 [ -x "$native" ] || native=
 
+# The emulator emscripten's toolchain sets passes node an option that node 20 no longer knows.
 emcmake cmake -S . -B "$out/wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DMARIVO_BUILD_APP=OFF -DMARIVO_BUILD_BENCH=OFF -DMARIVO_BUILD_CLI=ON \
     -DCMAKE_CXX_FLAGS=-fexceptions -DCMAKE_EXE_LINKER_FLAGS=-fexceptions \
     -DMARIVO_WEB_OUTPUT_DIR="$out" -DGTest_DIR="$gtest/lib/cmake/GTest" \
-    -DMARIVO_NATIVE_CALC="$native" >/dev/null
+    -DMARIVO_NATIVE_CALC="$native" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" >/dev/null
 cmake --build "$out/wasm" -j "$(nproc)"
 cp "$out/wasm/src/cli/marivo-calc.js" "$out/marivo-calc.js"
 ls -l "$out/marivo.html" "$out/marivo-calc.js" "$out/site"

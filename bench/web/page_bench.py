@@ -26,6 +26,7 @@ try:
     print(f"marivo.html: {os.path.getsize(PAGE)} bytes ({os.path.getsize(PAGE) / 1048576:.2f} MiB)")
     ready = []
     for _ in range(LOADS):
+        driver.get("about:blank")  # a new fragment alone would not load the page again
         driver.get("file://" + PAGE + "#Tgw1_f")
         WebDriverWait(driver, 30, poll_frequency=0.01).until(
             lambda d: d.execute_script("return document.body.dataset.ready") == "true")
@@ -35,6 +36,7 @@ try:
     for form, setup in (("Tgw1_f", ""), ("Tfp1_f", ""),
                         ("Tfp1_f", "document.querySelector('#Tfp1_f #CheckBox2').click();"),
                         ("Tkr1_f", "")):
+        driver.get("about:blank")
         driver.get("file://" + PAGE + "#" + form)
         WebDriverWait(driver, 30, poll_frequency=0.01).until(
             lambda d: d.execute_script("return document.body.dataset.ready") == "true")

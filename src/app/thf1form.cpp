@@ -123,12 +123,10 @@ Thf1_f::Thf1_f() {
 
     Gaswahl1 = MakeAction(this, "Gaswahl1", Q(kMenuGasChoice), Qt::CTRL | Qt::Key_G);
     blenda2 = MakeAction(this, "blenda2", Q(kMenuFillPlan), Qt::CTRL | Qt::Key_M);
-    Mixkorrektur1 =
-        MakeAction(this, "Mixkorrektur1", Q(kMenuCorrection), Qt::CTRL | Qt::Key_K);
+    Mixkorrektur1 = MakeAction(this, "Mixkorrektur1", Q(kMenuCorrection), Qt::CTRL | Qt::Key_K);
     // Ctrl+T: no entry field uses it (unlike A, C, V, X, Z, Y, and K and U on X11).
     Mixpruefung1 = MakeAction(this, "Mixpruefung1", Q(kMenuMixCheck), Qt::CTRL | Qt::Key_T);
-    Beenden1 =
-        MakeAction(this, "Beenden1", Q(kMenuClose), Qt::CTRL | Qt::Key_B);
+    Beenden1 = MakeAction(this, "Beenden1", Q(kMenuClose), Qt::CTRL | Qt::Key_B);
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
     for (QAction* action : menuActions())

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+// The bodies of the EM_JS functions are JavaScript, which clang-format would break.
+// clang-format off
 // The decimal separator of a POSIX locale name ("de_DE.UTF-8"), from node's locale data, as
 // Qt finds it: "C", "POSIX", an unknown or malformed name give the point.
 EM_JS(int, marivo_locale_separator, (const char* name), {
@@ -68,6 +70,8 @@ EM_JS(int, marivo_host_arguments, (char** out), {
         return -1;
     }
 });
+
+// clang-format on
 
 namespace marivo::cli {
 

@@ -14,9 +14,9 @@ struct MainWindowTexts {
 };
 
 inline constexpr const char* kProgramCaption = "MARIVO";
-inline constexpr const char* kProgramTitle = "Marivo"; // Label1
+inline constexpr const char* kProgramTitle = "Marivo";                              // Label1
 inline constexpr const char* kProgramVersionLine = "Version 1.2        27.08.1997"; // Label7
-inline constexpr const char* kProgramCopyright = "© 2026";                        // Label8
+inline constexpr const char* kProgramCopyright = "© 2026";                          // Label8
 inline constexpr const char* kLanguageGroup = "Sprache / language :";
 inline constexpr const char* kLanguageGroupName = "Sprache / language";
 inline constexpr const char* kGermanChoice = "Deutsch / German";

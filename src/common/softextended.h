@@ -13,6 +13,16 @@
 
 namespace marivo {
 
+// std::bit_cast where the C++ library has it; emscripten's libc++ lacks it, its clang has the
+// builtin that libraries implement it with.
+template <class To, class From> constexpr To BitCast(const From& from) noexcept {
+#if defined(__cpp_lib_bit_cast)
+    return std::bit_cast<To>(from);
+#else
+    return __builtin_bit_cast(To, from);
+#endif
+}
+
 namespace soft {
 
 __extension__ typedef unsigned __int128 UInt128;
@@ -345,7 +355,7 @@ private:
     }
 
     static constexpr SoftExtended FromDouble(double d) {
-        const auto bits = std::bit_cast<std::uint64_t>(d);
+        const auto bits = BitCast<std::uint64_t>(d);
         const bool negative = (bits >> 63) != 0;
         const int biased = static_cast<int>((bits >> 52) & 0x7FF);
         const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -513,11 +523,11 @@ constexpr SoftExtended::operator double() const {
     const bool negative = SignBit(*this);
     const std::uint64_t sign = negative ? std::uint64_t{1} << 63 : 0;
     if (IsNan(*this))
-        return std::bit_cast<double>(sign | 0x7FF8000000000000u | ((sig_ << 1) >> 12));
+        return BitCast<double>(sign | 0x7FF8000000000000u | ((sig_ << 1) >> 12));
     if (IsInf(*this))
-        return std::bit_cast<double>(sign | 0x7FF0000000000000u);
+        return BitCast<double>(sign | 0x7FF0000000000000u);
     if (IsZero())
-        return std::bit_cast<double>(sign);
+        return BitCast<double>(sign);
     std::uint64_t m = sig_;
     const int lz = std::countl_zero(m);
     m <<= lz;
@@ -546,9 +556,9 @@ constexpr SoftExtended::operator double() const {
     if (subnormal && (kept & kHidden) != 0)
         biased = 1;
     if (biased >= 0x7FF)
-        return std::bit_cast<double>(sign | 0x7FF0000000000000u);
-    return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(biased) << 52) |
-                                 (kept & (kHidden - 1)));
+        return BitCast<double>(sign | 0x7FF0000000000000u);
+    return BitCast<double>(sign | (static_cast<std::uint64_t>(biased) << 52) |
+                           (kept & (kHidden - 1)));
 }
 
 constexpr SoftExtended::operator std::int64_t() const {

@@ -8,14 +8,14 @@ namespace marivo {
 
 // The fixed texts of a mix-correction window in one twin, set by its activation.
 struct CorrectionWindowTexts {
-    std::string_view Label2; // subtitle
-    std::string_view Label3; // nitrox component
-    std::string_view Label4; // fill pressure
-    std::string_view Label5; // measured
-    std::string_view Label6; // desired
-    std::string_view Label7; // reduction
-    std::string_view Label8; // resulting pressure
-    std::string_view Label9; // topping gas
+    std::string_view Label2;  // subtitle
+    std::string_view Label3;  // nitrox component
+    std::string_view Label4;  // fill pressure
+    std::string_view Label5;  // measured
+    std::string_view Label6;  // desired
+    std::string_view Label7;  // reduction
+    std::string_view Label8;  // resulting pressure
+    std::string_view Label9;  // topping gas
     std::string_view Label10; // result heading
     std::string_view RadioButton1;
     std::string_view RadioButton2;

@@ -97,9 +97,11 @@ Tkr1Form::Tkr1Form(Twin twin)
 
     // The buttons speak their own texts; the mode buttons' texts have runs of blanks.
     SetAccessibleTexts({
-        {RadioButton1, {kCorrectionGermanTexts.RadioButton1.data()},
+        {RadioButton1,
+         {kCorrectionGermanTexts.RadioButton1.data()},
          {kCorrectionEnglishTexts.RadioButton1.data()}},
-        {RadioButton2, {kCorrectionGermanTexts.RadioButton2.data()},
+        {RadioButton2,
+         {kCorrectionGermanTexts.RadioButton2.data()},
          {kCorrectionEnglishTexts.RadioButton2.data()}},
         {Edit1,
          {"%O2 in der Nitrox Mischkomponente", "21%: Luft"},

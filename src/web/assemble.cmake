@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25) # @NAME@ in the texts below stays literal
 # Puts the page together: the module (wasm inside) and the script and styles inline, as
 # marivo.html; the same page as site/index.html with its manifest, icons and service worker.
 file(READ ${MODULE} module)

@@ -109,8 +109,8 @@ val GasChoice(const val& entries, Twin twin, DecimalSeparator sep) {
     if (out.failure)
         return Reply(out, textOf);
     // The density line follows a Calculate that succeeded, as in the window.
-    CalcOutcome<DensityAtDepth> density = CalculateDensityAtDepth(
-        texts, out.shown, Text(entries, kGasTemperatureField), twin, sep);
+    CalcOutcome<DensityAtDepth> density =
+        CalculateDensityAtDepth(texts, out.shown, Text(entries, kGasTemperatureField), twin, sep);
     CalcOutcome<DensityAtDepth> both = density;
     both.shown = out.shown;
     both.shown.insert(both.shown.end(), density.shown.begin(), density.shown.end());
@@ -118,20 +118,24 @@ val GasChoice(const val& entries, Twin twin, DecimalSeparator sep) {
     val r = Reply(both, textOf);
     const gas::DensityLevel level =
         density.values ? density.values->Level : gas::DensityLevel::Normal;
-    r.set("densityLevel", std::string(level == gas::DensityLevel::AboveMaximum ? "maximum"
-                                      : level == gas::DensityLevel::AboveRecommended
-                                          ? "recommended"
-                                          : "normal"));
+    r.set("densityLevel", std::string(level == gas::DensityLevel::AboveMaximum       ? "maximum"
+                                      : level == gas::DensityLevel::AboveRecommended ? "recommended"
+                                                                                     : "normal"));
     return r;
 }
 
 val FillPlan(const val& entries, Twin twin, DecimalSeparator sep) {
     FillPlanTexts texts;
-    for (auto [field, name] : {std::pair{&texts.Edit1, "Edit1"}, {&texts.Edit2, "Edit2"},
-                               {&texts.Edit3, "Edit3"},           {&texts.Edit10, "Edit10"},
-                               {&texts.Edit4, "Edit4"},           {&texts.Edit5, "Edit5"},
-                               {&texts.Edit6, "Edit6"},           {&texts.ComboBox1, "ComboBox1"},
-                               {&texts.ComboBox4, "ComboBox4"},   {&texts.ComboBox3, "ComboBox3"}})
+    for (auto [field, name] : {std::pair{&texts.Edit1, "Edit1"},
+                               {&texts.Edit2, "Edit2"},
+                               {&texts.Edit3, "Edit3"},
+                               {&texts.Edit10, "Edit10"},
+                               {&texts.Edit4, "Edit4"},
+                               {&texts.Edit5, "Edit5"},
+                               {&texts.Edit6, "Edit6"},
+                               {&texts.ComboBox1, "ComboBox1"},
+                               {&texts.ComboBox4, "ComboBox4"},
+                               {&texts.ComboBox3, "ComboBox3"}})
         *field = Text(entries, name);
     texts.mode = Checked(entries, "RadioButton2") ? FillMode::Heliair : FillMode::NitroxTrimix;
     texts.CheckBox1 = Checked(entries, "CheckBox1");
@@ -262,10 +266,16 @@ val FillPlanSetup(Twin twin) {
     s.Label("Label35", gerg.Label35);
     s.Label("Label36", gerg.Label36);
     const FillPlanTexts d = FillPlanDefaults(twin);
-    for (auto [text, name] :
-         {std::pair{&d.Edit1, "Edit1"}, {&d.Edit2, "Edit2"}, {&d.Edit3, "Edit3"},
-          {&d.Edit10, "Edit10"}, {&d.Edit4, "Edit4"}, {&d.Edit5, "Edit5"}, {&d.Edit6, "Edit6"},
-          {&d.ComboBox1, "ComboBox1"}, {&d.ComboBox4, "ComboBox4"}, {&d.ComboBox3, "ComboBox3"}})
+    for (auto [text, name] : {std::pair{&d.Edit1, "Edit1"},
+                              {&d.Edit2, "Edit2"},
+                              {&d.Edit3, "Edit3"},
+                              {&d.Edit10, "Edit10"},
+                              {&d.Edit4, "Edit4"},
+                              {&d.Edit5, "Edit5"},
+                              {&d.Edit6, "Edit6"},
+                              {&d.ComboBox1, "ComboBox1"},
+                              {&d.ComboBox4, "ComboBox4"},
+                              {&d.ComboBox3, "ComboBox3"}})
         s.Value(name, *text);
     s.Value("Edit11", kFillPlanEdit11Initial);
     s.Value(kFillTemperatureField, kGergDefaultTemperature);
@@ -286,12 +296,18 @@ val CorrectionSetup(Twin twin) {
     const CorrectionWindowTexts& t = CorrectionWindowTextsOf(twin);
     s.Label("caption", kCorrectionTitle);
     s.Label("Label1", kCorrectionTitle);
-    for (auto [name, text] : {std::pair{"Label2", t.Label2}, {"Label3", t.Label3},
-                              {"Label4", t.Label4},          {"Label5", t.Label5},
-                              {"Label6", t.Label6},          {"Label7", t.Label7},
-                              {"Label8", t.Label8},          {"Label9", t.Label9},
-                              {"Label10", t.Label10},        {"RadioButton1", t.RadioButton1},
-                              {"RadioButton2", t.RadioButton2}, {"Button1", t.Button1},
+    for (auto [name, text] : {std::pair{"Label2", t.Label2},
+                              {"Label3", t.Label3},
+                              {"Label4", t.Label4},
+                              {"Label5", t.Label5},
+                              {"Label6", t.Label6},
+                              {"Label7", t.Label7},
+                              {"Label8", t.Label8},
+                              {"Label9", t.Label9},
+                              {"Label10", t.Label10},
+                              {"RadioButton1", t.RadioButton1},
+                              {"RadioButton2", t.RadioButton2},
+                              {"Button1", t.Button1},
                               {"Button2", t.Button2}})
         s.Label(name, text);
     s.Label("Label11", "bar");

@@ -143,27 +143,30 @@ TEST(GergFillPlan, FailuresInTheirOrder) {
         std::string message;
     };
     std::vector<Case> cases;
+    // The changes take the input by its type: clang 14 leaves a consteval literal in a generic
+    // lambda uncomputed.
     auto add = [&](const char* name, auto change, std::string message) {
         GergFillPlanInput in = Plan(18, 37, 45, 200, 21, 79, 0, 1);
         change(in);
         cases.push_back({name, in, message});
     };
     add(
-        "cold", [](auto& in) { in.FillTemperature = -20.01_x; }, temperature);
+        "cold", [](GergFillPlanInput& in) { in.FillTemperature = -20.01_x; }, temperature);
     add(
-        "hot", [](auto& in) { in.SettledTemperature = 60.01_x; }, temperature);
+        "hot", [](GergFillPlanInput& in) { in.SettledTemperature = 60.01_x; }, temperature);
     add(
         "temperature before nitrox",
-        [](auto& in) {
+        [](GergFillPlanInput& in) {
             in.FillTemperature = 61;
             in.NitroxO2 = 100;
         },
         temperature);
     add(
-        "pure oxygen nitrox", [](auto& in) { in.NitroxO2 = 100; }, "Gleitkommadivision durch Null");
+        "pure oxygen nitrox", [](GergFillPlanInput& in) { in.NitroxO2 = 100; },
+        "Gleitkommadivision durch Null");
     add(
         "pure oxygen nitrox without nitrogen",
-        [](auto& in) {
+        [](GergFillPlanInput& in) {
             in.NitroxO2 = 100;
             in.TargetO2 = 55;
             in.TargetN2 = 0;
@@ -172,19 +175,19 @@ TEST(GergFillPlan, FailuresInTheirOrder) {
         },
         "Ungültige Gleitkommaoperation");
     add(
-        "nitrox share", [](auto& in) { in.NitroxO2 = -1; }, shares);
+        "nitrox share", [](GergFillPlanInput& in) { in.NitroxO2 = -1; }, shares);
     add(
         "negative helium",
-        [](auto& in) {
+        [](GergFillPlanInput& in) {
             in.TargetO2 = 25;
             in.TargetN2 = 95.19_x;
             in.TargetHe = -20.19_x;
         },
         shares);
     add(
-        "fill pressure", [](auto& in) { in.FillPressure = 399; }, pressure);
+        "fill pressure", [](GergFillPlanInput& in) { in.FillPressure = 399; }, pressure);
     add(
-        "residual pressure", [](auto& in) { in.ResidualPressure = -1.1_x; }, pressure);
+        "residual pressure", [](GergFillPlanInput& in) { in.ResidualPressure = -1.1_x; }, pressure);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         try {

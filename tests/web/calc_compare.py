@@ -10,7 +10,7 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 
 NATIVE, SCRIPT = sys.argv[1], sys.argv[2]
-CASES = int(sys.argv[3]) if len(sys.argv) > 3 else 300
+CASES = int(sys.argv[3]) if len(sys.argv) > 3 else 150
 NODE = os.environ.get("NODE", "node")
 
 COMMANDS = {

@@ -107,6 +107,8 @@ class PageCase(unittest.TestCase):
             lambda d: condition(), message=what)
 
     def open(self, fragment=""):
+        # A new fragment alone would not load the page again.
+        self.driver.get("about:blank")
         self.driver.get("file://" + PAGE + ("#" + fragment if fragment else ""))
         self.until(lambda: self.driver.execute_script("return document.body.dataset.ready") == "true",
                    "page ready")
@@ -116,7 +118,7 @@ class PageCase(unittest.TestCase):
 
     def value(self, form, control):
         e = self.el(form, control)
-        return e.get_attribute("value") if e.tag_name == "input" else e.text
+        return e.get_attribute("value") if e.tag_name == "input" else e.get_attribute("textContent")
 
     def retype(self, form, control, text):
         e = self.el(form, control)
@@ -144,7 +146,8 @@ class PageCase(unittest.TestCase):
         return "stale" in self.driver.find_element(By.ID, form).get_attribute("class")
 
     def assertShown(self, form, reply):
-        for control, text in reply["shown"].items():
+        shown = dict(reply["shown"], **reply.get("extra", {}).get("shown", {}))
+        for control, text in shown.items():
             self.assertEqual(self.value(form, control), text, control)
         warnings = "\n".join(w["message"] for w in reply["warnings"])
         self.assertEqual(self.el(form, "WarnungL").get_attribute("textContent"), warnings)
@@ -157,6 +160,9 @@ class GermanPage(PageCase):
         self.open()
         main = self.driver.find_element(By.ID, "Thf1_f")
         self.assertIn("Atemgasgemischen", main.text)
+        # One file: nothing was loaded besides it.
+        self.assertEqual(self.driver.execute_script(
+            "return performance.getEntriesByType('resource').map(e => e.name)"), [])
         self.driver.find_element(By.ID, "Gaswahl1").click()
         self.until(lambda: self.driver.find_elements(By.ID, "Tgw1_f"), "gas choice from the menu")
         self.open("Tfp1e_f")  # the fragment opens that window, English whatever the browser
@@ -176,7 +182,7 @@ class GermanPage(PageCase):
         self.assertEqual(self.colour(form, "Dichte_L"), RED)
         self.assertGreater(count_pixels(self.el(form, "Dichte_L").screenshot_as_png, RED), 50)
         # Edited: out of date, grey, until the next Calculate.
-        self.retype(form, "T_max_edit", "30")
+        self.retype(form, "T_max_edit", "35")
         self.assertTrue(self.stale(form))
         self.assertEqual(self.colour(form, "endO2_Edit"), GREY)
         self.assertEqual(self.count_red(form), 0)
@@ -185,11 +191,16 @@ class GermanPage(PageCase):
         self.retype(form, "Gastemp_Edit", "4")
         self.enter(form, "Gastemp_Edit")
         self.assertFalse(self.stale(form))
-        reply = calc("bestmix", "--lang", "de", "--sep", ",", "--max-depth", "30")
+        reply = calc("bestmix", "--lang", "de", "--sep", ",", "--max-depth", "35")
         self.assertShown(form, reply)
-        level = reply["shown"]["Dichte_L"]
-        expected = RED if "Maximum" in level else AMBER if "Empfehlung" in level or "empfohlen" in level else (0, 0, 0)
-        self.assertEqual(self.colour(form, "Dichte_L"), expected, level)
+        self.assertIn("empfohlenen Grenze", reply["extra"]["shown"]["Dichte_L"])
+        self.assertEqual(self.colour(form, "Dichte_L"), AMBER)
+        self.assertGreater(count_pixels(self.el(form, "Dichte_L").screenshot_as_png, AMBER, 30), 50)
+        # Below the recommended limit the line is black again.
+        self.retype(form, "T_max_edit", "30")
+        self.enter(form, "T_max_edit")
+        self.assertShown(form, calc("bestmix", "--lang", "de", "--sep", ",", "--max-depth", "30"))
+        self.assertEqual(self.colour(form, "Dichte_L"), (0, 0, 0))
 
     def count_red(self, form):
         return count_pixels(self.el(form, "Dichte_L").screenshot_as_png, RED, 20)
@@ -203,7 +214,7 @@ class GermanPage(PageCase):
         box = self.driver.find_element(By.ID, "ErrorBox")
         self.until(lambda: box.get_attribute("open") is not None, "error box")
         reply = calc("bestmix", "--lang", "de", "--sep", ",", "--bottom-time", "3x")
-        self.assertEqual(self.driver.find_element(By.ID, "ErrorBoxText").text, reply["error"]["message"])
+        self.assertEqual(self.driver.find_element(By.ID, "ErrorBoxText").get_attribute("textContent"), reply["error"]["message"])
         self.assertTrue(self.stale(form))
         self.driver.switch_to.active_element.send_keys(Keys.ENTER)  # OK has the focus
         self.until(lambda: box.get_attribute("open") is None, "error box closed")
@@ -339,6 +350,46 @@ class PhonePage(PageCase):
                            "no error box")
             problems = self.driver.execute_script(self.CHECK, form)
             self.assertEqual(problems, [], form)
+
+
+class HostedSite(PageCase):
+    """site/ served over HTTP: the manifest and icons load, the service worker keeps the page,
+    and with the server gone the page still opens and calculates."""
+
+    def test_installs_and_works_offline(self):
+        import http.server
+        import threading
+        site = os.path.join(os.path.dirname(PAGE), "site")
+        class Quiet(http.server.SimpleHTTPRequestHandler):
+            def log_message(self, *args):
+                pass
+        handler = lambda *a, **k: Quiet(*a, directory=site, **k)
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        url = f"http://127.0.0.1:{server.server_address[1]}/index.html#Tkr1_f"
+        try:
+            self.driver.get(url)
+            self.until(lambda: self.driver.execute_script("return document.body.dataset.ready") == "true",
+                       "page ready")
+            self.driver.execute_script("navigator.serviceWorker.ready.then(() => window.__swReady = true)")
+            self.until(lambda: self.driver.execute_script("return window.__swReady === true"),
+                       "service worker active, the page in its cache")
+            manifest = self.driver.execute_script(
+                "return fetch('manifest.webmanifest').then(r => r.json())")
+            self.assertEqual(manifest["name"], "Marivo")
+            for icon in manifest["icons"]:
+                status = self.driver.execute_script(
+                    "return fetch(arguments[0]).then(r => r.status)", icon["src"])
+                self.assertEqual(status, 200, icon["src"])
+        finally:
+            server.shutdown()
+            server.server_close()
+        self.driver.get("about:blank")
+        self.driver.get(url)
+        self.until(lambda: self.driver.execute_script("return document.body.dataset.ready") == "true",
+                   "page ready offline")
+        self.enter("Tkr1_f", "Edit1")
+        self.assertShown("Tkr1_f", calc("correction", "--lang", "de", "--sep", ","))
 
 
 if __name__ == "__main__":
