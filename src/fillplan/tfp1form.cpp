@@ -342,19 +342,7 @@ void Tfp1Form::Button1Click() {
 }
 
 void Tfp1Form::Button2Click() {
-    FillPlanTexts texts;
-    texts.Edit10 = Edit10->text().toStdString();
-    texts.Edit1 = Edit1->text().toStdString();
-    texts.Edit2 = Edit2->text().toStdString();
-    texts.Edit3 = Edit3->text().toStdString();
-    texts.Edit4 = Edit4->text().toStdString();
-    texts.Edit5 = Edit5->text().toStdString();
-    texts.Edit6 = Edit6->text().toStdString();
-    texts.ComboBox1 = ReadComboText(ComboBox1).toStdString();
-    texts.ComboBox4 = ReadComboText(ComboBox4).toStdString();
-    texts.ComboBox3 = ReadComboText(ComboBox3).toStdString();
-    texts.mode = RadioButton2->isChecked() ? FillMode::Heliair : FillMode::NitroxTrimix;
-    texts.CheckBox1 = CheckBox1->isChecked();
+    const FillPlanTexts texts = EnteredTexts();
     if (CheckBox2->isChecked())
         Show(CalculateGergFillPlan(texts, Edit15->text().toStdString(),
                                    Edit16->text().toStdString(), twin(), separator()));
