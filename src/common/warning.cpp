@@ -33,6 +33,12 @@ const char* WarningKindName(WarningKind kind) {
         return "BleedBeyondEmpty";
     case WarningKind::ToppingGasIsNitrox:
         return "ToppingGasIsNitrox";
+    case WarningKind::ToppingGasIsMeasured:
+        return "ToppingGasIsMeasured";
+    case WarningKind::HeliairShareReplaced:
+        return "HeliairShareReplaced";
+    case WarningKind::ReadingOutsideModel:
+        return "ReadingOutsideModel";
     }
     return "";
 }

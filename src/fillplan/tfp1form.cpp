@@ -156,6 +156,8 @@ Tfp1Form::Tfp1Form(Twin twin)
         temperature->setEnabled(false); // until the accurate plan is chosen
     }
     WarnungL = WarningLine("WarnungL", {24, 556, 480, 0});
+    HinweisL = Label("HinweisL", {24, 556, 480, 0}, DesignFont(Face::Arial, 13));
+    HinweisL->setWordWrap(true);
 
     // Design texts: the captions are placeholders until the first activation replaces them.
     for (QLabel* l : {label1, Label2, Label3, Label7, Label9, Label10, Label11, Label12, Label16,
@@ -247,6 +249,7 @@ Tfp1Form::Tfp1Form(Twin twin)
          {"settled temperature", "degrees Celsius"},
          Label36},
         {WarnungL, {"Warnungen"}, {"warnings"}},
+        {HinweisL, {"Hinweis zur genauen Rechnung"}, {"note on the accurate plan"}},
     });
 
     // The helium correction and the accurate plan exclude each other.
@@ -264,8 +267,8 @@ Tfp1Form::Tfp1Form(Twin twin)
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
     SetCalculateButton(Button2);
-    SetResultControls(
-        {Edit7, Edit8, Edit9, Edit11, Edit12, Edit13, Edit14, Label28, Label29, Label30, WarnungL});
+    SetResultControls({Edit7, Edit8, Edit9, Edit11, Edit12, Edit13, Edit14, Label28, Label29,
+                       Label30, WarnungL, HinweisL});
     // The mode handlers run only when a button becomes selected, not when it is clicked
     // while already selected.
     connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
@@ -312,6 +315,10 @@ void Tfp1Form::Button2Click() {
                                    Edit16->text().toStdString(), twin(), separator()));
     else
         Show(CalculateFillPlan(texts, twin(), separator()));
+    if (!CheckBox2->isChecked() && HinweisL->height() > 0) {
+        ShowLines(HinweisL, {});
+        WarnungL->move(24, 556);
+    }
 }
 
 template <class Outcome> void Tfp1Form::Show(const Outcome& out) {
@@ -325,6 +332,15 @@ template <class Outcome> void Tfp1Form::Show(const Outcome& out) {
         return w.control == "Label33" && !w.text.empty();
     });
     ShowCalculation(out.shown, out.failure, message);
+    // The note wraps within the schedule's width; the warnings follow below it.
+    QString note;
+    for (const ControlWrite& w : out.shown)
+        if (w.control == kAccurateNoteLine)
+            note = FromUtf8(w.text);
+    if (!out.failure) {
+        ShowLines(HinweisL, note.isEmpty() ? QStringList() : QStringList{note});
+        WarnungL->move(24, note.isEmpty() ? 556 : HinweisL->geometry().bottom() + 5);
+    }
 }
 
 void Tfp1Form::RadioButton1Click() {

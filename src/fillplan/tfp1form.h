@@ -34,6 +34,8 @@ public:
     QLabel *Label35, *Label36;
     QLineEdit *Edit15, *Edit16;
     QLabel* WarnungL;
+    // The accurate plan's line under the schedule; the warnings follow below it.
+    QLabel* HinweisL;
 
 private:
     void Button1Click();
