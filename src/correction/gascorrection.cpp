@@ -55,7 +55,7 @@ GasCorrectionResult ComputeGasCorrection(const GasCorrectionInput& in) {
         const bool lowering = in.MeasuredO2 > in.DesiredO2;
         result.ToppingGas = lowering ? loweringGas : raisingGas;
         const Real g = ToppingGasO2(in.Mode, lowering, a);
-        result.Reduction = ((d - m) * absolutePressure) / (g - m);
+        result.Reduction = ((d - m) * Real(absolutePressure)) / (g - m);
     }
     if (result.Reduction < 0)
         result.Reduction = -result.Reduction;
