@@ -89,6 +89,9 @@ std::string Plain(const std::vector<ControlWrite>& shown, const FillPlanTexts& t
     out += "\n" + TrimRight(t.Label32) + "\n";
     for (int i = 0; i < 3; ++i)
         out += PadLeft(amounts[i], width) + " " + kFillPlanBar + "  " + litres[i] + "\n";
+    // The accurate plan says at which temperature its readings hold.
+    if (const std::string note = Shown(shown, kAccurateNoteLine); !note.empty())
+        out += "\n" + note + "\n";
     return out;
 }
 

@@ -18,10 +18,15 @@ namespace marivo {
 class Real {
 public:
     constexpr Real() = default;
-    constexpr Real(Extended value) : v_(value) {}
+    // Only an Extended itself: a double would reach it through the long double's standard
+    // conversion and bypass the explicit constructor below.
+    template <class E>
+        requires std::same_as<E, Extended>
+    constexpr Real(E value) : v_(value) {}
     // Integers up to 64 bits and doubles are exact in the extended format.
     template <std::integral I> constexpr Real(I n) : v_(static_cast<Extended>(n)) {}
-    constexpr Real(double value) : v_(value) {}
+    // Explicit: `Real x = 0.1` would silently take the double's value, not the decimal's.
+    explicit constexpr Real(double value) : v_(value) {}
 
     constexpr Extended value() const { return v_; }
 

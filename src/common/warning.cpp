@@ -37,6 +37,12 @@ const char* WarningKindName(WarningKind kind) {
         return "MixWithoutOxygen";
     case WarningKind::PO2MaxBelowMin:
         return "PO2MaxBelowMin";
+    case WarningKind::ToppingGasIsMeasured:
+        return "ToppingGasIsMeasured";
+    case WarningKind::HeliairShareReplaced:
+        return "HeliairShareReplaced";
+    case WarningKind::ReadingOutsideModel:
+        return "ReadingOutsideModel";
     }
     return "";
 }

@@ -39,6 +39,15 @@ enum class WarningKind {
     MixWithoutOxygen,
     // The maximum pO2 entered lies below the minimum pO2.
     PO2MaxBelowMin,
+    // The topping gas has the measured content: topping up cannot change it; subject: the
+    // topping gas as named.
+    ToppingGasIsMeasured,
+    // Fill plan, Heliair: a share the user typed was replaced by the completion; subject: "O2",
+    // "N2" or "He".
+    HeliairShareReplaced,
+    // Accurate plan: a reading at the filling temperature outside the real-gas model; subject:
+    // "Residual", "O2", "He", "Nitrox" or "Air".
+    ReadingOutsideModel,
 };
 
 struct WarningNumber {

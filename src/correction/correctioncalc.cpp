@@ -11,6 +11,7 @@ CorrectionTexts CorrectionDefaults(Twin twin) {
 CalcOutcome<GasCorrectionResult> CalculateCorrection(const CorrectionTexts& texts, Twin,
                                                      DecimalSeparator sep, Additions additions) {
     CalcOutcome<GasCorrectionResult> out;
+    std::optional<GasCorrectionInput> read;
     out.Run([&](auto& o) {
         GasCorrectionInput in;
         in.NitroxO2 = o.Read("Edit1", texts.Edit1, sep);
@@ -18,6 +19,7 @@ CalcOutcome<GasCorrectionResult> CalculateCorrection(const CorrectionTexts& text
         in.MeasuredO2 = o.Read("Edit3", texts.Edit3, sep);
         in.DesiredO2 = o.Read("Edit4", texts.Edit4, sep);
         in.Mode = texts.mode;
+        read = in;
         const GasCorrectionResult r = ComputeGasCorrection(in);
         o.Write("Edit5", FormatOneDecimal(r.Reduction, sep));
         o.Write("Edit6", FormatOneDecimal(r.ResultingPressure, sep));
@@ -26,6 +28,9 @@ CalcOutcome<GasCorrectionResult> CalculateCorrection(const CorrectionTexts& text
         if (additions == Additions::On)
             o.warnings = GasCorrectionWarnings(in, r);
     });
+    // The division by zero is specified; the line says why it comes.
+    if (out.failure && read && additions == Additions::On)
+        out.warnings = GasCorrectionFailureWarnings(*read);
     return out;
 }
 

@@ -75,6 +75,7 @@ struct CorrectionWarningTexts {
     std::string_view toppingGasWrongSide; // {gas}, {measured}, {desired}
     std::string_view bleedBeyondEmpty;    // {reduction}, {fill}, {desired}, {gas}
     std::string_view toppingGasIsNitrox;  // {nitroxO2}
+    std::string_view toppingGasIsMeasured; // {gas}, {measured}
 };
 
 inline constexpr CorrectionWarningTexts kCorrectionGermanWarnings{
@@ -91,6 +92,8 @@ inline constexpr CorrectionWarningTexts kCorrectionGermanWarnings{
                         "erreichbar.",
     .toppingGasIsNitrox = "„Luft“ steht hier für die Nitroxmischkomponente mit {nitroxO2} % O2: "
                           "mit ihr auffüllen, nicht mit Luft.",
+    .toppingGasIsMeasured = "Auffüllen mit {gas} ändert ein Gemisch mit {measured} % O2 nicht: "
+                            "das Auffüllgas hat selbst {measured} % O2.",
 };
 
 inline constexpr CorrectionWarningTexts kCorrectionEnglishWarnings{
@@ -106,6 +109,8 @@ inline constexpr CorrectionWarningTexts kCorrectionEnglishWarnings{
                         "{fill} bar: {desired} % O2 cannot be reached with {gas}.",
     .toppingGasIsNitrox = "\"Luft\" here stands for the Nitrox mix component with {nitroxO2} % "
                           "O2: top up with it, not with air.",
+    .toppingGasIsMeasured = "Topping up with {gas} cannot change a mix of {measured} % O2: the "
+                            "topping gas has {measured} % O2 itself.",
 };
 
 constexpr const CorrectionWarningTexts& CorrectionWarningTextsOf(Twin twin) {

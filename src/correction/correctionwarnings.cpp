@@ -48,7 +48,10 @@ std::vector<Warning> GasCorrectionWarnings(const GasCorrectionInput& in,
     const Real towardTopping = g - m;
     if (towardDesired == 0) // contents too close for the fractions to differ: nothing to do
         return warnings;
-    const std::string gas = r.ToppingGas.str();
+    // The gas that tops up, named as the window names that gas: the nitrox component by its
+    // own share, even where Edit7 calls it "Luft" for a desired 21 %.
+    const bool nitroxTopsUp = (in.Mode == GasCorrectionMode::ModeNitrox) == lowering;
+    const std::string gas = nitroxTopsUp ? NitroxName(a).str() : r.ToppingGas.str();
     if ((towardDesired < 0) != (towardTopping < 0)) {
         warnings.push_back(
             {WarningKind::ToppingGasWrongSide,
@@ -66,11 +69,29 @@ std::vector<Warning> GasCorrectionWarnings(const GasCorrectionInput& in,
     }
     // Named "Luft" by the desired content, computed as the nitrox component: only where that
     // component's own name would not be "Luft" do the two differ.
-    const bool nitroxTopsUp = (in.Mode == GasCorrectionMode::ModeNitrox) == lowering;
     if (in.DesiredO2 == 21 && nitroxTopsUp && !NamedAir(a))
-        warnings.push_back(
-            {WarningKind::ToppingGasIsNitrox, gas, {{"nitroxO2", in.NitroxO2.value()}}});
+        warnings.push_back({WarningKind::ToppingGasIsNitrox,
+                            r.ToppingGas.str(),
+                            {{"nitroxO2", in.NitroxO2.value()}}});
     return warnings;
+}
+
+std::vector<Warning> GasCorrectionFailureWarnings(const GasCorrectionInput& in) {
+    if (in.MeasuredO2 == in.DesiredO2)
+        return {};
+    try {
+        const bool lowering = in.MeasuredO2 > in.DesiredO2;
+        const Real a = in.NitroxO2 / 100;
+        if (ToppingGasO2(in.Mode, lowering, a) - in.MeasuredO2 / 100 != 0)
+            return {};
+        const bool nitroxTopsUp = (in.Mode == GasCorrectionMode::ModeNitrox) == lowering;
+        const std::string gas = nitroxTopsUp                                 ? NitroxName(a).str()
+                                : in.Mode == GasCorrectionMode::ModeNitrox ? "Sauerstoff"
+                                                                           : "Helium";
+        return {{WarningKind::ToppingGasIsMeasured, gas, {{"measuredO2", in.MeasuredO2.value()}}}};
+    } catch (const CalcFailure&) {
+        return {};
+    }
 }
 
 std::string CorrectionWarningText(const Warning& w, Twin twin, DecimalSeparator sep) {
@@ -97,6 +118,9 @@ std::string CorrectionWarningText(const Warning& w, Twin twin, DecimalSeparator 
                        {"gas", w.subject}});
     case WarningKind::ToppingGasIsNitrox:
         return FillIn(t.toppingGasIsNitrox, {{"nitroxO2", entered("nitroxO2")}});
+    case WarningKind::ToppingGasIsMeasured:
+        return FillIn(t.toppingGasIsMeasured,
+                      {{"gas", w.subject}, {"measured", entered("measuredO2")}});
     default:
         return {};
     }

@@ -15,7 +15,8 @@ namespace marivo {
 //
 // Kinds and what they carry (subject; numbers):
 //   InputOutOfRange      "NitroxO2", "FillPressure", "MeasuredO2" or "DesiredO2"; value
-//   ToppingGasWrongSide  the topping gas as shown; measuredO2, desiredO2 (percent). The
+//   ToppingGasWrongSide  the topping gas as the window names that gas (the nitrox component
+//                        by its own share); measuredO2, desiredO2 (percent). The
 //                        reduction shown is the magnitude of a negative one: following it
 //                        moves the content away from the desired one.
 //   BleedBeyondEmpty     the topping gas; reduction, fillPressure (bar), desiredO2 (percent):
@@ -25,6 +26,11 @@ namespace marivo {
 //                        which does not round to 21.
 std::vector<Warning> GasCorrectionWarnings(const GasCorrectionInput& in,
                                            const GasCorrectionResult& r);
+
+// Beside the division by zero of a topping gas that has the measured content itself:
+//   ToppingGasIsMeasured  the topping gas as named; measuredO2 (percent)
+// Nothing for any other input. Never throws.
+std::vector<Warning> GasCorrectionFailureWarnings(const GasCorrectionInput& in);
 
 // The line a window of that twin shows for a mix-correction warning.
 std::string CorrectionWarningText(const Warning& w, Twin twin, DecimalSeparator sep);

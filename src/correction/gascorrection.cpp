@@ -6,8 +6,6 @@
 
 namespace marivo {
 
-namespace {
-
 using GasName = FixedString<11>;
 
 // "Nitrox" and the rounded percentage; a nitrox that rounds to 21 % is air. Beyond the 32-bit
@@ -20,8 +18,6 @@ GasName NitroxName(Real a) {
         name = "Luft";
     return name;
 }
-
-} // namespace
 
 GasCorrectionResult ComputeGasCorrection(const GasCorrectionInput& in) {
     const bool nitrox = in.Mode == GasCorrectionMode::ModeNitrox;
@@ -59,7 +55,7 @@ GasCorrectionResult ComputeGasCorrection(const GasCorrectionInput& in) {
         const bool lowering = in.MeasuredO2 > in.DesiredO2;
         result.ToppingGas = lowering ? loweringGas : raisingGas;
         const Real g = ToppingGasO2(in.Mode, lowering, a);
-        result.Reduction = ((d - m) * absolutePressure) / (g - m);
+        result.Reduction = ((d - m) * Real(absolutePressure)) / (g - m);
     }
     if (result.Reduction < 0)
         result.Reduction = -result.Reduction;

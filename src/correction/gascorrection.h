@@ -24,6 +24,10 @@ struct GasCorrectionResult {
     FixedString<11> ToppingGas;
 };
 
+// The name the window gives a nitrox component of O2 fraction a: "Nitrox" and the rounded
+// percentage, "Luft" where that is 21.
+FixedString<11> NitroxName(Real a);
+
 // The O2 fraction of the gas that tops up, from the mode and whether the content must go down
 // (`lowering`): the nitrox component (fraction a) or helium to lower it, oxygen or the nitrox
 // component to raise it.

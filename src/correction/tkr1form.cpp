@@ -147,7 +147,8 @@ void Tkr1Form::Button1Click() {
     texts.mode =
         RadioButton1->isChecked() ? GasCorrectionMode::ModeNitrox : GasCorrectionMode::ModeTrimix;
     const auto out = CalculateCorrection(texts, twin(), separator());
-    if (!out.failure)
+    // A failure leaves the last result's warnings, out of date, unless it brings its own.
+    if (!out.failure || !out.warnings.empty())
         ShowWarnings(WarnungL, out.warnings, [this](const Warning& w) {
             return CorrectionWarningText(w, twin(), separator());
         });

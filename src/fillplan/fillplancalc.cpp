@@ -150,6 +150,7 @@ CalcOutcome<FillPlanCalculation> CalculateFillPlan(const FillPlanTexts& texts, T
         o.Write("Label34", "");
 
         FillPlanInput in = ReadFillPlanEntries(o, texts, sep);
+        const FillPlanInput typed = in;
         FillPlanCalculation calc;
         calc.Heliair = CompleteHeliairEntries(in, o.shown, sep);
 
@@ -168,8 +169,11 @@ CalcOutcome<FillPlanCalculation> CalculateFillPlan(const FillPlanTexts& texts, T
 
         calc.Plan = r;
         o.values = calc;
-        if (additions == Additions::On)
-            o.warnings = FillPlanWarnings(in, r);
+        if (additions == Additions::On) {
+            o.warnings = HeliairReplacedWarnings(typed, in);
+            const std::vector<Warning> plan = FillPlanWarnings(in, r);
+            o.warnings.insert(o.warnings.end(), plan.begin(), plan.end());
+        }
     });
     return out;
 }

@@ -98,6 +98,14 @@ constexpr FillPlanWarningTexts kGermanWarnings{
     "ist) und neu berechnen.",
     "Dieses Zielgemisch lässt sich aus diesen Gasen nicht mischen, auch nicht nach Ablassen "
     "der Flasche.",
+    "Heliair: der eingegebene {gas}-Anteil {typed} % wurde durch {share} % ersetzt – bei "
+    "Heliair legt der erste eingegebene Anteil die beiden anderen fest.",
+    "Restgas",
+    "{gas}: der Druck von {reading} bar bei Fülltemperatur liegt außerhalb des Realgasmodells "
+    "(höchstens {high} bar Überdruck) – der Wert ist nicht verlässlich.",
+    "Genaue Rechnung: jeder Druck gilt bei {fill} °C (beim Füllen); das Manometer zeigt "
+    "anfangs {start} bar (die {rest} bar Restdruck bei {settled} °C, erwärmt auf {fill} °C); "
+    "auf {settled} °C abgekühlt zeigt die volle Flasche {pressure} bar.",
 };
 
 constexpr FillPlanWarningTexts kEnglishWarnings{
@@ -124,6 +132,14 @@ constexpr FillPlanWarningTexts kEnglishWarnings{
     "Remedy: bleed the tank down to a rest pressure of {bleedTo} bar (the residual gas stays "
     "as it is) and calculate again.",
     "This final mix cannot be blended from these gases, not even after bleeding the tank down.",
+    "Heliair: the {gas} share typed ({typed} %) was replaced by {share} % – in Heliair the "
+    "first share given fixes the other two.",
+    "residual gas",
+    "{gas}: the reading of {reading} bar at the filling temperature lies outside the real-gas "
+    "model (at most {high} bar gauge) – the figure cannot be relied on.",
+    "Accurate plan: every reading is at {fill} °C (while filling); the gauge starts at {start} "
+    "bar (the rest pressure of {rest} bar at {settled} °C, warmed to {fill} °C); cooled to "
+    "{settled} °C the full tank shows {pressure} bar.",
 };
 
 constexpr FillPlanErrorTexts kGermanErrors{

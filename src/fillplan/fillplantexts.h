@@ -78,6 +78,12 @@ struct FillPlanWarningTexts {
     const char* negativeStep;  // {gas}, {rise}
     const char* bleedDown;     // {bleedTo}
     const char* cannotBlend;
+    const char* heliairReplaced;     // {gas}, {typed}, {share}
+    const char* Residual;            // the residual gas, as a reading names it
+    const char* readingOutsideModel; // {gas}, {reading}, {high}
+    // The accurate plan's line under the schedule: {fill}, {settled} (°C), {rest}, {start},
+    // {pressure} (bar).
+    const char* accurateNote;
 };
 
 const FillPlanWarningTexts& FillPlanWarningTextsOf(Twin twin);

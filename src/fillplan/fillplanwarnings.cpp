@@ -157,6 +157,8 @@ const char* GasName(const FillPlanWarningTexts& t, std::string_view gas) {
         return t.He;
     if (gas == "Air")
         return t.Air;
+    if (gas == "Residual")
+        return t.Residual;
     return t.Nitrox;
 }
 
@@ -168,6 +170,27 @@ BleedDownPressure FindBleedDown(const FillPlanInput& in) {
     } catch (const CalcFailure&) {
         return {};
     }
+}
+
+std::vector<Warning> HeliairReplacedWarnings(const FillPlanInput& typed,
+                                             const FillPlanInput& completed) {
+    std::vector<Warning> warnings;
+    if (completed.Mode != FillMode::Heliair)
+        return warnings;
+    const std::pair<const char*, Real FillPlanInput::*> shares[] = {
+        {"O2", &FillPlanInput::TargetO2},
+        {"N2", &FillPlanInput::TargetN2},
+        {"He", &FillPlanInput::TargetHe}};
+    for (const auto& [gas, share] : shares) {
+        const Real was = typed.*share;
+        const Real is = completed.*share;
+        // A share left empty or 0 is one the completion is asked to fill in.
+        if (was != 0 && FormatOneDecimal(was, U'.') != FormatOneDecimal(is, U'.'))
+            warnings.push_back({WarningKind::HeliairShareReplaced,
+                                gas,
+                                {{"typed", was.value()}, {"share", is.value()}}});
+    }
+    return warnings;
 }
 
 std::vector<Warning> FillPlanWarnings(const FillPlanInput& in, const FillPlanResult& r) {
@@ -241,6 +264,14 @@ std::string FillPlanWarningText(const Warning& w, Twin twin, DecimalSeparator se
                                                sep)}});
     case WarningKind::CannotBlend:
         return t.cannotBlend;
+    case WarningKind::HeliairShareReplaced:
+        return FillIn(t.heliairReplaced, {{"gas", GasName(t, w.subject)},
+                                          {"typed", FormatEntered(w.Number("typed"), sep)},
+                                          {"share", oneDecimal("share")}});
+    case WarningKind::ReadingOutsideModel:
+        return FillIn(t.readingOutsideModel, {{"gas", GasName(t, w.subject)},
+                                              {"reading", oneDecimal("reading")},
+                                              {"high", oneDecimal("high")}});
     default:
         return {};
     }

@@ -26,6 +26,13 @@ struct BleedDownPressure {
 // Never throws: where the arithmetic faults, nothing is reachable.
 BleedDownPressure FindBleedDown(const FillPlanInput& in);
 
+// In the Heliair mode, a warning for each target share the user typed (not empty, not 0) that
+// the completion replaced, as shown with one decimal: `typed` holds the entries as read,
+// `completed` the plan's target.
+//   HeliairShareReplaced  "O2", "N2" or "He"; typed, share (percent)
+std::vector<Warning> HeliairReplacedWarnings(const FillPlanInput& typed,
+                                             const FillPlanInput& completed);
+
 // The warnings beside a computed plan, in the order a window shows them: entries outside
 // their range (in reading order), a Heliair target that is no air and helium, then negative
 // steps in fill order and the remedy. `in` holds the target the plan was computed for (the

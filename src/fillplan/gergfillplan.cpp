@@ -62,15 +62,15 @@ FillPlanResult ForDisplay(const GergFillPlanResult& g) {
     FillPlanResult r;
     r.TargetOk = g.TargetOk;
     r.ResidualOk = g.ResidualOk;
-    r.O2Add = g.O2Add;
-    r.HeliumAdd = g.HeliumAdd;
-    r.NitroxAdd = g.NitroxAdd;
-    r.O2FillTo = g.O2FillTo;
-    r.HeliumFillTo = g.HeliumFillTo;
-    r.NitroxFillTo = g.NitroxFillTo;
-    r.O2Litres = g.O2Litres;
-    r.HeliumLitres = g.HeliumLitres;
-    r.NitroxLitres = g.NitroxLitres;
+    r.O2Add = Real(g.O2Add);
+    r.HeliumAdd = Real(g.HeliumAdd);
+    r.NitroxAdd = Real(g.NitroxAdd);
+    r.O2FillTo = Real(g.O2FillTo);
+    r.HeliumFillTo = Real(g.HeliumFillTo);
+    r.NitroxFillTo = Real(g.NitroxFillTo);
+    r.O2Litres = Real(g.O2Litres);
+    r.HeliumLitres = Real(g.HeliumLitres);
+    r.NitroxLitres = Real(g.NitroxLitres);
     r.NitroxIsAir = g.NitroxIsAir;
     r.NitroxO2 = g.NitroxO2;
     return r;
@@ -165,6 +165,20 @@ std::vector<Warning> GergFillPlanWarnings(const FillPlanInput& entries, const Ge
             negative = true;
         }
     };
+    // A warm reading can leave the engine's pressure range without its computation failing.
+    const double high = std::floor((gas::kMaxPressure - gas::kStandardAtmosphere) * 10) / 10;
+    const std::pair<const char*, double> readings[] = {
+        {"Residual", r.ResidualReading},
+        {"O2", r.O2FillTo},
+        {"He", r.HeliumFillTo},
+        {r.NitroxIsAir ? "Air" : "Nitrox", r.NitroxFillTo}};
+    for (const auto& [gas, reading] : readings) {
+        const double absolute = reading + gas::kStandardAtmosphere;
+        if (!(absolute >= 0 && absolute <= gas::kMaxPressure))
+            warnings.push_back({WarningKind::ReadingOutsideModel,
+                                gas,
+                                {{"reading", Extended(reading)}, {"high", Extended(high)}}});
+    }
     step("O2", r.O2Add);
     step("He", r.HeliumAdd);
     step(r.NitroxIsAir ? "Air" : "Nitrox", r.NitroxAdd);
@@ -281,8 +295,10 @@ CalcOutcome<GergFillPlanCalculation> CalculateGergFillPlan(const FillPlanTexts& 
     out.Run([&](auto& o) {
         o.Write("Label33", "");
         o.Write("Label34", "");
+        o.Write(kAccurateNoteLine, "");
 
         FillPlanInput entries = ReadFillPlanEntries(o, texts, sep);
+        const FillPlanInput typed = entries;
         GergFillPlanInput in;
         in.FillTemperature = o.Read(kFillTemperatureField, fillTemperature, sep);
         in.SettledTemperature = o.Read(kSettledTemperatureField, settledTemperature, sep);
@@ -314,13 +330,24 @@ CalcOutcome<GergFillPlanCalculation> CalculateGergFillPlan(const FillPlanTexts& 
             }
         }();
 
-        if (r.TargetOk && r.ResidualOk)
+        if (r.TargetOk && r.ResidualOk) {
             WriteFillPlanSchedule(ForDisplay(r), twin, sep, o.shown);
+            const FillPlanWarningTexts& words = FillPlanWarningTextsOf(twin);
+            o.Write(kAccurateNoteLine,
+                    FillIn(words.accurateNote,
+                           {{"fill", FormatEntered(in.FillTemperature, sep)},
+                            {"settled", FormatEntered(in.SettledTemperature, sep)},
+                            {"rest", FormatEntered(in.ResidualPressure, sep)},
+                            {"start", FormatOneDecimal(Real(r.ResidualReading), sep)},
+                            {"pressure", FormatEntered(in.FillPressure, sep)}}));
+        }
         WriteCompositionMessage(r.TargetOk, r.ResidualOk, twin, o.shown);
 
         calc.Plan = r;
         o.values = calc;
-        o.warnings = GergFillPlanWarnings(entries, in, r);
+        o.warnings = HeliairReplacedWarnings(typed, entries);
+        const std::vector<Warning> plan = GergFillPlanWarnings(entries, in, r);
+        o.warnings.insert(o.warnings.end(), plan.begin(), plan.end());
     });
     // Beside an entry the model cannot take, the entries' own warnings say more where they can
     // (a Heliair target above 20,8 % O2 is no air and helium).

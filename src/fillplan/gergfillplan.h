@@ -42,6 +42,8 @@ inline constexpr const char* kGergDefaultTemperature = "20";
 // The names of the window's two temperature fields, which a failure of theirs names.
 inline constexpr const char* kFillTemperatureField = "Edit15";
 inline constexpr const char* kSettledTemperatureField = "Edit16";
+// The line under the schedule that says at which temperature its readings hold.
+inline constexpr const char* kAccurateNoteLine = "HinweisL";
 
 // The captions of the window's choice of the accurate plan (CheckBox2) and of its two
 // temperature fields (Label35, Label36).
@@ -104,7 +106,8 @@ GergFillPlanResult ComputeGergFillPlan(const GergFillPlanInput& in);
 // The same warnings as beside the classic plan (FillPlanWarnings), judged on the accurate
 // plan: `entries` holds the fields as read (the completed target in the Heliair mode). The
 // bleed-down pressure is found by bisection on the accurate plan itself, as its rises are not
-// linear in the residual pressure. Never throws.
+// linear in the residual pressure. A reading at the filling temperature outside the engine's
+// 0..400 bar absolute gets ReadingOutsideModel (reading, high: bar gauge). Never throws.
 std::vector<Warning> GergFillPlanWarnings(const FillPlanInput& entries, const GergFillPlanInput& in,
                                           const GergFillPlanResult& r);
 
@@ -120,7 +123,9 @@ struct GergFillPlanCalculation {
 // differences: the two temperature texts (°C) are read after the combo boxes, fill temperature
 // first (a NumberError names kFillTemperatureField or kSettledTemperatureField); a temperature
 // outside -20..60 °C then fails with OutOfRange, naming its field as well, before anything but
-// Label33 and Label34 is written; the numbers are the GERG-2008 plan's. Every OutOfRange names
+// Label33 and Label34 is written; the numbers are the GERG-2008 plan's; after the schedule,
+// kAccurateNoteLine says where the gauge starts, that every reading holds at the filling
+// temperature and what the cylinder settles to (emptied first, like Label33). Every OutOfRange names
 // the entry at fault and its limit in the user's terms, in the window's language (a share,
 // the nitrox component, a pressure in bar gauge), and comes with the warnings the entries
 // themselves give (FillPlanWarnings). texts.CheckBox1 is not read: the window keeps the two

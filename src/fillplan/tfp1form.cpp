@@ -168,6 +168,8 @@ Tfp1Form::Tfp1Form(Twin twin)
     Analyse_L = Label("Analyse_L", {{24, kLinesTop}, QSize(0, 16)}, DesignFont(Face::Arial, 13, Bold));
     SetLabelText(Analyse_L, QString());
     WarnungL = WarningLine("WarnungL", {24, kLinesTop, kLinesWidth, 0});
+    HinweisL = Label("HinweisL", {24, kLinesTop, kLinesWidth, 0}, DesignFont(Face::Arial, 13));
+    HinweisL->setWordWrap(true);
     // In the free corner right of the title.
     Mix_Button = Button("Mix_Button", {600, 16, 177, 25});
     Mix_Button->setText(de ? QStringLiteral("Zielgemisch prüfen")
@@ -282,6 +284,7 @@ Tfp1Form::Tfp1Form(Twin twin)
          {"settled temperature", "degrees Celsius"},
          Label36},
         {WarnungL, {"Warnungen"}, {"warnings"}},
+        {HinweisL, {"Hinweis zur genauen Rechnung"}, {"note on the accurate plan"}},
     });
 
     // The helium correction and the accurate plan exclude each other.
@@ -299,9 +302,8 @@ Tfp1Form::Tfp1Form(Twin twin)
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
     SetCalculateButton(Button2);
-    SetResultControls(
-        {Edit7, Edit8, Edit9, Edit11, Edit12, Edit13, Edit14, Label28, Label29, Label30, WarnungL});
-    SetResultControls({Analyse_L});
+    SetResultControls({Edit7, Edit8, Edit9, Edit11, Edit12, Edit13, Edit14, Label28, Label29,
+                       Label30, WarnungL, HinweisL, Analyse_L});
     // The mode handlers run only when a button becomes selected, not when it is clicked
     // while already selected.
     connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
@@ -315,15 +317,17 @@ Tfp1Form::Tfp1Form(Twin twin)
 }
 
 void Tfp1Form::ArrangeLines() {
-    // The analyser line, the composition message, then the warnings below them. Writing a
-    // label's text sizes it to the text; the message keeps its width and wraps.
-    const bool analysed = !Analyse_L->text().isEmpty();
-    Label33->move(Label33->x(),
-                  analysed ? Analyse_L->y() + Analyse_L->height() + 6 : kLinesTop);
+    // Under the schedule, one below the other: the analyser line, the accurate plan's note,
+    // the composition message, the warnings. Writing a label's text sizes it to the text; the
+    // message keeps its width and wraps.
     Label33->resize(kLinesWidth, Label33->height());
     ShowLines(Label33, Label33->text().isEmpty() ? QStringList() : QStringList{Label33->text()});
-    const int gap = Label33->height() > 0 ? 4 : 0;
-    WarnungL->move(WarnungL->x(), Label33->y() + Label33->height() + gap);
+    int top = kLinesTop;
+    for (QLabel* line : {Analyse_L, HinweisL, Label33, WarnungL}) {
+        line->move(line->x(), top);
+        if (!line->text().isEmpty() && line->height() > 0)
+            top += line->height() + 5;
+    }
 }
 
 void Tfp1Form::FormActivate() {
@@ -348,6 +352,10 @@ void Tfp1Form::Button2Click() {
                                    Edit16->text().toStdString(), twin(), separator()));
     else
         Show(CalculateFillPlan(texts, twin(), separator()));
+    if (!CheckBox2->isChecked() && HinweisL->height() > 0) {
+        ShowLines(HinweisL, {});
+        ArrangeLines();
+    }
 }
 
 template <class Outcome> void Tfp1Form::Show(const Outcome& out) {
@@ -363,6 +371,13 @@ template <class Outcome> void Tfp1Form::Show(const Outcome& out) {
     for (QPushButton* b : {Mix_Button, Blatt_Button, BlattPDF_Button})
         b->setVisible(!out.failure && !message);
     ShowCalculation(out.shown, out.failure, message);
+    // The note wraps within the schedule's width; ArrangeLines stacks it under the schedule.
+    QString note;
+    for (const ControlWrite& w : out.shown)
+        if (w.control == kAccurateNoteLine)
+            note = FromUtf8(w.text);
+    if (!out.failure)
+        ShowLines(HinweisL, note.isEmpty() ? QStringList() : QStringList{note});
     std::optional<GergTemperatureTexts> gerg;
     if (CheckBox2->isChecked())
         gerg = GergTemperatureTexts{Edit15->text().toStdString(), Edit16->text().toStdString()};

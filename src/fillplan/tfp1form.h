@@ -35,6 +35,8 @@ public:
     QLabel *Label35, *Label36;
     QLineEdit *Edit15, *Edit16;
     QLabel* WarnungL;
+    // The accurate plan's line under the schedule; the warnings follow below it.
+    QLabel* HinweisL;
     // Opens the mix check with the target mix; shown once a Calculate has given a plan.
     QPushButton* Mix_Button;
     // The fill sheet of the plan: printed, or saved as PDF; shown with Mix_Button.

@@ -272,7 +272,12 @@ GasState StateAt(double temperature, double molarDensity, const GasComposition& 
     CheckTemperature(temperature);
     if (!(molarDensity >= 0) || !std::isfinite(molarDensity))
         throw DensityOutOfRange();
-    return Isotherm(temperature, x).At(molarDensity);
+    // At absurd densities the terms overflow; such a state is none.
+    const GasState s = Isotherm(temperature, x).At(molarDensity);
+    if (!std::isfinite(s.Pressure) || !std::isfinite(s.Compressibility) ||
+        !std::isfinite(s.PressureSlope))
+        throw DensityOutOfRange();
+    return s;
 }
 
 double MolarDensity(double temperature, double pressure, const GasComposition& x) {

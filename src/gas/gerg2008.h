@@ -53,7 +53,8 @@ struct GasState {
 };
 
 // Pressure, Z and dp/drho from the equation of state; no iteration. Throws OutOfRange for a
-// temperature outside the range and for a negative or non-finite density; a density of 0
+// temperature outside the range, for a negative or non-finite density and for one so high
+// that the terms overflow (never a NaN); a density of 0
 // gives p = 0, Z = 1. No limit on the resulting pressure: readings of a warm cylinder may lie
 // above 400 bar.
 GasState StateAt(double temperature, double molarDensity, const GasComposition& x);

@@ -205,7 +205,11 @@ TEST(MarivoCalcFillPlan, GergPlanOfTheWorkedTrimix) {
                      "Fülldrücke und Füllmengen:\n"
                      "14,8 bar  O2    , entspricht 148 Liter\n"
                      "87,2 bar  He    , entspricht 803 Liter\n"
-                     "97,0 bar  Luft , entspricht 813 Liter\n");
+                     "97,0 bar  Luft , entspricht 813 Liter\n"
+                     "\n"
+                     "Genaue Rechnung: jeder Druck gilt bei 20 °C (beim Füllen); das Manometer "
+                     "zeigt anfangs 1,0 bar (die 1 bar Restdruck bei 20 °C, erwärmt auf 20 °C); "
+                     "auf 20 °C abgekühlt zeigt die volle Flasche 200 bar.\n");
 }
 
 // Entries, negative steps and the remedy are judged on the GERG-2008 plan.

@@ -50,7 +50,9 @@ TEST(MarivoCalc, Failures) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "{\"shown\": {}, \"values\": {}, \"extra\": {}, \"error\": {\"kind\": "
                      "\"FloatFault\", \"message\": \"Gleitkommadivision durch Null.\"}, "
-                     "\"warnings\": []}\n");
+                     "\"warnings\": [{\"kind\": \"ToppingGasIsMeasured\", \"message\": "
+                     "\"Auffüllen mit Luft ändert ein Gemisch mit 21 % O2 nicht: das Auffüllgas "
+                     "hat selbst 21 % O2.\", \"subject\": \"Luft\", \"measuredO2\": 21}]}\n");
 }
 
 TEST(MarivoCalc, PlainBestMixAsTheWindowShowsIt) {

@@ -266,13 +266,17 @@ TEST(JsonErrors, KindMessageAndField) {
         EXPECT_EQ(error["field"].toString().toStdString(), c.field) << c.args;
         EXPECT_EQ(error.size(), *c.field ? 3 : 2) << c.args;
         EXPECT_TRUE(reply.object["values"].toObject().isEmpty()) << c.args;
-        EXPECT_TRUE(reply.object["warnings"].toArray().isEmpty()) << c.args;
+        // A division by zero comes with the line that says why: the topping gas is the mix.
+        const bool why = std::string(c.kind) == "FloatFault";
+        EXPECT_EQ(reply.object["warnings"].toArray().size(), why ? 1 : 0) << c.args;
 
         r = Calc(c.args, "LC_ALL=de_DE.UTF-8", "2>/dev/null");
         EXPECT_EQ(r.status, 1) << c.args;
         EXPECT_EQ(r.out, "") << c.args;
         r = Calc(c.args, "LC_ALL=de_DE.UTF-8", "2>&1 >/dev/null");
-        EXPECT_EQ(r.out, std::string(c.message) + "\n") << c.args;
+        EXPECT_EQ(r.out.substr(0, r.out.find('\n') + 1), std::string(c.message) + "\n")
+            << c.args;
+        EXPECT_EQ(r.out.find("\nwarning: ") != std::string::npos, why) << c.args;
     }
 }
 

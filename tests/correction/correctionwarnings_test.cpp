@@ -81,13 +81,13 @@ INSTANTIATE_TEST_SUITE_P(
              {"This would need bleeding off 4020,0 bar, more than the tank's 200 bar: 30 % O2 "
               "cannot be reached with Nitrox32."}},
         // Desired 21 names the nitrox component "Luft": computed with 32 %, it lies on the
-        // wrong side of 25 %.
+        // wrong side of 25 %, and the line names it by its own share.
         Case{"DesiredAirWithNitrox32",
              {"32", "200", "25", "21", kNitrox},
              {"Edit5=114,9", "Edit6=85,1", "Edit7=Luft"},
-             {"Auffüllen mit Luft bringt den O2-Anteil nicht von 25 % auf 21 % – diese Korrektur "
+             {"Auffüllen mit Nitrox32 bringt den O2-Anteil nicht von 25 % auf 21 % – diese Korrektur "
               "lässt sich so nicht ausführen."},
-             {"Topping up with Luft cannot take the O2 content from 25 % to 21 % – this "
+             {"Topping up with Nitrox32 cannot take the O2 content from 25 % to 21 % – this "
               "correction cannot be carried out."}},
         Case{"BelowTheToppingGas",
              {"21", "200", "32", "20", kNitrox},
@@ -178,11 +178,22 @@ TEST(GasCorrectionWarnings, NumbersForScripts) {
                                         {{"reduction", out.values->Reduction.value()},
                                          {"fillPressure", 200},
                                          {"desiredO2", 20}}}));
-    // The fraction of the measured content equals the topping gas's: a failure, no warnings.
-    const auto failed =
-        CalculateCorrection({"21", "200", "21", "20", kNitrox}, Twin::English, U',');
+    // The fraction of the measured content equals the topping gas's: the specified failure,
+    // and a line that says why.
+    auto failed = CalculateCorrection({"21", "200", "21", "20", kNitrox}, Twin::English, U',');
     ASSERT_TRUE(failed.failure);
-    EXPECT_TRUE(failed.warnings.empty());
+    EXPECT_EQ(failed.failure->message, "Gleitkommadivision durch Null");
+    ASSERT_EQ(failed.warnings.size(), 1u);
+    EXPECT_EQ(failed.warnings[0],
+              (Warning{WarningKind::ToppingGasIsMeasured, "Luft", {{"measuredO2", 21}}}));
+    failed = CalculateCorrection({"32", "200", "32", "30", kNitrox}, Twin::German, U',');
+    ASSERT_EQ(failed.warnings.size(), 1u);
+    EXPECT_EQ(CorrectionWarningText(failed.warnings[0], Twin::German, U','),
+              "Auffüllen mit Nitrox32 ändert ein Gemisch mit 32 % O2 nicht: das Auffüllgas hat "
+              "selbst 32 % O2.");
+    // Other failures bring no line.
+    EXPECT_TRUE(CalculateCorrection({"21", "1e4933", "32", "30", kNitrox}, Twin::German, U',')
+                    .warnings.empty());
 }
 
 } // namespace

@@ -127,9 +127,9 @@ TEST(FindBleedDown, BoundIsTightOverRandomPlans) {
     const auto mix = [&](Real& o2, Real& n2, Real& he) {
         const double a = unit(random) * 100;
         const double b = unit(random) * (100 - a);
-        o2 = a;
-        n2 = b;
-        he = 100 - a - b;
+        o2 = Real(a);
+        n2 = Real(b);
+        he = Real(100 - a - b);
     };
     int bled = 0;
     int unreachable = 0;
@@ -137,9 +137,9 @@ TEST(FindBleedDown, BoundIsTightOverRandomPlans) {
         FillPlanInput in;
         mix(in.TargetO2, in.TargetN2, in.TargetHe);
         mix(in.ResidualO2, in.ResidualN2, in.ResidualHe);
-        in.NitroxO2 = unit(random) < 0.5 ? 20.8_x : 20 + unit(random) * 30;
-        in.FillPressure = unit(random) * 300;
-        in.ResidualPressure = unit(random) * 300;
+        in.NitroxO2 = unit(random) < 0.5 ? Real(20.8_x) : Real(20 + unit(random) * 30);
+        in.FillPressure = Real(unit(random) * 300);
+        in.ResidualPressure = Real(unit(random) * 300);
         in.CylinderVolume = 10;
         in.HeliumRealGas = unit(random) < 0.5;
         const BleedDownPressure b = FindBleedDown(in);

@@ -231,10 +231,13 @@ FillPlanTexts Trimix(Twin twin) {
 TEST(CalculateGergFillPlan, TheWindowsControlsAndFormats) {
     const auto de = CalculateGergFillPlan(Trimix(Twin::German), "20", "20", Twin::German, U',');
     EXPECT_EQ(Texts(de.shown),
-              (Lines{"Label33=", "Label34=", "Label28=O2    , entspricht 148 Liter",
+              (Lines{"Label33=", "Label34=", "HinweisL=", "Label28=O2    , entspricht 148 Liter",
                      "Label29=Luft , entspricht 813 Liter", "Label30=He    , entspricht 803 Liter",
                      "Edit11=20,8", "Edit12=14,8", "Edit13=97,0", "Edit14=87,2", "Edit7=15,8",
-                     "Edit9=103,0", "Edit8=200,0"}));
+                     "Edit9=103,0", "Edit8=200,0",
+                     "HinweisL=Genaue Rechnung: jeder Druck gilt bei 20 °C (beim Füllen); das "
+                     "Manometer zeigt anfangs 1,0 bar (die 1 bar Restdruck bei 20 °C, erwärmt auf "
+                     "20 °C); auf 20 °C abgekühlt zeigt die volle Flasche 200 bar."}));
     EXPECT_FALSE(de.values->Heliair);
 
     // Nitrox 32 as the top-up, filled warm, with the full stop.
@@ -242,10 +245,13 @@ TEST(CalculateGergFillPlan, TheWindowsControlsAndFormats) {
     t.Edit10 = "32.0";
     const auto en = CalculateGergFillPlan(t, "40.0", "20", Twin::English, U'.');
     EXPECT_EQ(Texts(en.shown),
-              (Lines{"Label33=", "Label34=", "Label28=O2    , that are 14 liters",
+              (Lines{"Label33=", "Label34=", "HinweisL=", "Label28=O2    , that are 14 liters",
                      "Label29=Nitrox, that are 947 liters", "Label30=He    , that are 803 liters",
                      "Edit11=32.0", "Edit12=1.5", "Edit13=121.5", "Edit14=91.0", "Edit7=2.6",
-                     "Edit9=93.6", "Edit8=215.1"}));
+                     "Edit9=93.6", "Edit8=215.1",
+                     "HinweisL=Accurate plan: every reading is at 40 °C (while filling); the gauge "
+                     "starts at 1.1 bar (the rest pressure of 1 bar at 20 °C, warmed to 40 °C); "
+                     "cooled to 20 °C the full tank shows 200 bar."}));
 
     // The helium correction's box does not reach this plan.
     t = Trimix(Twin::German);
@@ -262,10 +268,10 @@ TEST(CalculateGergFillPlan, HeliairCompletedAndWrittenBackAsToday) {
     t.Edit3 = "44";
     const auto out = CalculateGergFillPlan(t, "20", "20", Twin::German, U',');
     const Lines shown = Texts(out.shown);
-    ASSERT_EQ(shown.size(), 14u);
-    EXPECT_EQ(Lines(shown.begin(), shown.begin() + 4),
-              (Lines{"Label33=", "Label34=", "Edit2=44,4", "Edit1=11,6"}));
-    EXPECT_EQ(shown.back(), "Edit8=200,0");
+    ASSERT_EQ(shown.size(), 16u);
+    EXPECT_EQ(Lines(shown.begin(), shown.begin() + 5),
+              (Lines{"Label33=", "Label34=", "HinweisL=", "Edit2=44,4", "Edit1=11,6"}));
+    EXPECT_EQ(shown[shown.size() - 2], "Edit8=200,0");
     EXPECT_EQ(out.values->Heliair->Source, HeliairSource::FromHe);
 }
 
@@ -274,7 +280,7 @@ TEST(CalculateGergFillPlan, CompositionMessagesAsToday) {
     t.Edit3 = "46";
     auto out = CalculateGergFillPlan(t, "20", "20", Twin::English, U',');
     EXPECT_EQ(Texts(out.shown),
-              (Lines{"Label33=", "Label34=",
+              (Lines{"Label33=", "Label34=", "HinweisL=",
                      "Label33=Fehler bei der Zusammensetzung des Zielgemisches, Werte ergeben "
                      "addiert nicht 100% !"}));
     EXPECT_FALSE(out.failure);
@@ -316,7 +322,7 @@ TEST(CalculateGergFillPlan, TemperatureEntries) {
         EXPECT_EQ(out.failure->kind, c.kind);
         EXPECT_EQ(out.failure->message, c.message);
         EXPECT_EQ(out.failure->field, c.field);
-        EXPECT_EQ(Texts(out.shown), (Lines{"Label33=", "Label34="}));
+        EXPECT_EQ(Texts(out.shown), (Lines{"Label33=", "Label34=", "HinweisL="}));
         EXPECT_FALSE(out.values);
     }
 
@@ -398,7 +404,7 @@ TEST(CalculateGergFillPlan, PureOxygenNitroxFaultsAfterTheWriteBack) {
     const auto out = CalculateGergFillPlan(t, "20", "20", Twin::German, U',');
     ASSERT_TRUE(out.failure);
     EXPECT_EQ(out.failure->message, "Gleitkommadivision durch Null");
-    EXPECT_EQ(Texts(out.shown), (Lines{"Label33=", "Label34=", "Edit2=44,4", "Edit1=11,6"}));
+    EXPECT_EQ(Texts(out.shown), (Lines{"Label33=", "Label34=", "HinweisL=", "Edit2=44,4", "Edit1=11,6"}));
 }
 
 TEST(CalculateGergFillPlan, WarnsOfNegativeStepsWithTheBleedDownOfTheAccuratePlan) {
@@ -457,6 +463,33 @@ TEST(CalculateGergFillPlan, EntriesOutOfRangeAndLeanTargetsAsBesideTheClassicPla
     const auto lean = CalculateGergFillPlan(t, "20", "20", Twin::German, U',');
     ASSERT_FALSE(lean.warnings.empty());
     EXPECT_EQ(lean.warnings.back().kind, WarningKind::CannotBlend);
+}
+
+} // namespace
+} // namespace marivo
+
+namespace marivo {
+namespace {
+
+// A warm top-up can read beyond the engine's range while the settled cylinder lies within it:
+// the reading is shown, with a warning.
+TEST(CalculateGergFillPlan, ReadingOutsideTheModelIsWarned) {
+    FillPlanTexts t = FillPlanDefaults(Twin::English);
+    t.Edit1 = "21";
+    t.Edit2 = "35";
+    t.Edit3 = "44";
+    t.ComboBox1 = "398,98675";
+    t.ComboBox4 = "0";
+    const auto out = CalculateGergFillPlan(t, "60", "-20", Twin::English, U',');
+    ASSERT_FALSE(out.failure) << out.failure->message;
+    ASSERT_EQ(out.warnings.size(), 1u);
+    EXPECT_EQ(FillPlanWarningText(out.warnings[0], Twin::English, U','),
+              "air: the reading of 549,4 bar at the filling temperature lies outside the "
+              "real-gas model (at most 398,9 bar gauge) – the figure cannot be relied on.");
+    bool note = false;
+    for (const ControlWrite& w : out.shown)
+        note = note || (w.control == kAccurateNoteLine && !w.text.empty());
+    EXPECT_TRUE(note);
 }
 
 } // namespace

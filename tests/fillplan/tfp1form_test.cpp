@@ -119,6 +119,7 @@ private slots:
     void temperatureErrors_data();
     void temperatureErrors();
     void heliairBeyondAirWithTheAccuratePlan();
+    void accuratePlanExplainsItsReadings();
 };
 
 void FillPlanWindowTest::defaultsAfterCalculate_data() {
@@ -725,6 +726,42 @@ void FillPlanWindowTest::heliairBeyondAirWithTheAccuratePlan() {
     QCOMPARE(w->WarnungL->text(), why);
     QVERIFY(w->WarnungL->isVisible());
     QCOMPARE(FocusName(), QStringLiteral("Edit1"));
+}
+
+// The accurate plan's readings hold while the gas is warm: a line under the schedule says so,
+// with where the gauge starts and what the full cylinder settles to; the warnings follow below
+// it. The classic plan has no such line.
+void FillPlanWindowTest::accuratePlanExplainsItsReadings() {
+    ProgramFixture f;
+    Tfp1Form* w = Open(f, Twin::English);
+    QVERIFY(w);
+    Tick(w->CheckBox2, true);
+    for (const auto& [field, text] : {std::pair{"Edit1", "10"}, std::pair{"Edit2", "20"},
+                                      std::pair{"Edit3", "70"}, std::pair{"ComboBox1", "230"},
+                                      std::pair{"Edit4", "15"}, std::pair{"Edit5", "35"},
+                                      std::pair{"Edit6", "50"}, std::pair{"ComboBox4", "40"},
+                                      std::pair{"Edit15", "35"}, std::pair{"Edit16", "22"}})
+        Set(w, field, text);
+    Press(w->Button2);
+    QCOMPARE(f.boxes, QStringList());
+    QCOMPARE(Get(w, "Edit7"), QStringLiteral("49,7"));
+    QCOMPARE(w->HinweisL->text(),
+             QStringLiteral("Accurate plan: every reading is at 35 °C (while filling); the gauge "
+                            "starts at 41,8 bar (the rest pressure of 40 bar at 22 °C, warmed to "
+                            "35 °C); cooled to 22 °C the full tank shows 230 bar."));
+    QVERIFY(w->HinweisL->isVisible());
+    QVERIFY(w->HinweisL->height() > 0);
+    // Below the schedule's frame, and clear of the temperature fields beside it.
+    QVERIFY(w->HinweisL->geometry().top() > w->Bevel3->geometry().bottom());
+    for (QWidget* other : {static_cast<QWidget*>(w->Edit15), static_cast<QWidget*>(w->Edit16),
+                           static_cast<QWidget*>(w->Label35), static_cast<QWidget*>(w->WarnungL)})
+        QVERIFY2(!w->HinweisL->geometry().intersects(other->geometry()),
+                 qPrintable(other->objectName()));
+
+    Tick(w->CheckBox2, false);
+    Press(w->Button2);
+    QCOMPARE(w->HinweisL->text(), QString());
+    QCOMPARE(w->HinweisL->height(), 0);
 }
 
 int main(int argc, char** argv) {

@@ -149,6 +149,11 @@ TEST(Gerg2008, OutsideTheRangeIsAFailure) {
     }
     EXPECT_EQ(message([&] { StateAt(k20C, -1, air); }), "Dichte außerhalb des Modellbereichs");
     EXPECT_EQ(message([&] { StateAt(k20C, nan, air); }), "Dichte außerhalb des Modellbereichs");
+    // Absurd densities overflow the terms: a failure, never a NaN.
+    for (double density : {1e100, 1e300, std::numeric_limits<double>::max()})
+        EXPECT_EQ(message([&] { StateAt(k20C, density, air); }),
+                  "Dichte außerhalb des Modellbereichs")
+            << density;
     // The checks come before any work: p = 0 at a bad temperature still fails.
     EXPECT_EQ(message([&] { MolarDensity(200, 0, air); }), temperature);
     // The limits themselves hold.

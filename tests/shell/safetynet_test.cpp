@@ -27,6 +27,7 @@ private slots:
     void warningsBesideTheResults_data();
     void warningsBesideTheResults();
     void heliumCorrectionOutsideItsModel();
+    void toppingUpWithTheMeasuredMix();
     void densityAtDepth_data();
     void densityAtDepth();
     void densityNotComputable_data();
@@ -64,6 +65,12 @@ void SafetyNetTest::warningsBesideTheResults_data() {
                   "He: negative fill step (-88,9 bar) – this would need gas taken out of the tank.",
                   "This final mix cannot be blended from these gases, not even after bleeding the "
                   "tank down."});
+    // The spec keeps the oxygen share and writes the completed helium back over the one typed.
+    QTest::newRow("fill plan, Heliair share replaced")
+        << Calc::FillPlan << Twin::English << Texts{{"Edit1", "11,6"}, {"Edit3", "30"}} << true
+        << Texts{{"Edit2", "44,2"}, {"Edit3", "44,2"}}
+        << Lines({"Heliair: the He share typed (30 %) was replaced by 44,2 % – in Heliair the "
+                  "first share given fixes the other two."});
     QTest::newRow("fill plan, no volume")
         << Calc::FillPlan << Twin::German << Texts{{"ComboBox3", "0"}} << false
         << Texts{{"Edit8", "200,0"}, {"Label28", "O2    , entspricht 0 Liter"}}
@@ -81,6 +88,32 @@ void SafetyNetTest::warningsBesideTheResults_data() {
         << Texts{{"Edit5", "100,5"}, {"Edit6", "99,5"}, {"Edit7", "Nitrox36"}}
         << Lines({"Auffüllen mit Nitrox36 bringt den O2-Anteil nicht von 32 % auf 30 % – diese "
                   "Korrektur lässt sich so nicht ausführen."});
+    // Edit7 says "Luft" for a desired 21 %; the line names the gas that really tops up.
+    QTest::newRow("mix correction, the nitrox component by its own name")
+        << Calc::Correction << Twin::German
+        << Texts{{"Edit1", "32"}, {"Edit3", "25"}, {"Edit4", "21"}} << false
+        << Texts{{"Edit7", "Luft"}}
+        << Lines({"Auffüllen mit Nitrox32 bringt den O2-Anteil nicht von 25 % auf 21 % – diese "
+                  "Korrektur lässt sich so nicht ausführen."});
+}
+
+// Topping up with the measured mix: the specified division-by-zero box, and a line that says
+// why it comes.
+void SafetyNetTest::toppingUpWithTheMeasuredMix() {
+    ProgramFixture f;
+    FormWindow* w = Open(f, Calc::Correction, Twin::English);
+    QVERIFY(w);
+    for (const auto& [field, text] :
+         {std::pair{"Edit1", "32"}, std::pair{"Edit3", "32"}, std::pair{"Edit4", "30"}})
+        QVERIFY(TypeInto(w->findChild<QWidget*>(field), text));
+    Press(Of(f, Calc::Correction, Twin::English).calculate);
+    QCOMPARE(f.boxes.size(), 1);
+    QVERIFY2(f.boxes[0].endsWith("Gleitkommadivision durch Null."), qPrintable(f.boxes[0]));
+    auto* line = w->findChild<QLabel*>("WarnungL");
+    QCOMPARE(line->text(), QStringLiteral("Topping up with Nitrox32 cannot change a mix of 32 % "
+                                          "O2: the topping gas has 32 % O2 itself."));
+    QVERIFY(line->isVisible());
+    QVERIFY(PixelsOf(line, kRed) >= 20);
 }
 
 void SafetyNetTest::warningsBesideTheResults() {

@@ -90,13 +90,14 @@ void ComparisonTable() {
                     Readings(ideal.O2FillTo, ideal.HeliumFillTo, ideal.NitroxFillTo).c_str(),
                     Readings(corrected.O2FillTo, corrected.HeliumFillTo, corrected.NitroxFillTo)
                         .c_str(),
-                    Readings(g.O2FillTo, g.HeliumFillTo, g.NitroxFillTo).c_str(),
+                    Readings(Real(g.O2FillTo), Real(g.HeliumFillTo), Real(g.NitroxFillTo))
+                        .c_str(),
                     FormatFixed(ideal.O2Litres, 5, 0, U'.').c_str(),
                     FormatFixed(ideal.HeliumLitres, 5, 0, U'.').c_str(),
                     FormatFixed(ideal.NitroxLitres, 5, 0, U'.').c_str(),
-                    FormatFixed(g.O2Litres, 5, 0, U'.').c_str(),
-                    FormatFixed(g.HeliumLitres, 5, 0, U'.').c_str(),
-                    FormatFixed(g.NitroxLitres, 5, 0, U'.').c_str());
+                    FormatFixed(Real(g.O2Litres), 5, 0, U'.').c_str(),
+                    FormatFixed(Real(g.HeliumLitres), 5, 0, U'.').c_str(),
+                    FormatFixed(Real(g.NitroxLitres), 5, 0, U'.').c_str());
             }
         }
     }
@@ -119,7 +120,7 @@ void WarmTable() {
             for (Extended t : kFillTemperatures)
                 std::printf(
                     " %s |",
-                    Shown(ComputeGergFillPlan(GergInput(base, t, 20)).NitroxFillTo).c_str());
+                    Shown(Real(ComputeGergFillPlan(GergInput(base, t, 20)).NitroxFillTo)).c_str());
             std::puts("");
         }
     }
