@@ -68,7 +68,7 @@ val Writes(const std::vector<ControlWrite>& shown) {
     return a;
 }
 
-// Any Calculate's outcome: its writes in order, the warning lines (only with a result), the
+// Any Calculate's outcome: its writes in order, the warning lines (a failure may bring some), the
 // error box's text with the field to go back to, and whether the results are now out of date
 // (a failure, or a message standing instead of an answer).
 template <class Result, class TextOf>
@@ -76,9 +76,8 @@ val Reply(const CalcOutcome<Result>& out, TextOf textOf, bool unanswered = false
     val r = val::object();
     r.set("writes", Writes(out.shown));
     val warnings = val::array();
-    if (!out.failure)
-        for (const Warning& w : out.warnings)
-            warnings.call<void>("push", textOf(w));
+    for (const Warning& w : out.warnings)
+        warnings.call<void>("push", textOf(w));
     r.set("warnings", warnings);
     if (out.failure) {
         val f = val::object();
@@ -105,19 +104,13 @@ val GasChoice(const val& entries, Twin twin, DecimalSeparator sep) {
     texts.p_baro_CB = Text(entries, "p_baro_CB");
     texts.HeliAIrChB = Checked(entries, "HeliAIrChB");
     const auto textOf = [&](const Warning& w) { return BestMixWarningText(w, twin, sep); };
-    const auto out = CalculateBestMix(texts, twin, sep);
-    if (out.failure)
-        return Reply(out, textOf);
-    // The density line follows a Calculate that succeeded, as in the window.
-    CalcOutcome<DensityAtDepth> density =
-        CalculateDensityAtDepth(texts, out.shown, Text(entries, kGasTemperatureField), twin, sep);
-    CalcOutcome<DensityAtDepth> both = density;
-    both.shown = out.shown;
-    both.shown.insert(both.shown.end(), density.shown.begin(), density.shown.end());
-    both.warnings = out.warnings;
-    val r = Reply(both, textOf);
-    const gas::DensityLevel level =
-        density.values ? density.values->Level : gas::DensityLevel::Normal;
+    // The mix, then, after a result, the density line: as the window and marivo-calc run it.
+    const GasChoiceCalculation calc =
+        CalculateGasChoice(texts, Text(entries, kGasTemperatureField), twin, sep);
+    if (calc.mix.failure)
+        return Reply(calc.mix, textOf);
+    val r = Reply(calc.mix, textOf);
+    const gas::DensityLevel level = calc.density ? calc.density->Level : gas::DensityLevel::Normal;
     r.set("densityLevel", std::string(level == gas::DensityLevel::AboveMaximum       ? "maximum"
                                       : level == gas::DensityLevel::AboveRecommended ? "recommended"
                                                                                      : "normal"));

@@ -130,7 +130,8 @@
       });
       const reply = core.calculate(form, lang, separator, entries);
       for (const [id, text] of reply.writes) setText(root, id, text);
-      if (!reply.failure) {
+      // A failure leaves the last result's warnings, out of date, unless it brings its own.
+      if (!reply.failure || reply.warnings.length) {
         const line = root.querySelector("#WarnungL");
         line.textContent = reply.warnings.join("\n");
       }
