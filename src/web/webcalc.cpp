@@ -142,7 +142,10 @@ val FillPlan(const val& entries, Twin twin, DecimalSeparator sep) {
     if (Checked(entries, "CheckBox2"))
         return show(CalculateGergFillPlan(texts, Text(entries, kFillTemperatureField),
                                           Text(entries, kSettledTemperatureField), twin, sep));
-    return show(CalculateFillPlan(texts, twin, sep));
+    // The classic plan has no note on the readings: the accurate plan's last one goes.
+    auto classic = CalculateFillPlan(texts, twin, sep);
+    classic.shown.insert(classic.shown.begin(), ControlWrite{kAccurateNoteLine, ""});
+    return show(classic);
 }
 
 val Correction(const val& entries, Twin twin, DecimalSeparator sep) {
