@@ -700,7 +700,7 @@ std::string CheckFillPlan(std::string_view input) {
     t.mode = in.switch1 ? FillMode::Heliair : FillMode::NitroxTrimix;
     t.CheckBox1 = in.switch2;
     const auto out = CalculateFillPlan(t, in.twin, in.sep);
-    const FillPlanWindowTexts& words = FillPlanTextsOf(in.twin);
+    const FillPlanWindowTexts& words = FillPlanWindowTextsOf(in.twin);
 
     const auto problem = [&]() -> std::string {
         std::set<std::string_view> controls = {"Label33", "Label34", "Label28", "Label29",
@@ -750,7 +750,7 @@ std::string CheckFillPlan(std::string_view input) {
                 message = w.text;
             schedule = schedule || w.control == "Edit8";
         }
-        const std::string expected = !r.ResidualOk ? words.ResidualMessage
+        const std::string_view expected = !r.ResidualOk ? words.ResidualMessage
                                      : !r.TargetOk ? words.TargetMessage
                                                    : "";
         if (message != expected)

@@ -19,8 +19,8 @@ namespace marivo::ui {
 namespace {
 
 // Texts of the about block.
-QString Q(const char* text) {
-    return QString::fromUtf8(text);
+QString Q(std::string_view text) {
+    return FromUtf8(text);
 }
 const QString kDescriptionDe = Q(kMainGermanTexts.Label6);
 const QString kDescriptionEnChosen = Q(kMainEnglishTexts.Label6);

@@ -1,5 +1,6 @@
 #include "bestmixdensity.h"
 
+#include "bestmixtexts.h"
 #include "gas/gerg2008.h"
 
 #include <cmath>
@@ -7,42 +8,6 @@
 namespace marivo {
 
 namespace {
-
-struct DensityWords {
-    const char* line;
-    const char* aboveRecommended;
-    const char* aboveMaximum;
-    const char* notComputed; // followed by the reason in brackets
-    const char* temperatureNoNumber;
-    const char* temperatureOutOfRange;
-    const char* sharesOutOfRange;
-    const char* pressureOutOfRange;
-    const char* noState;
-};
-
-const DensityWords kGerman = {
-    "Gasdichte in max. Tiefe: ",
-    " – über der empfohlenen Grenze von ",
-    " – über dem Maximum von ",
-    "Gasdichte in max. Tiefe: nicht berechenbar",
-    "Gastemperatur „{text}“ ist keine Zahl",
-    "Gastemperatur „{text}“ außerhalb -20 bis 60 °C",
-    "Anteile außerhalb 0 bis 100 %",
-    "Umgebungsdruck in max. Tiefe außerhalb 0 bis 400 bar",
-    "kein Gaszustand im Modell",
-};
-
-const DensityWords kEnglish = {
-    "Gas density at max. depth: ",
-    " – above the recommended limit of ",
-    " – above the maximum of ",
-    "Gas density at max. depth: not computable",
-    "gas temperature \"{text}\" is no number",
-    "gas temperature \"{text}\" outside -20 to 60 °C",
-    "shares outside 0 to 100 %",
-    "ambient pressure at max. depth outside 0 to 400 bar",
-    "no gas state in the model",
-};
 
 std::string ShownText(const std::vector<ControlWrite>& shown, const char* control) {
     std::string text;
@@ -52,7 +17,8 @@ std::string ShownText(const std::vector<ControlWrite>& shown, const char* contro
     return text;
 }
 
-std::string GapLine(const DensityWords& words, DensityGap gap, const std::string& temperature) {
+std::string GapLine(const BestMixDensityTexts& words, DensityGap gap,
+                    const std::string& temperature) {
     std::string reason;
     switch (gap) {
     case DensityGap::TemperatureNoNumber:
@@ -113,7 +79,8 @@ DensityAtDepth Compute(const BestMixTexts& texts, const std::vector<ControlWrite
         return d;
     }
     try {
-        d.GramsPerLitre = gas::DensityOfMix(o2, n2, he, d.AbsolutePressure, d.Celsius).GramsPerLitre;
+        d.GramsPerLitre =
+            gas::DensityOfMix(o2, n2, he, d.AbsolutePressure, d.Celsius).GramsPerLitre;
     } catch (const CalcFailure&) {
         return d; // Gap None without a figure: no gas-like state found
     }
@@ -129,7 +96,7 @@ CalcOutcome<DensityAtDepth> CalculateDensityAtDepth(const BestMixTexts& texts,
                                                     const std::vector<ControlWrite>& shown,
                                                     const std::string& temperature, Twin twin,
                                                     DecimalSeparator sep) {
-    const DensityWords& words = twin == Twin::German ? kGerman : kEnglish;
+    const BestMixDensityTexts& words = BestMixDensityTextsOf(twin);
     CalcOutcome<DensityAtDepth> out;
     out.Write(kDensityLine, "");
     const DensityAtDepth d = Compute(texts, shown, temperature, sep);
@@ -141,11 +108,11 @@ CalcOutcome<DensityAtDepth> CalculateDensityAtDepth(const BestMixTexts& texts,
     const auto gramsPerLitre = [sep](double value) {
         return FormatOneDecimal(Real(value), sep) + " g/l";
     };
-    std::string line = words.line + gramsPerLitre(d.ShownGramsPerLitre);
+    std::string line = std::string(words.line) + gramsPerLitre(d.ShownGramsPerLitre);
     if (d.Level == gas::DensityLevel::AboveRecommended)
-        line += words.aboveRecommended + gramsPerLitre(gas::kRecommendedDensityLimit);
+        line += std::string(words.aboveRecommended) + gramsPerLitre(gas::kRecommendedDensityLimit);
     else if (d.Level == gas::DensityLevel::AboveMaximum)
-        line += words.aboveMaximum + gramsPerLitre(gas::kMaximumDensityLimit);
+        line += std::string(words.aboveMaximum) + gramsPerLitre(gas::kMaximumDensityLimit);
     out.Write(kDensityLine, line);
     out.values = d;
     return out;

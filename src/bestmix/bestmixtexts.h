@@ -137,4 +137,45 @@ constexpr const BestMixWarningTexts& BestMixWarningTextsOf(Twin twin) {
     return twin == Twin::German ? kBestMixGermanWarnings : kBestMixEnglishWarnings;
 }
 
+// The density line under the mix; "{text}" is the temperature as typed.
+struct BestMixDensityTexts {
+    std::string_view line;
+    std::string_view aboveRecommended;
+    std::string_view aboveMaximum;
+    std::string_view notComputed; // followed by the reason in brackets
+    std::string_view temperatureNoNumber;
+    std::string_view temperatureOutOfRange;
+    std::string_view sharesOutOfRange;
+    std::string_view pressureOutOfRange;
+    std::string_view noState;
+};
+
+inline constexpr BestMixDensityTexts kBestMixGermanDensity{
+    .line = "Gasdichte in max. Tiefe: ",
+    .aboveRecommended = " – über der empfohlenen Grenze von ",
+    .aboveMaximum = " – über dem Maximum von ",
+    .notComputed = "Gasdichte in max. Tiefe: nicht berechenbar",
+    .temperatureNoNumber = "Gastemperatur „{text}“ ist keine Zahl",
+    .temperatureOutOfRange = "Gastemperatur „{text}“ außerhalb -20 bis 60 °C",
+    .sharesOutOfRange = "Anteile außerhalb 0 bis 100 %",
+    .pressureOutOfRange = "Umgebungsdruck in max. Tiefe außerhalb 0 bis 400 bar",
+    .noState = "kein Gaszustand im Modell",
+};
+
+inline constexpr BestMixDensityTexts kBestMixEnglishDensity{
+    .line = "Gas density at max. depth: ",
+    .aboveRecommended = " – above the recommended limit of ",
+    .aboveMaximum = " – above the maximum of ",
+    .notComputed = "Gas density at max. depth: not computable",
+    .temperatureNoNumber = "gas temperature \"{text}\" is no number",
+    .temperatureOutOfRange = "gas temperature \"{text}\" outside -20 to 60 °C",
+    .sharesOutOfRange = "shares outside 0 to 100 %",
+    .pressureOutOfRange = "ambient pressure at max. depth outside 0 to 400 bar",
+    .noState = "no gas state in the model",
+};
+
+constexpr const BestMixDensityTexts& BestMixDensityTextsOf(Twin twin) {
+    return twin == Twin::German ? kBestMixGermanDensity : kBestMixEnglishDensity;
+}
+
 } // namespace marivo

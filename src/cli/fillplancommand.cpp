@@ -43,16 +43,16 @@ std::string PadLeft(const std::string& s, std::size_t width) {
     return std::string(width > n ? width - n : 0, ' ') + s;
 }
 
-std::string TrimRight(std::string s) {
+std::string TrimRight(std::string_view s) {
     while (!s.empty() && s.back() == ' ')
-        s.pop_back();
-    return s;
+        s.remove_suffix(1);
+    return std::string(s);
 }
 
 // The message line, the target row where a Heliair completion rewrote it, then the schedule
 // with its amounts and litres lines, each row in the window's order: oxygen, helium, nitrox.
 std::string Plain(const std::vector<ControlWrite>& shown, const FillPlanTexts& texts, Twin twin) {
-    const FillPlanWindowTexts& t = FillPlanTextsOf(twin);
+    const FillPlanWindowTexts& t = FillPlanWindowTextsOf(twin);
     const auto field = [&](const char* control, const std::string& before) {
         const auto it = std::find_if(shown.rbegin(), shown.rend(),
                                      [&](const ControlWrite& w) { return w.control == control; });
@@ -72,11 +72,12 @@ std::string Plain(const std::vector<ControlWrite>& shown, const FillPlanTexts& t
     if (!out.empty())
         out += "\n";
     out += TrimRight(t.Label31) + "\n";
+    const std::string bar(kFillPlanBar);
     out += AlignedLines({
-        {t.Label20, Shown(shown, "Edit7"), kFillPlanBar},
-        {t.Label22, Shown(shown, "Edit9"), kFillPlanBar},
-        {std::string(t.Label21) + " " + Shown(shown, "Edit11") + " " + t.Label24,
-         Shown(shown, "Edit8"), kFillPlanBar},
+        {std::string(t.Label20), Shown(shown, "Edit7"), bar},
+        {std::string(t.Label22), Shown(shown, "Edit9"), bar},
+        {std::string(t.Label21) + " " + Shown(shown, "Edit11") + " " + std::string(t.Label24),
+         Shown(shown, "Edit8"), bar},
     });
 
     const std::string amounts[] = {Shown(shown, "Edit12"), Shown(shown, "Edit14"),
@@ -88,7 +89,7 @@ std::string Plain(const std::vector<ControlWrite>& shown, const FillPlanTexts& t
         width = std::max(width, utf8::Length(a));
     out += "\n" + TrimRight(t.Label32) + "\n";
     for (int i = 0; i < 3; ++i)
-        out += PadLeft(amounts[i], width) + " " + kFillPlanBar + "  " + litres[i] + "\n";
+        out += PadLeft(amounts[i], width) + " " + bar + "  " + litres[i] + "\n";
     // The accurate plan says at which temperature its readings hold.
     if (const std::string note = Shown(shown, kAccurateNoteLine); !note.empty())
         out += "\n" + note + "\n";

@@ -2,47 +2,49 @@
 
 #include "outcome.h"
 
+#include <string_view>
+
 namespace marivo {
 
 // Texts of the main window and of what every calculator window shares, for every front end.
 struct MainWindowTexts {
-    const char* Label6; // description
-    const char* Label2; // author heading
-    const char* Label3; // name
-    const char* Label4; // contact
-    const char* Label5; // notice
+    std::string_view Label6; // description
+    std::string_view Label2; // author heading
+    std::string_view Label3; // name
+    std::string_view Label4; // contact
+    std::string_view Label5; // notice
 };
 
-inline constexpr const char* kProgramCaption = "MARIVO";
-inline constexpr const char* kProgramTitle = "Marivo";                              // Label1
-inline constexpr const char* kProgramVersionLine = "Version 1.2        27.08.1997"; // Label7
-inline constexpr const char* kProgramCopyright = "© 2026";                          // Label8
-inline constexpr const char* kLanguageGroup = "Sprache / language :";
-inline constexpr const char* kLanguageGroupName = "Sprache / language";
-inline constexpr const char* kGermanChoice = "Deutsch / German";
-inline constexpr const char* kEnglishChoice = "Englisch / English";
-inline constexpr const char* kMenuGasChoice = "Gaswahl";
-inline constexpr const char* kMenuFillPlan = "BLENDA";
-inline constexpr const char* kMenuCorrection = "Mixkorrektur";
-inline constexpr const char* kMenuMixCheck = "Mixprüfung";
-inline constexpr const char* kMenuClose = "beenden / close";
+inline constexpr std::string_view kProgramCaption = "MARIVO";
+inline constexpr std::string_view kProgramTitle = "Marivo";                              // Label1
+inline constexpr std::string_view kProgramVersionLine = "Version 1.2        27.08.1997"; // Label7
+inline constexpr std::string_view kProgramCopyright = "© 2026";                          // Label8
+inline constexpr std::string_view kLanguageGroup = "Sprache / language :";
+inline constexpr std::string_view kLanguageGroupName = "Sprache / language";
+inline constexpr std::string_view kGermanChoice = "Deutsch / German";
+inline constexpr std::string_view kEnglishChoice = "Englisch / English";
+inline constexpr std::string_view kMenuGasChoice = "Gaswahl";
+inline constexpr std::string_view kMenuFillPlan = "BLENDA";
+inline constexpr std::string_view kMenuCorrection = "Mixkorrektur";
+inline constexpr std::string_view kMenuMixCheck = "Mixprüfung";
+inline constexpr std::string_view kMenuClose = "beenden / close";
 
 inline constexpr MainWindowTexts kMainGermanTexts{
-    "Programm zur Berechnung von Atemgasgemischen",
-    "Autor:",
-    "Marivo contributors",
-    "Kontakt: über den Issue-Tracker des Marivo-Projekts",
-    "Marivo ist freie Software ohne Gewährleistung: jeden Plan vor dem Tauchgang prüfen!",
+    .Label6 = "Programm zur Berechnung von Atemgasgemischen",
+    .Label2 = "Autor:",
+    .Label3 = "Marivo contributors",
+    .Label4 = "Kontakt: über den Issue-Tracker des Marivo-Projekts",
+    .Label5 = "Marivo ist freie Software ohne Gewährleistung: jeden Plan vor dem Tauchgang prüfen!",
 };
 inline constexpr MainWindowTexts kMainEnglishTexts{
-    "program for mixgas calculations in technical diving",
-    "Author:",
-    "Marivo contributors",
-    "Contact: through the Marivo project's issue tracker",
-    "Marivo is free software without warranty: check every plan before you dive it!",
+    .Label6 = "program for mixgas calculations in technical diving",
+    .Label2 = "Author:",
+    .Label3 = "Marivo contributors",
+    .Label4 = "Contact: through the Marivo project's issue tracker",
+    .Label5 = "Marivo is free software without warranty: check every plan before you dive it!",
 };
 // The English description as the main window's activation writes it.
-inline constexpr const char* kMainEnglishActivatedDescription =
+inline constexpr std::string_view kMainEnglishActivatedDescription =
     "software for mixgas calculations in technical diving";
 
 constexpr const MainWindowTexts& MainWindowTextsOf(Twin twin) {
@@ -50,7 +52,7 @@ constexpr const MainWindowTexts& MainWindowTextsOf(Twin twin) {
 }
 
 // How a result that no longer answers the entries is described to a screen reader.
-constexpr const char* OutOfDateNote(Twin twin) {
+constexpr std::string_view OutOfDateNote(Twin twin) {
     return twin == Twin::German ? "veraltet: nach der letzten Berechnung geändert"
                                 : "out of date: changed since the last calculation";
 }

@@ -48,7 +48,7 @@ const char* WarningKindName(WarningKind kind) {
 }
 
 std::string FillIn(std::string_view text,
-                   std::initializer_list<std::pair<std::string_view, std::string>> values) {
+                   std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
     std::string out;
     std::size_t i = 0;
     while (i < text.size()) {

@@ -69,9 +69,9 @@ struct Warning {
 // The kind as scripts read it ("NegativeStep").
 const char* WarningKindName(WarningKind kind);
 
-// `text` with each "{name}" replaced by its value.
+// `text` with each "{name}" replaced by its value (values may be temporaries of the call).
 std::string FillIn(std::string_view text,
-                   std::initializer_list<std::pair<std::string_view, std::string>> values);
+                   std::initializer_list<std::pair<std::string_view, std::string_view>> values);
 
 // An entry's value as the user typed it, near enough: up to six decimals, trailing zeros
 // dropped ("-5", "100,01").

@@ -23,7 +23,7 @@ struct CorrectionWindowTexts {
     std::string_view Button2; // close
 };
 
-inline constexpr const char* kCorrectionTitle = "GASFIT"; // Label1, in both twins
+inline constexpr std::string_view kCorrectionTitle = "GASFIT"; // Label1, in both twins
 
 inline constexpr CorrectionWindowTexts kCorrectionGermanTexts{
     .Label2 = "Gemischkorrekturen an Mischgasfüllungen",

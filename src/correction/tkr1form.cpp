@@ -123,7 +123,7 @@ Tkr1Form::Tkr1Form(Twin twin)
 
 void Tkr1Form::FormActivate() {
     const CorrectionWindowTexts& t = CorrectionWindowTextsOf(twin());
-    SetLabelText(Label1, QString::fromLatin1(kCorrectionTitle));
+    SetLabelText(Label1, FromUtf8(kCorrectionTitle));
     SetLabelText(Label2, FromUtf8(t.Label2));
     SetLabelText(Label3, FromUtf8(t.Label3));
     SetLabelText(Label4, FromUtf8(t.Label4));

@@ -58,8 +58,9 @@ OutsideModel HeliumOutsideModel(const FillPlanInput& in, Twin twin, DecimalSepar
     return OutsideModel(message, fillLimit ? "ComboBox1" : "Edit6");
 }
 
-std::string LitresLine(const char* prefix, Real litres, const char* suffix, DecimalSeparator sep) {
-    return prefix + FormatFixed(litres, 5, 0, sep) + suffix;
+std::string LitresLine(std::string_view prefix, Real litres, std::string_view suffix,
+                       DecimalSeparator sep) {
+    return std::string(prefix) + FormatFixed(litres, 5, 0, sep) + std::string(suffix);
 }
 
 } // namespace
@@ -115,7 +116,7 @@ CompleteHeliairEntries(FillPlanInput& in, std::vector<ControlWrite>& shown, Deci
 
 void WriteFillPlanSchedule(const FillPlanResult& r, Twin twin, DecimalSeparator sep,
                            std::vector<ControlWrite>& shown) {
-    const FillPlanWindowTexts& words = FillPlanTextsOf(twin);
+    const FillPlanWindowTexts& words = FillPlanWindowTextsOf(twin);
     shown.push_back(
         {"Label28", LitresLine(words.O2LitresPrefix, r.O2Litres, words.LitresSuffix, sep)});
     shown.push_back(
@@ -134,12 +135,12 @@ void WriteFillPlanSchedule(const FillPlanResult& r, Twin twin, DecimalSeparator 
 
 void WriteCompositionMessage(bool targetOk, bool residualOk, Twin twin,
                              std::vector<ControlWrite>& shown) {
-    const FillPlanWindowTexts& words = FillPlanTextsOf(twin);
+    const FillPlanWindowTexts& words = FillPlanWindowTextsOf(twin);
     // Both wrong: the residual message replaces the target message.
     if (!targetOk)
-        shown.push_back({"Label33", words.TargetMessage});
+        shown.push_back({"Label33", std::string(words.TargetMessage)});
     if (!residualOk)
-        shown.push_back({"Label33", words.ResidualMessage});
+        shown.push_back({"Label33", std::string(words.ResidualMessage)});
 }
 
 CalcOutcome<FillPlanCalculation> CalculateFillPlan(const FillPlanTexts& texts, Twin twin,
@@ -179,7 +180,7 @@ CalcOutcome<FillPlanCalculation> CalculateFillPlan(const FillPlanTexts& texts, T
 }
 
 std::vector<ControlWrite> HeliairSelectedWrites(Twin twin) {
-    return {{"Label34", FillPlanTextsOf(twin).HeliairHint},
+    return {{"Label34", std::string(FillPlanWindowTextsOf(twin).HeliairHint)},
             {"Edit1", ""},
             {"Edit2", ""},
             {"Edit3", ""}};

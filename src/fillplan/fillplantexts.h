@@ -2,6 +2,7 @@
 
 #include "common/outcome.h"
 
+#include <string_view>
 #include <vector>
 
 namespace marivo {
@@ -10,100 +11,290 @@ namespace marivo {
 // both twins.
 struct FillPlanWindowTexts {
     // Set by every activation.
-    const char* label1;  // title
-    const char* Label2;  // subtitle
-    const char* Label3;  // target row
-    const char* Label7;  // fill pressure
-    const char* Label9;  // nitrox component
-    const char* Label10; // volume
-    const char* Label11; // volume unit
-    const char* Label12; // residual row
-    const char* Label16; // residual pressure
-    const char* Label20; // oxygen row
-    const char* Label22; // helium row
-    const char* Label21; // nitrox row, before Edit11
-    const char* Label24; // nitrox row, after Edit11
-    const char* Label31; // schedule title
-    const char* Label32; // pressures and volumes title
-    const char* Button1;
-    const char* Button2;
-    const char* RadioButton1;
-    const char* RadioButton2;
-    const char* CheckBox1;
+    std::string_view label1;  // title
+    std::string_view Label2;  // subtitle
+    std::string_view Label3;  // target row
+    std::string_view Label7;  // fill pressure
+    std::string_view Label9;  // nitrox component
+    std::string_view Label10; // volume
+    std::string_view Label11; // volume unit
+    std::string_view Label12; // residual row
+    std::string_view Label16; // residual pressure
+    std::string_view Label20; // oxygen row
+    std::string_view Label22; // helium row
+    std::string_view Label21; // nitrox row, before Edit11
+    std::string_view Label24; // nitrox row, after Edit11
+    std::string_view Label31; // schedule title
+    std::string_view Label32; // pressures and volumes title
+    std::string_view Button1;
+    std::string_view Button2;
+    std::string_view RadioButton1;
+    std::string_view RadioButton2;
+    std::string_view CheckBox1;
 
     // Written by the handlers.
-    const char* HeliairHint; // Label34
-    const char* O2LitresPrefix;
-    const char* AirLitresPrefix;
-    const char* NitroxLitresPrefix;
-    const char* HeliumLitresPrefix;
-    const char* LitresSuffix;
-    const char* TargetMessage; // Label33
-    const char* ResidualMessage;
+    std::string_view HeliairHint; // Label34
+    std::string_view O2LitresPrefix;
+    std::string_view AirLitresPrefix;
+    std::string_view NitroxLitresPrefix;
+    std::string_view HeliumLitresPrefix;
+    std::string_view LitresSuffix;
+    std::string_view TargetMessage; // Label33
+    std::string_view ResidualMessage;
 };
 
-inline constexpr const char* kFillPlanCaption = "BLENDA";
-inline constexpr const char* kFillPlanBar = "bar";
+inline constexpr std::string_view kFillPlanCaption = "BLENDA";
+inline constexpr std::string_view kFillPlanBar = "bar";
 
 // Edit11's text before the first Calculate; every other result field starts empty.
-inline constexpr const char* kFillPlanEdit11Initial = "20,8";
+inline constexpr std::string_view kFillPlanEdit11Initial = "20,8";
 
-const FillPlanWindowTexts& FillPlanTextsOf(Twin twin);
+// The composition messages (Label33), German in both twins.
+inline constexpr std::string_view kFillPlanTargetMessage =
+    "Fehler bei der Zusammensetzung des Zielgemisches, Werte "
+    "ergeben addiert nicht 100% !";
+inline constexpr std::string_view kFillPlanResidualMessage =
+    "Fehler bei der Zusammensetzung des Restgases, Werte "
+    "ergeben addiert nicht 100% !";
+
+inline constexpr FillPlanWindowTexts kFillPlanGermanTexts{
+    .label1 = "BLENDA",
+    .Label2 = "Berechnungsprogramm für Mischgas Flaschenfüllungen",
+    .Label3 = "Zielgemisch:",
+    .Label7 = "Fülldruck:",
+    .Label9 = "%O2 in der Nitroxmischkomponente (Luft: 20,8%)",
+    .Label10 = "Druckbehältervolumen:",
+    .Label11 = "Liter",
+    .Label12 = "Restgas:",
+    .Label16 = "Restdruck:",
+    .Label20 = "Druckbehälter mit O2 füllen bis:",
+    .Label22 = "Druckbehälter mit He füllen bis:",
+    .Label21 = "Druckbehälter mit Nitrox",
+    .Label24 = "füllen bis:",
+    .Label31 = "Füllplan : ",
+    .Label32 = "Fülldrücke und Füllmengen:",
+    .Button1 = "Abbruch",
+    .Button2 = "Berechnen",
+    .RadioButton1 = "Nitrox/Trimix, gemischt aus O2,  Nitrox X  (Luft=Nitrox21),  He",
+    .RadioButton2 = "Heliair Trimix, gemischt aus Luft und He",
+    .CheckBox1 = "Helium Realgaskorrektur ein",
+    .HeliairHint = "Eine Eingabe genügt, entweder %O2, %N2 oder %He ",
+    .O2LitresPrefix = "O2    , entspricht ",
+    .AirLitresPrefix = "Luft , entspricht ",
+    .NitroxLitresPrefix = "Nitrox, entspricht ",
+    .HeliumLitresPrefix = "He    , entspricht ",
+    .LitresSuffix = " Liter",
+    .TargetMessage = kFillPlanTargetMessage,
+    .ResidualMessage = kFillPlanResidualMessage,
+};
+
+inline constexpr FillPlanWindowTexts kFillPlanEnglishTexts{
+    .label1 = "BLENDA",
+    .Label2 = "calculation tool for mixgas tankfills in technical diving",
+    .Label3 = "final mix:",
+    .Label7 = "tank pressure:",
+    .Label9 = "%O2 in the Nitrox mixcomponent (air: 20,8%)",
+    .Label10 = "volume of the tank:",
+    .Label11 = "liter",
+    .Label12 = "residual gas:",
+    .Label16 = "rest pressure:",
+    .Label20 = "fill the tank with O2 up to:",
+    .Label22 = "fill the tank with He up to:",
+    .Label21 = "fill the tank with Nitrox",
+    .Label24 = "up to:",
+    .Label31 = "Fill Schedule : ",
+    .Label32 = "Fill pressures / volumes:",
+    .Button1 = "close",
+    .Button2 = "calculate",
+    .RadioButton1 = "Nitrox/Trimix, mixed out of O2,  Nitrox X  (air=Nitrox20,8),  He",
+    .RadioButton2 = "Heliair Trimix, mixed out of air und He",
+    .CheckBox1 = "Helium realgas calculations on",
+    .HeliairHint = "only one value necessary, either %O2, %N2 or %He ",
+    .O2LitresPrefix = "O2    , that are ",
+    .AirLitresPrefix = "air    , that are ",
+    .NitroxLitresPrefix = "Nitrox, that are ",
+    .HeliumLitresPrefix = "He    , that are ",
+    .LitresSuffix = " liters",
+    .TargetMessage = kFillPlanTargetMessage,
+    .ResidualMessage = kFillPlanResidualMessage,
+};
+
+constexpr const FillPlanWindowTexts& FillPlanWindowTextsOf(Twin twin) {
+    return twin == Twin::German ? kFillPlanGermanTexts : kFillPlanEnglishTexts;
+}
 
 // The warning lines of a fill-plan window in one twin. "{name}" stands for a number or a name
 // that the line fills in.
 struct FillPlanWarningTexts {
     // Gases as the lines name them.
-    const char* O2;
-    const char* N2;
-    const char* He;
-    const char* Nitrox;
-    const char* Air;
+    std::string_view O2;
+    std::string_view N2;
+    std::string_view He;
+    std::string_view Nitrox;
+    std::string_view Air;
     // The entries, as their captions name them.
-    const char* TargetO2;
-    const char* TargetN2;
-    const char* TargetHe;
-    const char* NitroxO2;
-    const char* ResidualO2;
-    const char* ResidualN2;
-    const char* ResidualHe;
-    const char* FillPressure;
-    const char* ResidualPressure;
-    const char* CylinderVolume;
+    std::string_view TargetO2;
+    std::string_view TargetN2;
+    std::string_view TargetHe;
+    std::string_view NitroxO2;
+    std::string_view ResidualO2;
+    std::string_view ResidualN2;
+    std::string_view ResidualHe;
+    std::string_view FillPressure;
+    std::string_view ResidualPressure;
+    std::string_view CylinderVolume;
     // InputOutOfRange, by the kind of entry: {field}, {value}.
-    const char* shareOutOfRange;
-    const char* negativePressure;
-    const char* volumeNotPositive;
-    const char* heliairNotAir; // {gas}, {share}
-    const char* negativeStep;  // {gas}, {rise}
-    const char* bleedDown;     // {bleedTo}
-    const char* cannotBlend;
-    const char* heliairReplaced;     // {gas}, {typed}, {share}
-    const char* Residual;            // the residual gas, as a reading names it
-    const char* readingOutsideModel; // {gas}, {reading}, {high}
+    std::string_view shareOutOfRange;
+    std::string_view negativePressure;
+    std::string_view volumeNotPositive;
+    std::string_view heliairNotAir; // {gas}, {share}
+    std::string_view negativeStep;  // {gas}, {rise}
+    std::string_view bleedDown;     // {bleedTo}
+    std::string_view cannotBlend;
+    std::string_view heliairReplaced;     // {gas}, {typed}, {share}
+    std::string_view Residual;            // the residual gas, as a reading names it
+    std::string_view readingOutsideModel; // {gas}, {reading}, {high}
     // The accurate plan's line under the schedule: {fill}, {settled} (°C), {rest}, {start},
     // {pressure} (bar).
-    const char* accurateNote;
+    std::string_view accurateNote;
 };
 
-const FillPlanWarningTexts& FillPlanWarningTextsOf(Twin twin);
+inline constexpr FillPlanWarningTexts kFillPlanGermanWarnings{
+    .O2 = "O2",
+    .N2 = "N2",
+    .He = "He",
+    .Nitrox = "Nitrox",
+    .Air = "Luft",
+    .TargetO2 = "Zielgemisch %O2",
+    .TargetN2 = "Zielgemisch %N2",
+    .TargetHe = "Zielgemisch %He",
+    .NitroxO2 = "%O2 in der Nitroxmischkomponente",
+    .ResidualO2 = "Restgas %O2",
+    .ResidualN2 = "Restgas %N2",
+    .ResidualHe = "Restgas %He",
+    .FillPressure = "Fülldruck",
+    .ResidualPressure = "Restdruck",
+    .CylinderVolume = "Druckbehältervolumen",
+    .shareOutOfRange = "{field}: {value} % liegt außerhalb von 0 bis 100 %.",
+    .negativePressure = "{field}: negativer Druck ({value} bar).",
+    .volumeNotPositive = "{field}: {value} Liter – das Volumen muss größer als 0 sein.",
+    .heliairNotAir =
+        "Heliair: {gas}-Anteil {share} % – dieses Gemisch lässt sich nicht aus Luft und Helium "
+        "mischen.",
+    .negativeStep =
+        "{gas}: negativer Füllschritt ({rise} bar) – dafür müsste Gas aus der Flasche entnommen "
+        "werden.",
+    .bleedDown =
+        "Abhilfe: die Flasche auf {bleedTo} bar Restdruck ablassen (das Restgas bleibt, wie es "
+        "ist) und neu berechnen.",
+    .cannotBlend =
+        "Dieses Zielgemisch lässt sich aus diesen Gasen nicht mischen, auch nicht nach Ablassen "
+        "der Flasche.",
+    .heliairReplaced =
+        "Heliair: der eingegebene {gas}-Anteil {typed} % wurde durch {share} % ersetzt – bei "
+        "Heliair legt der erste eingegebene Anteil die beiden anderen fest.",
+    .Residual = "Restgas",
+    .readingOutsideModel =
+        "{gas}: der Druck von {reading} bar bei Fülltemperatur liegt außerhalb des Realgasmodells "
+        "(höchstens {high} bar Überdruck) – der Wert ist nicht verlässlich.",
+    .accurateNote =
+        "Genaue Rechnung: jeder Druck gilt bei {fill} °C (beim Füllen); das Manometer zeigt "
+        "anfangs {start} bar (die {rest} bar Restdruck bei {settled} °C, erwärmt auf {fill} °C); "
+        "auf {settled} °C abgekühlt zeigt die volle Flasche {pressure} bar.",
+};
+
+inline constexpr FillPlanWarningTexts kFillPlanEnglishWarnings{
+    .O2 = "O2",
+    .N2 = "N2",
+    .He = "He",
+    .Nitrox = "Nitrox",
+    .Air = "air",
+    .TargetO2 = "final mix %O2",
+    .TargetN2 = "final mix %N2",
+    .TargetHe = "final mix %He",
+    .NitroxO2 = "%O2 in the Nitrox mixcomponent",
+    .ResidualO2 = "residual gas %O2",
+    .ResidualN2 = "residual gas %N2",
+    .ResidualHe = "residual gas %He",
+    .FillPressure = "tank pressure",
+    .ResidualPressure = "rest pressure",
+    .CylinderVolume = "volume of the tank",
+    .shareOutOfRange = "{field}: {value} % lies outside 0 to 100 %.",
+    .negativePressure = "{field}: negative pressure ({value} bar).",
+    .volumeNotPositive = "{field}: {value} liters – the volume must be above 0.",
+    .heliairNotAir = "Heliair: {gas} share {share} % – this mix cannot be made of air and helium.",
+    .negativeStep =
+        "{gas}: negative fill step ({rise} bar) – this would need gas taken out of the tank.",
+    .bleedDown =
+        "Remedy: bleed the tank down to a rest pressure of {bleedTo} bar (the residual gas stays "
+        "as it is) and calculate again.",
+    .cannotBlend =
+        "This final mix cannot be blended from these gases, not even after bleeding the tank down.",
+    .heliairReplaced =
+        "Heliair: the {gas} share typed ({typed} %) was replaced by {share} % – in Heliair the "
+        "first share given fixes the other two.",
+    .Residual = "residual gas",
+    .readingOutsideModel =
+        "{gas}: the reading of {reading} bar at the filling temperature lies outside the real-gas "
+        "model (at most {high} bar gauge) – the figure cannot be relied on.",
+    .accurateNote =
+        "Accurate plan: every reading is at {fill} °C (while filling); the gauge starts at {start} "
+        "bar (the rest pressure of {rest} bar at {settled} °C, warmed to {fill} °C); cooled to "
+        "{settled} °C the full tank shows {pressure} bar.",
+};
+
+constexpr const FillPlanWarningTexts& FillPlanWarningTextsOf(Twin twin) {
+    return twin == Twin::German ? kFillPlanGermanWarnings : kFillPlanEnglishWarnings;
+}
 
 // Marivo's own error texts of a fill-plan window, for entries beyond the limits of its models,
 // in one twin; the entries are named as in FillPlanWarningTexts. Limits are given in the terms
 // the user types, rounded inward so that the figure shown works.
 struct FillPlanErrorTexts {
-    const char* FillTemperature; // captions of the accurate plan's two fields
-    const char* SettledTemperature;
-    const char* temperature;   // {field}, {value}
-    const char* pressureAbove; // {field}, {value}, {high}: bar gauge
-    const char* pressureBelow; // {field}, {value}, {low}
-    const char* share;         // {field}, {value}
-    const char* noState;
-    const char* heliumModel;     // {rise}, {max}
-    const char* heliumModelFill; // {fill}: the largest fill pressure, after heliumModel
+    std::string_view FillTemperature; // captions of the accurate plan's two fields
+    std::string_view SettledTemperature;
+    std::string_view temperature;   // {field}, {value}
+    std::string_view pressureAbove; // {field}, {value}, {high}: bar gauge
+    std::string_view pressureBelow; // {field}, {value}, {low}
+    std::string_view share;         // {field}, {value}
+    std::string_view noState;
+    std::string_view heliumModel;     // {rise}, {max}
+    std::string_view heliumModelFill; // {fill}: the largest fill pressure, after heliumModel
 };
 
-const FillPlanErrorTexts& FillPlanErrorTextsOf(Twin twin);
+inline constexpr FillPlanErrorTexts kFillPlanGermanErrors{
+    .FillTemperature = "Fülltemperatur",
+    .SettledTemperature = "Endtemperatur",
+    .temperature = "{field} {value} °C liegt außerhalb des Realgasmodells (-20 bis 60 °C)",
+    .pressureAbove =
+        "{field} {value} bar liegt außerhalb des Realgasmodells: höchstens {high} bar Überdruck",
+    .pressureBelow =
+        "{field} {value} bar liegt außerhalb des Realgasmodells: mindestens {low} bar Überdruck",
+    .share = "{field}: {value} % liegt außerhalb des Realgasmodells (0 bis 100 %)",
+    .noState = "Das Realgasmodell findet für diese Eingaben keinen Gaszustand",
+    .heliumModel = "Helium-Realgaskorrektur: eine Heliumzugabe von {rise} bar liegt außerhalb "
+                   "ihres Modells (höchstens {max} bar)",
+    .heliumModelFill = "; bei diesem Zielgemisch höchstens {fill} bar Fülldruck",
+};
+
+inline constexpr FillPlanErrorTexts kFillPlanEnglishErrors{
+    .FillTemperature = "filling temperature",
+    .SettledTemperature = "settled temperature",
+    .temperature = "{field} {value} °C lies outside the real-gas model (-20 to 60 °C)",
+    .pressureAbove =
+        "{field} {value} bar lies outside the real-gas model: at most {high} bar gauge",
+    .pressureBelow =
+        "{field} {value} bar lies outside the real-gas model: at least {low} bar gauge",
+    .share = "{field}: {value} % lies outside the real-gas model (0 to 100 %)",
+    .noState = "The real-gas model finds no gas state for these entries",
+    .heliumModel = "Helium real-gas correction: a helium rise of {rise} bar lies outside its "
+                   "model (at most {max} bar)",
+    .heliumModelFill = "; for this final mix a tank pressure of at most {fill} bar",
+};
+
+constexpr const FillPlanErrorTexts& FillPlanErrorTextsOf(Twin twin) {
+    return twin == Twin::German ? kFillPlanGermanErrors : kFillPlanEnglishErrors;
+}
 
 // What an activation writes, in order: every text above that activation sets, the unit
 // labels included. Nothing else changes.

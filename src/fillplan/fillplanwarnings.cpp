@@ -116,7 +116,7 @@ struct Field {
     const char* name;
     Real FillPlanInput::*value;
     Entry entry;
-    const char* FillPlanWarningTexts::*caption;
+    std::string_view FillPlanWarningTexts::*caption;
 };
 
 // In the order the window reads them.
@@ -148,7 +148,7 @@ bool EntryOutOfRange(Entry entry, Real value) {
     return false;
 }
 
-const char* GasName(const FillPlanWarningTexts& t, std::string_view gas) {
+std::string_view GasName(const FillPlanWarningTexts& t, std::string_view gas) {
     if (gas == "O2")
         return t.O2;
     if (gas == "N2")
@@ -243,9 +243,9 @@ std::string FillPlanWarningText(const Warning& w, Twin twin, DecimalSeparator se
         for (const Field& f : kFields) {
             if (w.subject != f.name)
                 continue;
-            const char* text = f.entry == Entry::Share      ? t.shareOutOfRange
-                               : f.entry == Entry::Pressure ? t.negativePressure
-                                                            : t.volumeNotPositive;
+            const std::string_view text = f.entry == Entry::Share      ? t.shareOutOfRange
+                                          : f.entry == Entry::Pressure ? t.negativePressure
+                                                                       : t.volumeNotPositive;
             return FillIn(
                 text, {{"field", t.*f.caption}, {"value", FormatEntered(w.Number("value"), sep)}});
         }
@@ -263,7 +263,7 @@ std::string FillPlanWarningText(const Warning& w, Twin twin, DecimalSeparator se
                                                    static_cast<std::int64_t>(w.Number("decimals"))),
                                                sep)}});
     case WarningKind::CannotBlend:
-        return t.cannotBlend;
+        return std::string(t.cannotBlend);
     case WarningKind::HeliairShareReplaced:
         return FillIn(t.heliairReplaced, {{"gas", GasName(t, w.subject)},
                                           {"typed", FormatEntered(w.Number("typed"), sep)},

@@ -214,7 +214,7 @@ OutOfRange RangeFailure(const GergFillPlanInput& in, Twin twin, DecimalSeparator
     struct Share {
         const Real* value;
         const char* field;
-        const char* FillPlanWarningTexts::*caption;
+        std::string_view FillPlanWarningTexts::*caption;
     };
     const Share shares[] = {
         {&in.TargetO2, "Edit1", &FillPlanWarningTexts::TargetO2},
@@ -242,7 +242,7 @@ OutOfRange RangeFailure(const GergFillPlanInput& in, Twin twin, DecimalSeparator
     const struct {
         const Real* value;
         const char* field;
-        const char* caption;
+        std::string_view caption;
     } pressures[] = {{&in.FillPressure, "ComboBox1", names.FillPressure},
                      {&in.ResidualPressure, "ComboBox4", names.ResidualPressure}};
     for (const auto& p : pressures) {
@@ -257,7 +257,7 @@ OutOfRange RangeFailure(const GergFillPlanInput& in, Twin twin, DecimalSeparator
                                   {"low", FormatOneDecimal(low, sep)}}),
                           p.field);
     }
-    return OutOfRange(t.noState);
+    return OutOfRange(std::string(t.noState));
 }
 
 // A Heliair target above 20,8 % O2 is no air and helium: the classic plan's warning says so,

@@ -53,7 +53,7 @@ QFont Entry() {
 } // namespace
 
 Tfp1Form::Tfp1Form(Twin twin)
-    : FormWindow(twin, QString::fromLatin1(kFillPlanCaption), {816, 592}, {96, 48}) {
+    : FormWindow(twin, FromUtf8(kFillPlanCaption), {816, 592}, {96, 48}) {
     const bool de = twin == Twin::German;
     setObjectName(de ? QStringLiteral("fp1_f") : QStringLiteral("fp1e_f"));
 
@@ -208,7 +208,7 @@ Tfp1Form::Tfp1Form(Twin twin)
     for (QLabel* l : {Label6, Label15})
         SetLabelText(l, QStringLiteral("%He"));
     for (QLabel* l : {Label8, Label23, Label17, Label18, Label19, Label25, Label26, Label27})
-        SetLabelText(l, QString::fromLatin1(kFillPlanBar));
+        SetLabelText(l, FromUtf8(kFillPlanBar));
     for (QLabel* l : {Label28, Label29, Label30, Label34})
         SetLabelText(l, QString());
 
@@ -228,7 +228,7 @@ Tfp1Form::Tfp1Form(Twin twin)
     SetComboText(ComboBox1, defaults.ComboBox1);
     SetComboText(ComboBox4, defaults.ComboBox4);
     SetComboText(ComboBox3, defaults.ComboBox3);
-    Edit11->setText(QString::fromLatin1(kFillPlanEdit11Initial));
+    Edit11->setText(FromUtf8(kFillPlanEdit11Initial));
     RadioButton1->setChecked(defaults.mode == FillMode::NitroxTrimix);
     RadioButton2->setChecked(defaults.mode == FillMode::Heliair);
     CheckBox1->setChecked(defaults.CheckBox1);
@@ -270,11 +270,11 @@ Tfp1Form::Tfp1Form(Twin twin)
         {Edit14, {"Fülldruck He", "bar"}, {"fill pressure He", "bar"}},
         {Edit13, {"Fülldruck Nitrox oder Luft", "bar"}, {"fill pressure Nitrox or air", "bar"}},
         {RadioButton1,
-         {FillPlanTextsOf(Twin::German).RadioButton1},
-         {FillPlanTextsOf(Twin::English).RadioButton1}},
+         {FillPlanWindowTextsOf(Twin::German).RadioButton1},
+         {FillPlanWindowTextsOf(Twin::English).RadioButton1}},
         {RadioButton2,
-         {FillPlanTextsOf(Twin::German).RadioButton2},
-         {FillPlanTextsOf(Twin::English).RadioButton2}},
+         {FillPlanWindowTextsOf(Twin::German).RadioButton2},
+         {FillPlanWindowTextsOf(Twin::English).RadioButton2}},
         {Edit15,
          {"Gastemperatur beim Füllen", "Grad Celsius"},
          {"gas temperature while filling", "degrees Celsius"},

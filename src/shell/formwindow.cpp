@@ -213,7 +213,7 @@ void FormWindow::SetResultsStale(bool stale) {
     if (stale == stale_)
         return;
     stale_ = stale;
-    const QString note = QString::fromUtf8(OutOfDateNote(twin_));
+    const QString note = FromUtf8(OutOfDateNote(twin_));
     // The colours and descriptions of the moment are kept: some lines change colour with
     // what they say.
     for (Result& r : results_) {
@@ -265,9 +265,8 @@ void FormWindow::ThrowIfFailed(const std::optional<FailureInfo>& failure) {
 void FormWindow::SetAccessibleTexts(std::initializer_list<AccessibleText> texts) {
     for (const AccessibleText& t : texts) {
         const Spoken& spoken = twin_ == Twin::German ? t.german : t.english;
-        const QString name = spoken.name ? QString::fromUtf8(spoken.name).simplified() : QString();
-        const QString description =
-            spoken.description ? QString::fromUtf8(spoken.description) : QString();
+        const QString name = FromUtf8(spoken.name).simplified();
+        const QString description = FromUtf8(spoken.description);
         QList<QWidget*> targets{t.control};
         // An editable box's accessible focus child is its line edit, which speaks for itself.
         if (auto* box = qobject_cast<QComboBox*>(t.control); box && box->lineEdit())

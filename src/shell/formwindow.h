@@ -28,8 +28,8 @@ namespace marivo::ui {
 // that adds something (a unit, a hint the caption carries in brackets). A button without a name
 // keeps its own text as its name.
 struct Spoken {
-    const char* name;
-    const char* description = nullptr;
+    std::string_view name;
+    std::string_view description = {};
 };
 
 // One control's spoken texts in both twins. `caption` is the label it stands beside, for
