@@ -34,19 +34,23 @@ std::string CheckFormatOneDecimal(std::string_view input);
 std::string CheckCorrection(std::string_view input);
 std::string CheckBestMix(std::string_view input);
 std::string CheckFillPlan(std::string_view input);
+// The mix check: O2, He, max. and min. pO2, air pressure, gas temperature, fill pressure;
+// switch bit 1 counts oxygen as not narcotic. Holds its depth limits to safe rounding.
+std::string CheckMixCheck(std::string_view input);
 
 struct Target {
     const char* name; // of the fuzzer (fuzz_<name>) and of its corpus and reproducer folders
     Check check;
 };
 
-inline constexpr std::array<Target, 6> kTargets = {{
+inline constexpr std::array<Target, 7> kTargets = {{
     {"parse_number", CheckParseNumber},
     {"format_fixed", CheckFormatFixed},
     {"format_one_decimal", CheckFormatOneDecimal},
     {"calculate_correction", CheckCorrection},
     {"calculate_bestmix", CheckBestMix},
     {"calculate_fillplan", CheckFillPlan},
+    {"calculate_mixcheck", CheckMixCheck},
 }};
 
 } // namespace marivo::fuzz

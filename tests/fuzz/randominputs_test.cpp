@@ -32,8 +32,7 @@ public:
             return std::to_string(Below(2000) - 500);
         case 5: {
             const char* exponent[] = {"E", "e"};
-            return Fixed(std::uniform_real_distribution<double>(-9.99, 9.99)(rng_), Below(3),
-                         sep) +
+            return Fixed(std::uniform_real_distribution<double>(-9.99, 9.99)(rng_), Below(3), sep) +
                    exponent[Below(2)] + std::to_string(Below(81) - 40);
         }
         case 6: {
@@ -118,7 +117,8 @@ TEST_P(RandomInputs, HoldEveryCheck) {
 INSTANTIATE_TEST_SUITE_P(Calculators, RandomInputs,
                          testing::Values(RandomRun{"correction", CheckCorrection, 4, 4000},
                                          RandomRun{"bestmix", CheckBestMix, 9, 600},
-                                         RandomRun{"fillplan", CheckFillPlan, 10, 4000}),
+                                         RandomRun{"fillplan", CheckFillPlan, 10, 4000},
+                                         RandomRun{"mixcheck", CheckMixCheck, 7, 6000}),
                          [](const testing::TestParamInfo<RandomRun>& param) {
                              return std::string(param.param.name);
                          });
