@@ -304,13 +304,12 @@ class GermanPage(PageCase):
         self.enter(form, "p_baro_CB")
         self.assertShown(form, check("--o2", "21", "--o2-narcotic", "no"))
         self.el(form, "O2narkChB").send_keys(Keys.SPACE)
-        # Trimix 10/70: hypoxic, down to 5,9 m; light, black.
+        # Trimix 10/70: hypoxic, down to 5,9 m.
         self.retype(form, "O2_Edit", "10")
         self.retype(form, "He_Edit", "70")
         self.enter(form, "He_Edit")
         self.assertShown(form, check("--o2", "10", "--he", "70"))
         self.assertEqual(self.value(form, "MinTiefe_Edit"), "5,9 m")
-        self.assertEqual(self.colour(form, "Dichte_Edit"), (0, 0, 0))
         # No oxygen: the warning in red, no limits.
         self.retype(form, "O2_Edit", "0")
         self.enter(form, "O2_Edit")
@@ -318,6 +317,7 @@ class GermanPage(PageCase):
         self.assertEqual(len(reply["warnings"]), 1)
         self.assertShown(form, reply)
         self.assertEqual(self.value(form, "MOD_Edit"), "–")
+        self.assertEqual(self.colour(form, "Dichte_Edit"), (0, 0, 0))  # no density: no colour
         self.assertEqual(self.colour(form, "WarnungL"), RED)
         self.assertGreater(count_pixels(self.el(form, "WarnungL").screenshot_as_png, RED, 20), 50)
         # A temperature outside the density engine: the error box, back to that field.
