@@ -35,7 +35,7 @@ try:
           f"min {min(ready):.0f}, max {max(ready):.0f} (of {LOADS} loads)")
     for form, setup in (("Tgw1_f", ""), ("Tfp1_f", ""),
                         ("Tfp1_f", "document.querySelector('#Tfp1_f #CheckBox2').click();"),
-                        ("Tkr1_f", "")):
+                        ("Tkr1_f", ""), ("Tmc1_f", "")):
         driver.get("about:blank")
         driver.get("file://" + PAGE + "#" + form)
         WebDriverWait(driver, 30, poll_frequency=0.01).until(
@@ -49,7 +49,8 @@ try:
               times.push(performance.now() - start);
             }
             return times;""", form, PRESSES)
-        name = {"Tgw1_f": "gas choice (with density)", "Tkr1_f": "mix correction"}.get(
+        name = {"Tgw1_f": "gas choice (with density)", "Tkr1_f": "mix correction",
+                "Tmc1_f": "mix check (EAN32)"}.get(
             form, "fill plan, GERG-2008" if setup else "fill plan, classic")
         print(f"Calculate, {name}: median {statistics.median(times):.3f} ms, "
               f"max {max(times):.3f} ms (of {PRESSES})")

@@ -10,16 +10,22 @@
 #include "correction/correctioncalc.h"
 #include "correction/correctiontexts.h"
 #include "correction/correctionwarnings.h"
+#include "fillplan/analyserreadings.h"
 #include "fillplan/fillplancalc.h"
 #include "fillplan/fillplantexts.h"
 #include "fillplan/fillplanwarnings.h"
 #include "fillplan/gergfillplan.h"
+#include "mixcheck/mixcheckcalc.h"
+#include "mixcheck/mixchecktexts.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace marivo::web {
@@ -92,6 +98,12 @@ val Reply(const CalcOutcome<Result>& out, TextOf textOf, bool unanswered = false
     return r;
 }
 
+std::string LevelName(gas::DensityLevel level) {
+    return level == gas::DensityLevel::AboveMaximum       ? "maximum"
+           : level == gas::DensityLevel::AboveRecommended ? "recommended"
+                                                          : "normal";
+}
+
 val GasChoice(const val& entries, Twin twin, DecimalSeparator sep) {
     BestMixTexts texts;
     texts.T_max_edit = Text(entries, "T_max_edit");
@@ -111,9 +123,7 @@ val GasChoice(const val& entries, Twin twin, DecimalSeparator sep) {
         return Reply(calc.mix, textOf);
     val r = Reply(calc.mix, textOf);
     const gas::DensityLevel level = calc.density ? calc.density->Level : gas::DensityLevel::Normal;
-    r.set("densityLevel", std::string(level == gas::DensityLevel::AboveMaximum       ? "maximum"
-                                      : level == gas::DensityLevel::AboveRecommended ? "recommended"
-                                                                                     : "normal"));
+    r.set("densityLevel", LevelName(level));
     return r;
 }
 
@@ -133,19 +143,26 @@ val FillPlan(const val& entries, Twin twin, DecimalSeparator sep) {
     texts.mode = Checked(entries, "RadioButton2") ? FillMode::Heliair : FillMode::NitroxTrimix;
     texts.CheckBox1 = Checked(entries, "CheckBox1");
     const auto textOf = [&](const Warning& w) { return FillPlanWarningText(w, twin, sep); };
-    const auto show = [&](const auto& out) {
+    // The analyser line under the schedule follows every Calculate, as in the window.
+    const auto show = [&](auto out, const std::optional<GergTemperatureTexts>& gerg) {
         bool message = false;
         for (const ControlWrite& w : out.shown)
             message = message || (w.control == "Label33" && !w.text.empty());
+        const auto readings = CalculateAnalyserReadings(texts, gerg, twin, sep).shown;
+        out.shown.insert(out.shown.end(), readings.begin(), readings.end());
         return Reply(out, textOf, message);
     };
-    if (Checked(entries, "CheckBox2"))
-        return show(CalculateGergFillPlan(texts, Text(entries, kFillTemperatureField),
-                                          Text(entries, kSettledTemperatureField), twin, sep));
+    if (Checked(entries, "CheckBox2")) {
+        const GergTemperatureTexts temperatures{Text(entries, kFillTemperatureField),
+                                                Text(entries, kSettledTemperatureField)};
+        return show(
+            CalculateGergFillPlan(texts, temperatures.fill, temperatures.settled, twin, sep),
+            temperatures);
+    }
     // The classic plan has no note on the readings: the accurate plan's last one goes.
     auto classic = CalculateFillPlan(texts, twin, sep);
     classic.shown.insert(classic.shown.begin(), ControlWrite{kAccurateNoteLine, ""});
-    return show(classic);
+    return show(std::move(classic), std::nullopt);
 }
 
 val Correction(const val& entries, Twin twin, DecimalSeparator sep) {
@@ -158,6 +175,26 @@ val Correction(const val& entries, Twin twin, DecimalSeparator sep) {
                                                   : GasCorrectionMode::ModeNitrox;
     const auto out = CalculateCorrection(texts, twin, sep);
     return Reply(out, [&](const Warning& w) { return CorrectionWarningText(w, twin, sep); });
+}
+
+// The fill pressure serves only the printed label, which the page does not offer: it stays empty.
+val MixCheck(const val& entries, Twin twin, DecimalSeparator sep) {
+    MixCheckTexts texts;
+    for (auto [field, name] : {std::pair{&texts.O2_Edit, "O2_Edit"},
+                               {&texts.He_Edit, "He_Edit"},
+                               {&texts.pO2max_CB, "pO2max_CB"},
+                               {&texts.pO2min_CB, "pO2min_CB"},
+                               {&texts.p_baro_CB, "p_baro_CB"},
+                               {&texts.Gastemp_Edit, "Gastemp_Edit"}})
+        *field = Text(entries, name);
+    texts.O2narkChB = Checked(entries, "O2narkChB");
+    const auto out = CalculateMixCheck(texts, twin, sep);
+    val r = Reply(out, [&](const Warning& w) { return MixCheckWarningText(w, twin, sep); });
+    // As the window: the colour of the last check that succeeded, black after a failure.
+    const bool computed = out.values && !out.failure && out.values->check.densityComputed;
+    r.set("densityLevel",
+          LevelName(computed ? out.values->check.densityLevel : gas::DensityLevel::Normal));
+    return r;
 }
 
 // Fixed texts, entry defaults, offered values and check states of one window.
@@ -200,6 +237,7 @@ val MainSetup(Twin twin) {
     s.Label("Gaswahl1", kMenuGasChoice);
     s.Label("blenda2", kMenuFillPlan);
     s.Label("Mixkorrektur1", kMenuCorrection);
+    s.Label("Mixpruefung1", kMenuMixCheck);
     s.Label("outOfDate", OutOfDateNote(twin));
     return s.Done();
 }
@@ -318,9 +356,64 @@ val CorrectionSetup(Twin twin) {
     return s.Done();
 }
 
+val MixCheckSetup(Twin twin) {
+    WindowSetup s;
+    const MixCheckWindowTexts& t = MixCheckWindowTextsOf(twin);
+    s.Label("caption", t.caption);
+    for (auto [name, text] : {std::pair{"Titel_L", t.title},
+                              {"Gemisch_L", t.mixHeading},
+                              {"O2_L", t.o2},
+                              {"He_L", t.he},
+                              {"N2_L", t.n2},
+                              {"pO2max_L", t.pO2max},
+                              {"pO2min_L", t.pO2min},
+                              {"p_baro_L", t.airPressure},
+                              {"Gastemp_L", t.temperature},
+                              {"O2narkChB", t.o2Narcotic},
+                              {"Ergebnis_L", t.resultHeading},
+                              {"Pruefen_Button", t.checkButton},
+                              {"Schliessen_Button", t.closeButton}})
+        s.Label(name, text);
+    // Each result's caption is named after its field: Dichte52_Edit, Dichte52_L.
+    const std::string_view captions[] = {
+        t.name,
+        t.mod,
+        t.minDepth,
+        t.endAtMod,
+        t.asAirAt30,
+        t.asAirAt40,
+        t.eadAtMod,
+        t.densityAtMod,
+        t.recommendedDensityDepth,
+        t.maximumDensityDepth,
+        t.cnsPerMinute,
+        t.minutesTo80,
+        t.minutesTo100,
+    };
+    static_assert(std::size(captions) == std::size(kMixCheckResultFields));
+    for (std::size_t i = 0; i < std::size(captions); ++i) {
+        const std::string field = kMixCheckResultFields[i];
+        s.Label((field.substr(0, field.find('_')) + "_L").c_str(), captions[i]);
+    }
+    const MixCheckTexts d = MixCheckDefaults(twin);
+    s.Value("O2_Edit", d.O2_Edit);
+    s.Value("He_Edit", d.He_Edit);
+    s.Value("pO2max_CB", d.pO2max_CB);
+    s.Value("pO2min_CB", d.pO2min_CB);
+    s.Value("p_baro_CB", d.p_baro_CB);
+    s.Value("Gastemp_Edit", d.Gastemp_Edit);
+    s.checked.set("O2narkChB", d.O2narkChB);
+    const MixCheckComboItems items = MixCheckItems(twin);
+    s.items.set("pO2max_CB", Strings(items.pO2max_CB));
+    s.items.set("pO2min_CB", Strings(items.pO2min_CB));
+    s.items.set("p_baro_CB", Strings(items.p_baro_CB));
+    return s.Done();
+}
+
 } // namespace
 
-// The window `form` ("main", "gaschoice", "fillplan", "correction") as it opens in `lang`.
+// The window `form` ("main", "gaschoice", "fillplan", "correction", "mixcheck") as it opens in
+// `lang`.
 val Setup(const std::string& form, const std::string& lang) {
     const Twin twin = TwinOf(lang);
     if (form == "gaschoice")
@@ -329,6 +422,8 @@ val Setup(const std::string& form, const std::string& lang) {
         return FillPlanSetup(twin);
     if (form == "correction")
         return CorrectionSetup(twin);
+    if (form == "mixcheck")
+        return MixCheckSetup(twin);
     return MainSetup(twin);
 }
 
@@ -342,6 +437,8 @@ val Calculate(const std::string& form, const std::string& lang, const std::strin
         return GasChoice(entries, twin, s);
     if (form == "fillplan")
         return FillPlan(entries, twin, s);
+    if (form == "mixcheck")
+        return MixCheck(entries, twin, s);
     return Correction(entries, twin, s);
 }
 
@@ -350,10 +447,16 @@ val FillPlanMode(const std::string& lang, bool heliair) {
     return Writes(heliair ? HeliairSelectedWrites(TwinOf(lang)) : NitroxTrimixSelectedWrites());
 }
 
+// The mix check's N2 field, the rest, while the shares are typed: empty while one is no number.
+std::string NitrogenRestText(const std::string& o2, const std::string& he, const std::string& sep) {
+    return NitrogenRest(o2, he, SeparatorOf(sep));
+}
+
 EMSCRIPTEN_BINDINGS(marivo) {
     emscripten::function("setup", &Setup);
     emscripten::function("calculate", &Calculate);
     emscripten::function("fillPlanMode", &FillPlanMode);
+    emscripten::function("nitrogenRest", &NitrogenRestText);
 }
 
 } // namespace marivo::web

@@ -10,7 +10,7 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 
 NATIVE, SCRIPT = sys.argv[1], sys.argv[2]
-CASES = int(sys.argv[3]) if len(sys.argv) > 3 else 150
+CASES = int(sys.argv[3]) if len(sys.argv) > 3 else 200
 NODE = os.environ.get("NODE", "node")
 
 COMMANDS = {
@@ -20,10 +20,15 @@ COMMANDS = {
     "fillplan": ["--target-o2", "--target-n2", "--target-he", "--nitrox-o2", "--residual-o2",
                  "--residual-n2", "--residual-he", "--fill-pressure", "--residual-pressure",
                  "--volume", "--fill-temperature", "--temperature"],
+    "check": ["--o2", "--he", "--po2-max", "--po2-min", "--air-pressure", "--temperature",
+              "--fill-pressure"],
 }
-FLAGS = {"bestmix": ["--heliair"], "correction": [], "fillplan": ["--heliair", "--real-gas"]}
+FLAGS = {"bestmix": ["--heliair"], "correction": [], "fillplan": ["--heliair", "--real-gas"],
+         "check": []}
+# The last choice is not one the command knows, taken now and then.
 CHOICES = {"correction": {"--mode": ["nitrox", "trimix", "heliox"]},
-           "fillplan": {"--model": ["classic", "gerg"]}}
+           "fillplan": {"--model": ["classic", "gerg"]},
+           "check": {"--o2-narcotic": ["yes", "no", "maybe"]}}
 TYPICAL = {
     "--max-depth": (0, 150), "--bottom-time": (1, 200), "--po2-max": (0.9, 1.7),
     "--max-n2-depth": (20, 70), "--max-cns": (10, 110), "--po2-min": (0.1, 0.25),
@@ -32,7 +37,7 @@ TYPICAL = {
     "--desired-o2": (10, 60), "--target-o2": (5, 100), "--target-n2": (0, 80),
     "--target-he": (0, 80), "--residual-o2": (0, 50), "--residual-n2": (0, 80),
     "--residual-he": (0, 60), "--residual-pressure": (0, 120), "--volume": (0, 30),
-    "--fill-temperature": (-25, 65),
+    "--fill-temperature": (-25, 65), "--o2": (0, 100), "--he": (0, 90),
 }
 ODD = ["", "abc", "1e4000", "-0", "1,5,5", " 12 ", "1e-4950", "99999999999999999999", "0,0",
        "+3", "−4", "1E2", "٣", "12\u00a0"]
@@ -81,6 +86,13 @@ FIXED = [
     ["fillplan", "--sep", ",", "--target-o2", "18", "--target-n2", "37", "--target-he", "45",
      "--model", "gerg", "--json"],
     ["bestmix", "--sep", ",", "--json", "--temperature", "-30"],
+    ["check", "--help"], ["check", "--sep", ",", "--json"], ["check", "--sep", ",", "--o2", "21"],
+    ["check", "--sep", ".", "--o2", "10", "--he", "70", "--po2-max", "1.4", "--po2-min", "0.16",
+     "--air-pressure", "1.013", "--json"],
+    ["check", "--sep", ",", "--o2", "0", "--he", "50", "--json"],
+    ["check", "--sep", ",", "--o2", "50", "--po2-max", "1,6", "--air-pressure", "1", "--json"],
+    ["check", "--sep", ",", "--po2-max", "0,14", "--o2-narcotic", "no", "--json"],
+    ["check", "--sep", ",", "--temperature", "70"], ["check", "--o2-narcotic", "maybe"],
     [b"correction", b"--sep", b"\xff"], [b"correction", b"--fill-pressure", b"2\xc300"],
     [b"fillplan", b"--sep", b",", b"--volume", b"\xe2\x82"],
 ]
@@ -108,6 +120,7 @@ def main():
     cases += [(command_line(rng), rng.choice(LOCALES)) for _ in range(CASES)]
     # Without --sep the locale decides: every locale with the same command line.
     cases += [(["bestmix", "--json"], loc) for loc in LOCALES]
+    cases += [(["check", "--json"], loc) for loc in LOCALES]
     failures = 0
     with ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
         for same, args, locale, native, js in pool.map(compare, cases):

@@ -228,6 +228,8 @@ class GermanPage(PageCase):
         form = "Tfp1_f"
         self.enter(form, "Edit1")
         self.assertShown(form, calc("fillplan", "--lang", "de", "--sep", ","))
+        # The analyser line under the schedule, worked by hand in the core's tests for 40/60/0.
+        self.assertEqual(self.value(form, "Analyse_L"), "Analysator: nach O2 96,9 % O2, nach He 96,9 % O2")
         # Heliair: the target fields empty; one share is completed and written back.
         self.el(form, "RadioButton2").click()
         self.assertEqual(self.value(form, "Edit1"), "")
@@ -245,6 +247,7 @@ class GermanPage(PageCase):
                                     "--fill-temperature", "35", "--target-o2", self.value(form, "Edit1"),
                                     "--target-n2", self.value(form, "Edit2"), "--target-he", self.value(form, "Edit3")))
         self.assertFalse(self.stale(form))
+        self.assertRegex(self.value(form, "Analyse_L"), r"^Analysator: nach O2 \d+,\d % O2, nach He \d+,\d % O2$")
         # A target that does not add up: the red message, the results out of date.
         self.retype(form, "Edit1", "90")
         self.enter(form, "Edit1")
@@ -252,6 +255,7 @@ class GermanPage(PageCase):
         self.assertEqual(self.colour(form, "Label33"), RED)
         self.assertGreater(count_pixels(self.el(form, "Label33").screenshot_as_png, RED), 50)
         self.assertTrue(self.stale(form))
+        self.assertEqual(self.value(form, "Analyse_L"), "")
 
     def test_correction_with_warning(self):
         self.open("Tkr1_f")
@@ -262,6 +266,78 @@ class GermanPage(PageCase):
         self.assertTrue(reply["warnings"])
         self.assertShown(form, reply)
         self.assertEqual(self.colour(form, "WarnungL"), RED)
+
+    def test_mix_check_as_marivo_calc(self):
+        self.open()
+        self.assertEqual(self.driver.find_element(By.ID, "nav-mixcheck").text, "Mixprüfung")
+        self.driver.find_element(By.ID, "Mixpruefung1").click()
+        self.until(lambda: self.driver.find_elements(By.ID, "Tmc1_f"), "mix check from the menu")
+        form = "Tmc1_f"
+        check = lambda *args: calc("check", "--lang", "de", "--sep", ",", *args)
+        # N2, the rest, follows the shares while they are typed.
+        self.assertEqual(self.value(form, "N2_Edit"), "68,0")
+        self.retype(form, "He_Edit", "12,5")
+        self.assertEqual(self.value(form, "N2_Edit"), "55,5")
+        self.retype(form, "He_Edit", "0")
+        # The defaults, EAN32 at 1,4 over 1,013 bar: 33,6 m, 5,6 g/l amber.
+        self.enter(form, "He_Edit")
+        self.assertShown(form, check())
+        self.assertEqual(self.value(form, "MOD_Edit"), "33,6 m")
+        self.assertEqual(self.colour(form, "Dichte_Edit"), AMBER)
+        self.assertGreater(count_pixels(self.el(form, "Dichte_Edit").screenshot_as_png, AMBER, 30), 50)
+        # An edit makes every result grey until the next check; air at 1,4 is far too dense.
+        self.retype(form, "O2_Edit", "21")
+        self.assertTrue(self.stale(form))
+        self.assertEqual(self.colour(form, "MOD_Edit"), GREY)
+        self.assertEqual(self.colour(form, "Dichte_Edit"), GREY)
+        self.assertEqual(self.el(form, "MOD_Edit").get_attribute("aria-description"),
+                         "veraltet: nach der letzten Berechnung geändert")
+        self.enter(form, "O2_Edit")
+        self.assertFalse(self.stale(form))
+        self.assertShown(form, check("--o2", "21"))
+        self.assertEqual(self.value(form, "Name_Edit"), "Luft")
+        self.assertEqual(self.colour(form, "Dichte_Edit"), RED)
+        self.assertGreater(count_pixels(self.el(form, "Dichte_Edit").screenshot_as_png, RED, 20), 50)
+        # Oxygen not narcotic: the box alone makes the results out of date.
+        self.el(form, "O2narkChB").send_keys(Keys.SPACE)
+        self.assertTrue(self.stale(form))
+        self.enter(form, "p_baro_CB")
+        self.assertShown(form, check("--o2", "21", "--o2-narcotic", "no"))
+        self.el(form, "O2narkChB").send_keys(Keys.SPACE)
+        # Trimix 10/70: hypoxic, down to 5,9 m.
+        self.retype(form, "O2_Edit", "10")
+        self.retype(form, "He_Edit", "70")
+        self.enter(form, "He_Edit")
+        self.assertShown(form, check("--o2", "10", "--he", "70"))
+        self.assertEqual(self.value(form, "MinTiefe_Edit"), "5,9 m")
+        # No oxygen: the warning in red, no limits.
+        self.retype(form, "O2_Edit", "0")
+        self.enter(form, "O2_Edit")
+        reply = check("--o2", "0", "--he", "70")
+        self.assertEqual(len(reply["warnings"]), 1)
+        self.assertShown(form, reply)
+        self.assertEqual(self.value(form, "MOD_Edit"), "–")
+        self.assertEqual(self.colour(form, "Dichte_Edit"), (0, 0, 0))  # no density: no colour
+        self.assertEqual(self.colour(form, "WarnungL"), RED)
+        self.assertGreater(count_pixels(self.el(form, "WarnungL").screenshot_as_png, RED, 20), 50)
+        # A temperature outside the density engine: the error box, back to that field.
+        self.retype(form, "O2_Edit", "32")
+        self.retype(form, "He_Edit", "0")
+        self.retype(form, "Gastemp_Edit", "70")
+        self.enter(form, "O2_Edit")
+        box = self.driver.find_element(By.ID, "ErrorBox")
+        self.until(lambda: box.get_attribute("open") is not None, "error box")
+        reply = check("--o2", "32", "--he", "0", "--temperature", "70")
+        self.assertEqual(reply["error"]["field"], "Gastemp_Edit")
+        self.assertEqual(self.value("ErrorBox", "ErrorBoxText"), reply["error"]["message"])
+        self.assertTrue(self.stale(form))
+        self.driver.switch_to.active_element.send_keys(Keys.ENTER)
+        self.until(lambda: box.get_attribute("open") is None, "error box closed")
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"), "Gastemp_Edit")
+        # The switch keeps the calculator: its English twin.
+        self.driver.find_element(By.ID, "language").click()
+        self.until(lambda: self.driver.find_elements(By.ID, "Tmc1e_f"), "English twin")
+        self.assertEqual(self.value("Tmc1e_f", "MinTiefe_L"), "minimum depth at min. pO2")
 
     def test_language_switch(self):
         self.open("Tgw1_f")
@@ -296,6 +372,26 @@ class EnglishPage(PageCase):
         self.retype("Tkr1e_f", "Edit1", "20.8")
         self.enter("Tkr1e_f", "Edit1")
         self.assertShown("Tkr1e_f", calc("correction", "--lang", "en", "--sep", ".", "--nitrox-o2", "20.8"))
+
+    def test_mix_check_with_a_point(self):
+        self.open("Tmc1e_f")
+        form = "Tmc1e_f"
+        self.assertEqual(self.value(form, "N2_Edit"), "68.0")
+        limits = (("pO2max_CB", "1.4"), ("pO2min_CB", "0.16"), ("p_baro_CB", "1.013"))
+        for control, text in limits + (("O2_Edit", "10"), ("He_Edit", "70")):
+            self.retype(form, control, text)
+        self.assertEqual(self.value(form, "N2_Edit"), "20.0")
+        self.enter(form, "He_Edit")
+        self.assertShown(form, calc("check", "--lang", "en", "--sep", ".", "--o2", "10", "--he", "70",
+                                    "--po2-max", "1.4", "--po2-min", "0.16", "--air-pressure", "1.013"))
+        self.assertEqual(self.value(form, "Name_Edit"), "Trimix 10/70")
+        self.assertEqual(self.value(form, "MinTiefe_Edit"), "5.9 m")
+        self.retype(form, "O2_Edit", "32")
+        self.retype(form, "He_Edit", "0")
+        self.enter(form, "O2_Edit")
+        self.assertEqual(self.value(form, "MOD_Edit"), "33.6 m")
+        self.assertEqual(self.value(form, "Dichte_Edit"), "5.6 g/l – above the recommended limit of 5.2 g/l")
+        self.assertEqual(self.colour(form, "Dichte_Edit"), AMBER)
 
 
 class PhonePage(PageCase):
@@ -340,7 +436,8 @@ class PhonePage(PageCase):
     """
 
     def test_every_window_fits(self):
-        for form in ("Thf1_f", "Tgw1_f", "Tfp1_f", "Tkr1_f", "Tgw1e_f", "Tfp1e_f", "Tkr1e_f"):
+        for form in ("Thf1_f", "Tgw1_f", "Tfp1_f", "Tkr1_f", "Tmc1_f", "Tgw1e_f", "Tfp1e_f", "Tkr1e_f",
+                     "Tmc1e_f"):
             self.open(form)
             if form != "Thf1_f":
                 # With results and warnings shown, as after a Calculate.

@@ -8,12 +8,14 @@
     Tgw1_f: ["gaschoice", "de"], Tgw1e_f: ["gaschoice", "en"],
     Tfp1_f: ["fillplan", "de"], Tfp1e_f: ["fillplan", "en"],
     Tkr1_f: ["correction", "de"], Tkr1e_f: ["correction", "en"],
+    Tmc1_f: ["mixcheck", "de"], Tmc1e_f: ["mixcheck", "en"],
   };
   const NAME = {
     main: { de: "Thf1_f", en: "Thf1_f" },
     gaschoice: { de: "Tgw1_f", en: "Tgw1e_f" },
     fillplan: { de: "Tfp1_f", en: "Tfp1e_f" },
     correction: { de: "Tkr1_f", en: "Tkr1e_f" },
+    mixcheck: { de: "Tmc1_f", en: "Tmc1e_f" },
   };
   const view = document.getElementById("view");
   const built = {};  // form name -> its element, kept with its entries while another is shown
@@ -72,7 +74,7 @@
         if (r.checked) setLanguage(r.value);
       }));
       for (const [id, f] of [["Gaswahl1", "gaschoice"], ["blenda2", "fillplan"],
-                             ["Mixkorrektur1", "correction"]])
+                             ["Mixkorrektur1", "correction"], ["Mixpruefung1", "mixcheck"]])
         root.querySelector("#" + id).addEventListener("click", e => {
           e.preventDefault();
           location.hash = NAME[f][language];
@@ -120,6 +122,14 @@
         temperatures();
       });
     }
+    if (form === "mixcheck") {
+      // N2, the rest, follows the shares as they are typed.
+      const o2 = root.querySelector("#O2_Edit"), he = root.querySelector("#He_Edit");
+      const rest = () => setText(root, "N2_Edit", core.nitrogenRest(o2.value, he.value, separator));
+      o2.addEventListener("input", rest);
+      he.addEventListener("input", rest);
+      rest();
+    }
     root.querySelector(".close").addEventListener("click", () => { location.hash = "Thf1_f"; });
     // Enter in any field submits the form: Calculate.
     root.addEventListener("submit", e => {
@@ -136,7 +146,7 @@
         line.textContent = reply.warnings.join("\n");
       }
       if (reply.densityLevel) {
-        const line = root.querySelector("#Dichte_L");
+        const line = root.querySelector(".density");
         line.classList.remove("level-normal", "level-recommended", "level-maximum");
         line.classList.add("level-" + reply.densityLevel);
       }
@@ -182,9 +192,11 @@
     document.getElementById("nav-gaschoice").textContent = main.labels.Gaswahl1;
     document.getElementById("nav-fillplan").textContent = main.labels.blenda2;
     document.getElementById("nav-correction").textContent = main.labels.Mixkorrektur1;
+    document.getElementById("nav-mixcheck").textContent = main.labels.Mixpruefung1;
     document.getElementById("nav-gaschoice").href = "#" + NAME.gaschoice[language];
     document.getElementById("nav-fillplan").href = "#" + NAME.fillplan[language];
     document.getElementById("nav-correction").href = "#" + NAME.correction[language];
+    document.getElementById("nav-mixcheck").href = "#" + NAME.mixcheck[language];
     const other = language === "de" ? main.labels.RadioButton2 : main.labels.RadioButton1;
     document.getElementById("language").textContent = other;
     document.getElementById("ErrorBoxTitle").textContent = main.labels.Label1;
