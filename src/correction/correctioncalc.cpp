@@ -4,6 +4,11 @@
 
 namespace marivo {
 
+MixEntries CorrectionMixEntries(const CorrectionTexts& texts, bool desired) {
+    return {desired ? texts.Edit4 : texts.Edit3,
+            texts.mode == GasCorrectionMode::ModeNitrox ? "0" : "", texts.Edit2};
+}
+
 CorrectionTexts CorrectionDefaults(Twin twin) {
     return {twin == Twin::German ? "21" : "20,8", "200", "32", "30", GasCorrectionMode::ModeNitrox};
 }

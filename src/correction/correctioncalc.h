@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/mixentries.h"
 #include "common/numbers.h"
 #include "common/outcome.h"
 #include "gascorrection.h"
@@ -19,6 +20,10 @@ struct CorrectionTexts {
 
 // The texts a window of that twin starts with.
 CorrectionTexts CorrectionDefaults(Twin twin);
+
+// The measured or the desired mix for the mix check. A nitrox holds no helium; the helium of a
+// trimix is not among the entries, so the mix check keeps its own.
+MixEntries CorrectionMixEntries(const CorrectionTexts& texts, bool desired);
 
 // The Calculate button: reads the four texts, computes, writes Edit5, Edit6 and Edit7.
 // `warnings` are those of GasCorrectionWarnings (left out with Additions::Off); they write

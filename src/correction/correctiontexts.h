@@ -21,6 +21,9 @@ struct CorrectionWindowTexts {
     std::string_view RadioButton2;
     std::string_view Button1; // calculate
     std::string_view Button2; // close
+    // Open the mix check with the measured or the desired mix.
+    std::string_view Gemessen_Button;
+    std::string_view Gewuenscht_Button;
 };
 
 inline constexpr std::string_view kCorrectionTitle = "GASFIT"; // Label1, in both twins
@@ -39,6 +42,8 @@ inline constexpr CorrectionWindowTexts kCorrectionGermanTexts{
     .RadioButton2 = "TRIMIX  (gemischt aus: Nitrox, He)",
     .Button1 = "Berechnen",
     .Button2 = "Abbruch",
+    .Gemessen_Button = "Mixprüfung: gemessen",
+    .Gewuenscht_Button = "Mixprüfung: gewünscht",
 };
 
 inline constexpr CorrectionWindowTexts kCorrectionEnglishTexts{
@@ -55,6 +60,8 @@ inline constexpr CorrectionWindowTexts kCorrectionEnglishTexts{
     .RadioButton2 = "TRIMIX  (mixed out of: Nitrox, He)",
     .Button1 = "calculate",
     .Button2 = "close",
+    .Gemessen_Button = "mix check: measured",
+    .Gewuenscht_Button = "mix check: desired",
 };
 
 constexpr const CorrectionWindowTexts& CorrectionWindowTextsOf(Twin twin) {
@@ -72,9 +79,9 @@ struct CorrectionWarningTexts {
     // InputOutOfRange, by the kind of entry: {field}, {value}.
     std::string_view shareOutOfRange;
     std::string_view negativePressure;
-    std::string_view toppingGasWrongSide; // {gas}, {measured}, {desired}
-    std::string_view bleedBeyondEmpty;    // {reduction}, {fill}, {desired}, {gas}
-    std::string_view toppingGasIsNitrox;  // {nitroxO2}
+    std::string_view toppingGasWrongSide;  // {gas}, {measured}, {desired}
+    std::string_view bleedBeyondEmpty;     // {reduction}, {fill}, {desired}, {gas}
+    std::string_view toppingGasIsNitrox;   // {nitroxO2}
     std::string_view toppingGasIsMeasured; // {gas}, {measured}
 };
 

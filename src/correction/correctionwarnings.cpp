@@ -85,7 +85,7 @@ std::vector<Warning> GasCorrectionFailureWarnings(const GasCorrectionInput& in) 
         if (ToppingGasO2(in.Mode, lowering, a) - in.MeasuredO2 / 100 != 0)
             return {};
         const bool nitroxTopsUp = (in.Mode == GasCorrectionMode::ModeNitrox) == lowering;
-        const std::string gas = nitroxTopsUp                                 ? NitroxName(a).str()
+        const std::string gas = nitroxTopsUp                               ? NitroxName(a).str()
                                 : in.Mode == GasCorrectionMode::ModeNitrox ? "Sauerstoff"
                                                                            : "Helium";
         return {{WarningKind::ToppingGasIsMeasured, gas, {{"measuredO2", in.MeasuredO2.value()}}}};

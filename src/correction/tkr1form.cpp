@@ -59,17 +59,14 @@ Tkr1Form::Tkr1Form(Twin twin)
     // Right of the nitrox and pressure rows, in free space.
     Gemessen_Button = Button("Gemessen_Button", {560, 200, 185, 25});
     Gewuenscht_Button = Button("Gewuenscht_Button", {560, 236, 185, 25});
-    Gemessen_Button->setText(de ? QStringLiteral("Mixprüfung: gemessen")
-                                : QStringLiteral("mix check: measured"));
-    Gewuenscht_Button->setText(de ? QStringLiteral("Mixprüfung: gewünscht")
-                                  : QStringLiteral("mix check: desired"));
-    // A nitrox holds no helium; the helium of a trimix is not among the entries.
-    const auto check = [this](QLineEdit* o2) {
-        emit checkMix(o2->text(), RadioButton1->isChecked() ? QStringLiteral("0") : QString(),
-                      Edit2->text());
+    Gemessen_Button->setText(FromUtf8(CorrectionWindowTextsOf(twin).Gemessen_Button));
+    Gewuenscht_Button->setText(FromUtf8(CorrectionWindowTextsOf(twin).Gewuenscht_Button));
+    const auto check = [this](bool desired) {
+        const MixEntries mix = CorrectionMixEntries(EnteredTexts(), desired);
+        emit checkMix(FromUtf8(mix.o2), FromUtf8(mix.he), FromUtf8(mix.fillPressure));
     };
-    connect(Gemessen_Button, &QPushButton::clicked, this, [check, this] { check(Edit3); });
-    connect(Gewuenscht_Button, &QPushButton::clicked, this, [check, this] { check(Edit4); });
+    connect(Gemessen_Button, &QPushButton::clicked, this, [check] { check(false); });
+    connect(Gewuenscht_Button, &QPushButton::clicked, this, [check] { check(true); });
 
     // Design texts: placeholders until the first activation replaces them.
     for (QLabel* l :
@@ -138,7 +135,7 @@ void Tkr1Form::FormActivate() {
     Maximise();
 }
 
-void Tkr1Form::Button1Click() {
+CorrectionTexts Tkr1Form::EnteredTexts() const {
     CorrectionTexts texts;
     texts.Edit1 = Edit1->text().toStdString();
     texts.Edit2 = Edit2->text().toStdString();
@@ -146,7 +143,11 @@ void Tkr1Form::Button1Click() {
     texts.Edit4 = Edit4->text().toStdString();
     texts.mode =
         RadioButton1->isChecked() ? GasCorrectionMode::ModeNitrox : GasCorrectionMode::ModeTrimix;
-    const auto out = CalculateCorrection(texts, twin(), separator());
+    return texts;
+}
+
+void Tkr1Form::Button1Click() {
+    const auto out = CalculateCorrection(EnteredTexts(), twin(), separator());
     // A failure leaves the last result's warnings, out of date, unless it brings its own.
     if (!out.failure || !out.warnings.empty())
         ShowWarnings(WarnungL, out.warnings, [this](const Warning& w) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "correctioncalc.h"
 #include "shell/formwindow.h"
 
 namespace marivo::ui {
@@ -28,6 +29,7 @@ signals:
     void checkMix(const QString& o2, const QString& he, const QString& fillPressure);
 
 private:
+    CorrectionTexts EnteredTexts() const;
     void Button1Click();
     void Button2Click();
 };

@@ -41,8 +41,9 @@ OutsideModel HeliumOutsideModel(const FillPlanInput& in, Twin twin, DecimalSepar
         const Real rHe = in.ResidualHe / 100;
         const Real tHe = in.TargetHe / 100;
         const Real rise = (in.FillPressure + 1) * tHe - pr * rHe;
-        message = FillIn(t.heliumModel, {{"rise", FormatOneDecimal(rise, sep)},
-                                         {"max", FormatOneDecimal(RoundedDownToTenth(largest), sep)}});
+        message =
+            FillIn(t.heliumModel, {{"rise", FormatOneDecimal(rise, sep)},
+                                   {"max", FormatOneDecimal(RoundedDownToTenth(largest), sep)}});
         if (tHe > 0) {
             const Real fill = (largest + pr * rHe) / tHe - 1;
             if (fill >= 0) {
@@ -52,8 +53,9 @@ OutsideModel HeliumOutsideModel(const FillPlanInput& in, Twin twin, DecimalSepar
             }
         }
     } catch (const CalcFailure&) {
-        message = FillIn(t.heliumModel, {{"rise", "?"},
-                                         {"max", FormatOneDecimal(RoundedDownToTenth(largest), sep)}});
+        message =
+            FillIn(t.heliumModel,
+                   {{"rise", "?"}, {"max", FormatOneDecimal(RoundedDownToTenth(largest), sep)}});
     }
     return OutsideModel(message, fillLimit ? "ComboBox1" : "Edit6");
 }
@@ -64,6 +66,13 @@ std::string LitresLine(std::string_view prefix, Real litres, std::string_view su
 }
 
 } // namespace
+
+MixEntries TargetMixEntries(const FillPlanTexts& texts) {
+    const auto share = [](const std::string& text) -> std::string {
+        return text.empty() ? "0" : text;
+    };
+    return {share(texts.Edit1), share(texts.Edit3), texts.ComboBox1};
+}
 
 FillPlanTexts FillPlanDefaults(Twin) {
     FillPlanTexts t;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/mixentries.h"
 #include "common/numbers.h"
 #include "common/outcome.h"
 #include "fillplan.h"
@@ -28,6 +29,9 @@ struct FillPlanTexts {
 
 // The texts a window of that twin starts with.
 FillPlanTexts FillPlanDefaults(Twin twin);
+
+// The target mix for the mix check: an empty share counts as 0, as Calculate reads it.
+MixEntries TargetMixEntries(const FillPlanTexts& texts);
 
 // The offered values of the three editable combo boxes.
 struct FillPlanItems {

@@ -41,6 +41,11 @@ struct FillPlanWindowTexts {
     std::string_view LitresSuffix;
     std::string_view TargetMessage; // Label33
     std::string_view ResidualMessage;
+
+    // The buttons that follow a plan: the mix check of the target mix and the fill sheet.
+    std::string_view Mix_Button;
+    std::string_view Blatt_Button;
+    std::string_view BlattPDF_Button;
 };
 
 inline constexpr std::string_view kFillPlanCaption = "BLENDA";
@@ -86,6 +91,9 @@ inline constexpr FillPlanWindowTexts kFillPlanGermanTexts{
     .LitresSuffix = " Liter",
     .TargetMessage = kFillPlanTargetMessage,
     .ResidualMessage = kFillPlanResidualMessage,
+    .Mix_Button = "Zielgemisch prüfen",
+    .Blatt_Button = "Füllprotokoll drucken …",
+    .BlattPDF_Button = "Füllprotokoll als PDF …",
 };
 
 inline constexpr FillPlanWindowTexts kFillPlanEnglishTexts{
@@ -117,6 +125,9 @@ inline constexpr FillPlanWindowTexts kFillPlanEnglishTexts{
     .LitresSuffix = " liters",
     .TargetMessage = kFillPlanTargetMessage,
     .ResidualMessage = kFillPlanResidualMessage,
+    .Mix_Button = "check target mix",
+    .Blatt_Button = "print fill sheet …",
+    .BlattPDF_Button = "fill sheet as PDF …",
 };
 
 constexpr const FillPlanWindowTexts& FillPlanWindowTextsOf(Twin twin) {

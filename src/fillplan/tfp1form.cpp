@@ -52,8 +52,7 @@ QFont Entry() {
 
 } // namespace
 
-Tfp1Form::Tfp1Form(Twin twin)
-    : FormWindow(twin, FromUtf8(kFillPlanCaption), {816, 592}, {96, 48}) {
+Tfp1Form::Tfp1Form(Twin twin) : FormWindow(twin, FromUtf8(kFillPlanCaption), {816, 592}, {96, 48}) {
     const bool de = twin == Twin::German;
     setObjectName(de ? QStringLiteral("fp1_f") : QStringLiteral("fp1e_f"));
 
@@ -165,33 +164,28 @@ Tfp1Form::Tfp1Form(Twin twin)
         temperature->setText(QString::fromLatin1(kGergDefaultTemperature));
         temperature->setEnabled(false); // until the accurate plan is chosen
     }
-    Analyse_L = Label("Analyse_L", {{24, kLinesTop}, QSize(0, 16)}, DesignFont(Face::Arial, 13, Bold));
+    Analyse_L =
+        Label("Analyse_L", {{24, kLinesTop}, QSize(0, 16)}, DesignFont(Face::Arial, 13, Bold));
     SetLabelText(Analyse_L, QString());
     WarnungL = WarningLine("WarnungL", {24, kLinesTop, kLinesWidth, 0});
     HinweisL = Label("HinweisL", {24, kLinesTop, kLinesWidth, 0}, DesignFont(Face::Arial, 13));
     HinweisL->setWordWrap(true);
     // In the free corner right of the title.
     Mix_Button = Button("Mix_Button", {600, 16, 177, 25});
-    Mix_Button->setText(de ? QStringLiteral("Zielgemisch prüfen")
-                           : QStringLiteral("check target mix"));
+    Mix_Button->setText(FromUtf8(FillPlanWindowTextsOf(twin).Mix_Button));
     Mix_Button->hide();
     // In the free corner left of the title.
     Blatt_Button = Button("Blatt_Button", {24, 8, 185, 22});
     BlattPDF_Button = Button("BlattPDF_Button", {24, 34, 185, 22});
-    Blatt_Button->setText(de ? QStringLiteral("Füllprotokoll drucken …")
-                             : QStringLiteral("print fill sheet …"));
-    BlattPDF_Button->setText(de ? QStringLiteral("Füllprotokoll als PDF …")
-                                : QStringLiteral("fill sheet as PDF …"));
+    Blatt_Button->setText(FromUtf8(FillPlanWindowTextsOf(twin).Blatt_Button));
+    BlattPDF_Button->setText(FromUtf8(FillPlanWindowTextsOf(twin).BlattPDF_Button));
     for (QPushButton* b : {Blatt_Button, BlattPDF_Button})
         b->hide();
     connect(Blatt_Button, &QPushButton::clicked, this, Guarded([this] { PrintSheet(false); }));
     connect(BlattPDF_Button, &QPushButton::clicked, this, Guarded([this] { PrintSheet(true); }));
     connect(Mix_Button, &QPushButton::clicked, this, [this] {
-        // An empty target field counts as 0, as Calculate reads it.
-        const auto share = [](QLineEdit* edit) {
-            return edit->text().isEmpty() ? QStringLiteral("0") : edit->text();
-        };
-        emit checkMix(share(Edit1), share(Edit3), ReadComboText(ComboBox1));
+        const MixEntries mix = TargetMixEntries(EnteredTexts());
+        emit checkMix(FromUtf8(mix.o2), FromUtf8(mix.he), FromUtf8(mix.fillPressure));
     });
 
     // Design texts: the captions are placeholders until the first activation replaces them.
