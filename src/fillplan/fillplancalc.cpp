@@ -41,8 +41,9 @@ OutsideModel HeliumOutsideModel(const FillPlanInput& in, Twin twin, DecimalSepar
         const Real rHe = in.ResidualHe / 100;
         const Real tHe = in.TargetHe / 100;
         const Real rise = (in.FillPressure + 1) * tHe - pr * rHe;
-        message = FillIn(t.heliumModel, {{"rise", FormatOneDecimal(rise, sep)},
-                                         {"max", FormatOneDecimal(RoundedDownToTenth(largest), sep)}});
+        message =
+            FillIn(t.heliumModel, {{"rise", FormatOneDecimal(rise, sep)},
+                                   {"max", FormatOneDecimal(RoundedDownToTenth(largest), sep)}});
         if (tHe > 0) {
             const Real fill = (largest + pr * rHe) / tHe - 1;
             if (fill >= 0) {
@@ -52,14 +53,11 @@ OutsideModel HeliumOutsideModel(const FillPlanInput& in, Twin twin, DecimalSepar
             }
         }
     } catch (const CalcFailure&) {
-        message = FillIn(t.heliumModel, {{"rise", "?"},
-                                         {"max", FormatOneDecimal(RoundedDownToTenth(largest), sep)}});
+        message =
+            FillIn(t.heliumModel,
+                   {{"rise", "?"}, {"max", FormatOneDecimal(RoundedDownToTenth(largest), sep)}});
     }
     return OutsideModel(message, fillLimit ? "ComboBox1" : "Edit6");
-}
-
-std::string LitresLine(const char* prefix, Real litres, const char* suffix, DecimalSeparator sep) {
-    return prefix + FormatFixed(litres, 5, 0, sep) + suffix;
 }
 
 } // namespace
@@ -111,25 +109,6 @@ CompleteHeliairEntries(FillPlanInput& in, std::vector<ControlWrite>& shown, Deci
     in.TargetN2 = c.TargetN2;
     in.TargetHe = c.TargetHe;
     return c;
-}
-
-void WriteFillPlanSchedule(const FillPlanResult& r, Twin twin, DecimalSeparator sep,
-                           std::vector<ControlWrite>& shown) {
-    const FillPlanWindowTexts& words = FillPlanTextsOf(twin);
-    shown.push_back(
-        {"Label28", LitresLine(words.O2LitresPrefix, r.O2Litres, words.LitresSuffix, sep)});
-    shown.push_back(
-        {"Label29", LitresLine(r.NitroxIsAir ? words.AirLitresPrefix : words.NitroxLitresPrefix,
-                               r.NitroxLitres, words.LitresSuffix, sep)});
-    shown.push_back(
-        {"Label30", LitresLine(words.HeliumLitresPrefix, r.HeliumLitres, words.LitresSuffix, sep)});
-    shown.push_back({"Edit11", FormatOneDecimal(r.NitroxO2, sep)});
-    shown.push_back({"Edit12", FormatOneDecimal(r.O2Add, sep)});
-    shown.push_back({"Edit13", FormatOneDecimal(r.NitroxAdd, sep)});
-    shown.push_back({"Edit14", FormatOneDecimal(r.HeliumAdd, sep)});
-    shown.push_back({"Edit7", FormatOneDecimal(r.O2FillTo, sep)});
-    shown.push_back({"Edit9", FormatOneDecimal(r.HeliumFillTo, sep)});
-    shown.push_back({"Edit8", FormatOneDecimal(r.NitroxFillTo, sep)});
 }
 
 void WriteCompositionMessage(bool targetOk, bool residualOk, Twin twin,

@@ -57,30 +57,12 @@ GasComposition Mix(Real o2, Real n2, Real he) {
     return GasComposition::FromShares(StoreDouble(o2), StoreDouble(n2), StoreDouble(he));
 }
 
-// The window's display record filled with the real-gas numbers.
-FillPlanResult ForDisplay(const GergFillPlanResult& g) {
-    FillPlanResult r;
-    r.TargetOk = g.TargetOk;
-    r.ResidualOk = g.ResidualOk;
-    r.O2Add = Real(g.O2Add);
-    r.HeliumAdd = Real(g.HeliumAdd);
-    r.NitroxAdd = Real(g.NitroxAdd);
-    r.O2FillTo = Real(g.O2FillTo);
-    r.HeliumFillTo = Real(g.HeliumFillTo);
-    r.NitroxFillTo = Real(g.NitroxFillTo);
-    r.O2Litres = Real(g.O2Litres);
-    r.HeliumLitres = Real(g.HeliumLitres);
-    r.NitroxLitres = Real(g.NitroxLitres);
-    r.NitroxIsAir = g.NitroxIsAir;
-    r.NitroxO2 = g.NitroxO2;
-    return r;
-}
-
 } // namespace
 
-GergFillPlanResult ComputeGergFillPlan(const GergFillPlanInput& in) {
-    CheckCelsius(in.FillTemperature);
-    CheckCelsius(in.SettledTemperature);
+GergFillPlanResult ComputeGergFillPlan(const GergFillPlanInput& gerg) {
+    CheckCelsius(gerg.FillTemperature);
+    CheckCelsius(gerg.SettledTemperature);
+    const FillPlanInput& in = gerg.Entries;
     if (in.NitroxO2 == 100)
         throw FloatFault(in.TargetN2 == 0 && in.ResidualN2 == 0 ? FaultKind::InvalidOperation
                                                                 : FaultKind::DivisionByZero);
@@ -93,8 +75,8 @@ GergFillPlanResult ComputeGergFillPlan(const GergFillPlanInput& in) {
     if (!r.TargetOk || !r.ResidualOk)
         return r;
 
-    const double settled = gas::KelvinFromCelsius(StoreDouble(in.SettledTemperature));
-    const double fill = gas::KelvinFromCelsius(StoreDouble(in.FillTemperature));
+    const double settled = gas::KelvinFromCelsius(StoreDouble(gerg.SettledTemperature));
+    const double fill = gas::KelvinFromCelsius(StoreDouble(gerg.FillTemperature));
     const double fN = StoreDouble(in.NitroxO2) / 100;
     if (!(fN >= 0 && fN < 1))
         throw gas::CompositionOutOfRange();
@@ -140,7 +122,7 @@ namespace {
 // Every step of the accurate plan at this residual pressure adds gas (none would be shown
 // negative); a residual the engine cannot compute counts as not workable.
 bool NoStepNegative(GergFillPlanInput in, double residualPressure) {
-    in.ResidualPressure = Real(residualPressure);
+    in.Entries.ResidualPressure = Real(residualPressure);
     try {
         const GergFillPlanResult r = ComputeGergFillPlan(in);
         return r.O2Add >= 0 && r.HeliumAdd >= 0 && r.NitroxAdd >= 0;
@@ -151,11 +133,11 @@ bool NoStepNegative(GergFillPlanInput in, double residualPressure) {
 
 } // namespace
 
-std::vector<Warning> GergFillPlanWarnings(const FillPlanInput& entries, const GergFillPlanInput& in,
+std::vector<Warning> GergFillPlanWarnings(const GergFillPlanInput& in,
                                           const GergFillPlanResult& r) {
     // The entries and the Heliair target are judged as beside the classic plan; that plan's
     // steps are not, so it is passed as one whose mixes do not add up.
-    std::vector<Warning> warnings = FillPlanWarnings(entries, FillPlanResult{});
+    std::vector<Warning> warnings = FillPlanWarnings(in.Entries, FillPlanResult{});
     if (!r.TargetOk || !r.ResidualOk)
         return warnings;
     bool negative = false;
@@ -185,7 +167,7 @@ std::vector<Warning> GergFillPlanWarnings(const FillPlanInput& entries, const Ge
     if (!negative)
         return warnings;
 
-    const double entered = static_cast<double>(in.ResidualPressure.value());
+    const double entered = static_cast<double>(in.Entries.ResidualPressure.value());
     if (!(entered > 0) || !NoStepNegative(in, 0)) {
         warnings.push_back({WarningKind::CannotBlend});
         return warnings;
@@ -208,7 +190,7 @@ namespace {
 
 // The entries a range failure of the engine comes from, checked in the engine's order, as the
 // user typed them; the limits of the pressures are in bar gauge, rounded inward.
-OutOfRange RangeFailure(const GergFillPlanInput& in, Twin twin, DecimalSeparator sep) {
+OutOfRange RangeFailure(const FillPlanInput& in, Twin twin, DecimalSeparator sep) {
     const FillPlanErrorTexts& t = FillPlanErrorTextsOf(twin);
     const FillPlanWarningTexts& names = FillPlanWarningTextsOf(twin);
     struct Share {
@@ -233,9 +215,9 @@ OutOfRange RangeFailure(const GergFillPlanInput& in, Twin twin, DecimalSeparator
     }
     const double nitrox = StoreDouble(in.NitroxO2);
     if (!(nitrox >= 0 && nitrox < 100))
-        return OutOfRange(
-            FillIn(t.share, {{"field", names.NitroxO2}, {"value", FormatEntered(in.NitroxO2, sep)}}),
-            "Edit10");
+        return OutOfRange(FillIn(t.share, {{"field", names.NitroxO2},
+                                           {"value", FormatEntered(in.NitroxO2, sep)}}),
+                          "Edit10");
     // Gauge limits: the absolute ones less one atmosphere, rounded inward to the tenth.
     const Real high = Real(std::floor((gas::kMaxPressure - gas::kStandardAtmosphere) * 10) / 10);
     const Real low = Real(std::ceil(-gas::kStandardAtmosphere * 10) / 10);
@@ -263,8 +245,8 @@ OutOfRange RangeFailure(const GergFillPlanInput& in, Twin twin, DecimalSeparator
 // A Heliair target above 20,8 % O2 is no air and helium: the classic plan's warning says so,
 // and the share the user typed is the one to change.
 std::optional<OutOfRange> HeliairFailure(const FillPlanInput& entries,
-                                         const std::optional<HeliairCompletion>& heliair,
-                                         Twin twin, DecimalSeparator sep) {
+                                         const std::optional<HeliairCompletion>& heliair, Twin twin,
+                                         DecimalSeparator sep) {
     if (!heliair)
         return std::nullopt;
     for (const Warning& w : FillPlanWarnings(entries, FillPlanResult{}))
@@ -278,10 +260,10 @@ std::optional<OutOfRange> HeliairFailure(const FillPlanInput& entries,
 
 OutOfRange TemperatureFailure(Real celsius, bool filling, Twin twin, DecimalSeparator sep) {
     const FillPlanErrorTexts& t = FillPlanErrorTextsOf(twin);
-    return OutOfRange(FillIn(t.temperature,
-                             {{"field", filling ? t.FillTemperature : t.SettledTemperature},
-                              {"value", FormatEntered(celsius, sep)}}),
-                      filling ? kFillTemperatureField : kSettledTemperatureField);
+    return OutOfRange(
+        FillIn(t.temperature, {{"field", filling ? t.FillTemperature : t.SettledTemperature},
+                               {"value", FormatEntered(celsius, sep)}}),
+        filling ? kFillTemperatureField : kSettledTemperatureField);
 }
 
 } // namespace
@@ -297,9 +279,9 @@ CalcOutcome<GergFillPlanCalculation> CalculateGergFillPlan(const FillPlanTexts& 
         o.Write("Label34", "");
         o.Write(kAccurateNoteLine, "");
 
-        FillPlanInput entries = ReadFillPlanEntries(o, texts, sep);
-        const FillPlanInput typed = entries;
         GergFillPlanInput in;
+        in.Entries = ReadFillPlanEntries(o, texts, sep);
+        const FillPlanInput typed = in.Entries;
         in.FillTemperature = o.Read(kFillTemperatureField, fillTemperature, sep);
         in.SettledTemperature = o.Read(kSettledTemperatureField, settledTemperature, sep);
         if (!InCelsiusRange(in.FillTemperature))
@@ -308,45 +290,35 @@ CalcOutcome<GergFillPlanCalculation> CalculateGergFillPlan(const FillPlanTexts& 
             throw TemperatureFailure(in.SettledTemperature, false, twin, sep);
 
         GergFillPlanCalculation calc;
-        calc.Heliair = CompleteHeliairEntries(entries, o.shown, sep);
-        read = entries;
-        in.TargetO2 = entries.TargetO2;
-        in.TargetN2 = entries.TargetN2;
-        in.TargetHe = entries.TargetHe;
-        in.NitroxO2 = entries.NitroxO2;
-        in.ResidualO2 = entries.ResidualO2;
-        in.ResidualN2 = entries.ResidualN2;
-        in.ResidualHe = entries.ResidualHe;
-        in.FillPressure = entries.FillPressure;
-        in.ResidualPressure = entries.ResidualPressure;
-        in.CylinderVolume = entries.CylinderVolume;
+        calc.Heliair = CompleteHeliairEntries(in.Entries, o.shown, sep);
+        read = in.Entries;
         const GergFillPlanResult r = [&] {
             try {
                 return ComputeGergFillPlan(in);
             } catch (const OutOfRange&) {
-                if (auto failure = HeliairFailure(entries, calc.Heliair, twin, sep))
+                if (auto failure = HeliairFailure(in.Entries, calc.Heliair, twin, sep))
                     throw *failure;
-                throw RangeFailure(in, twin, sep);
+                throw RangeFailure(in.Entries, twin, sep);
             }
         }();
 
         if (r.TargetOk && r.ResidualOk) {
-            WriteFillPlanSchedule(ForDisplay(r), twin, sep, o.shown);
+            WriteFillPlanSchedule(r, twin, sep, o.shown);
             const FillPlanWarningTexts& words = FillPlanWarningTextsOf(twin);
             o.Write(kAccurateNoteLine,
                     FillIn(words.accurateNote,
                            {{"fill", FormatEntered(in.FillTemperature, sep)},
                             {"settled", FormatEntered(in.SettledTemperature, sep)},
-                            {"rest", FormatEntered(in.ResidualPressure, sep)},
+                            {"rest", FormatEntered(in.Entries.ResidualPressure, sep)},
                             {"start", FormatOneDecimal(Real(r.ResidualReading), sep)},
-                            {"pressure", FormatEntered(in.FillPressure, sep)}}));
+                            {"pressure", FormatEntered(in.Entries.FillPressure, sep)}}));
         }
         WriteCompositionMessage(r.TargetOk, r.ResidualOk, twin, o.shown);
 
         calc.Plan = r;
         o.values = calc;
-        o.warnings = HeliairReplacedWarnings(typed, entries);
-        const std::vector<Warning> plan = GergFillPlanWarnings(entries, in, r);
+        o.warnings = HeliairReplacedWarnings(typed, in.Entries);
+        const std::vector<Warning> plan = GergFillPlanWarnings(in, r);
         o.warnings.insert(o.warnings.end(), plan.begin(), plan.end());
     });
     // Beside an entry the model cannot take, the entries' own warnings say more where they can

@@ -59,18 +59,10 @@ constexpr GergFillPlanCaptions GergFillPlanCaptionsOf(Twin twin) {
                                                        "filling °C", "settled °C"};
 }
 
-// Shares in percent, pressures in bar gauge, the volume in litres, temperatures in °C.
+// The classic plan's entries, with the two temperatures in °C.
 struct GergFillPlanInput {
-    Real TargetO2; // after any Heliair completion
-    Real TargetN2;
-    Real TargetHe;
-    Real NitroxO2; // oxygen share of the top-up nitrox (20.8 for air)
-    Real ResidualO2;
-    Real ResidualN2;
-    Real ResidualHe;
-    Real FillPressure;
-    Real ResidualPressure;
-    Real CylinderVolume;
+    FillPlanInput Entries;        // the target after any Heliair completion; the mode and the
+                                  // helium correction are not read
     Real FillTemperature = 20;    // of the gas while filling: the readings
     Real SettledTemperature = 20; // once it has settled: fill pressure and residual
 };
@@ -104,12 +96,11 @@ struct GergFillPlanResult {
 GergFillPlanResult ComputeGergFillPlan(const GergFillPlanInput& in);
 
 // The same warnings as beside the classic plan (FillPlanWarnings), judged on the accurate
-// plan: `entries` holds the fields as read (the completed target in the Heliair mode). The
+// plan of `in`, whose entries hold the completed target in the Heliair mode. The
 // bleed-down pressure is found by bisection on the accurate plan itself, as its rises are not
 // linear in the residual pressure. A reading at the filling temperature outside the engine's
 // 0..400 bar absolute gets ReadingOutsideModel (reading, high: bar gauge). Never throws.
-std::vector<Warning> GergFillPlanWarnings(const FillPlanInput& entries, const GergFillPlanInput& in,
-                                          const GergFillPlanResult& r);
+std::vector<Warning> GergFillPlanWarnings(const GergFillPlanInput& in, const GergFillPlanResult& r);
 
 // What one Calculate with the GERG-2008 plan computed: the plan, and in the Heliair mode the
 // completed target that went into it.
@@ -125,8 +116,8 @@ struct GergFillPlanCalculation {
 // outside -20..60 °C then fails with OutOfRange, naming its field as well, before anything but
 // Label33 and Label34 is written; the numbers are the GERG-2008 plan's; after the schedule,
 // kAccurateNoteLine says where the gauge starts, that every reading holds at the filling
-// temperature and what the cylinder settles to (emptied first, like Label33). Every OutOfRange names
-// the entry at fault and its limit in the user's terms, in the window's language (a share,
+// temperature and what the cylinder settles to (emptied first, like Label33). Every OutOfRange
+// names the entry at fault and its limit in the user's terms, in the window's language (a share,
 // the nitrox component, a pressure in bar gauge), and comes with the warnings the entries
 // themselves give (FillPlanWarnings). texts.CheckBox1 is not read: the window keeps the two
 // models apart.

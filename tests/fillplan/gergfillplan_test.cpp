@@ -1,5 +1,6 @@
 #include "fillplan/gergfillplan.h"
 
+#include "fillplaninput.h"
 #include "gas/gerg2008.h"
 
 #include <gtest/gtest.h>
@@ -13,19 +14,10 @@ using gas::GasComposition;
 using Lines = std::vector<std::string>;
 
 // Defaults of the window: nitrox 20.8, 10 litres, 20 °C while filling and settled.
-GergFillPlanInput Plan(Real tO2, Real tN2, Real tHe, Real fill, Real rO2, Real rN2, Real rHe,
-                       Real residual) {
+GergFillPlanInput Plan(Extended tO2, Extended tN2, Extended tHe, Extended fill, Extended rO2,
+                       Extended rN2, Extended rHe, Extended residual) {
     GergFillPlanInput in;
-    in.TargetO2 = tO2;
-    in.TargetN2 = tN2;
-    in.TargetHe = tHe;
-    in.NitroxO2 = 20.8_x;
-    in.ResidualO2 = rO2;
-    in.ResidualN2 = rN2;
-    in.ResidualHe = rHe;
-    in.FillPressure = fill;
-    in.ResidualPressure = residual;
-    in.CylinderVolume = 10;
+    in.Entries = test::Input({tO2, tN2, tHe}, {rO2, rN2, rHe}, fill, residual);
     return in;
 }
 
@@ -54,7 +46,7 @@ TEST(GergFillPlan, PureHeliumFromEmpty) {
 
 TEST(GergFillPlan, AirOverAirIsOneNitroxStep) {
     GergFillPlanInput in = Plan(21, 79, 0, 200, 21, 79, 0, 50);
-    in.NitroxO2 = 21;
+    in.Entries.NitroxO2 = 21;
     const GergFillPlanResult r = ComputeGergFillPlan(in);
     EXPECT_NEAR(r.O2Add, 0, 1e-9);
     EXPECT_NEAR(r.HeliumAdd, 0, 1e-12);
@@ -158,36 +150,37 @@ TEST(GergFillPlan, FailuresInTheirOrder) {
         "temperature before nitrox",
         [](GergFillPlanInput& in) {
             in.FillTemperature = 61;
-            in.NitroxO2 = 100;
+            in.Entries.NitroxO2 = 100;
         },
         temperature);
     add(
-        "pure oxygen nitrox", [](GergFillPlanInput& in) { in.NitroxO2 = 100; },
+        "pure oxygen nitrox", [](GergFillPlanInput& in) { in.Entries.NitroxO2 = 100; },
         "Gleitkommadivision durch Null");
     add(
         "pure oxygen nitrox without nitrogen",
         [](GergFillPlanInput& in) {
-            in.NitroxO2 = 100;
-            in.TargetO2 = 55;
-            in.TargetN2 = 0;
-            in.ResidualO2 = 100;
-            in.ResidualN2 = 0;
+            in.Entries.NitroxO2 = 100;
+            in.Entries.TargetO2 = 55;
+            in.Entries.TargetN2 = 0;
+            in.Entries.ResidualO2 = 100;
+            in.Entries.ResidualN2 = 0;
         },
         "Ungültige Gleitkommaoperation");
     add(
-        "nitrox share", [](GergFillPlanInput& in) { in.NitroxO2 = -1; }, shares);
+        "nitrox share", [](GergFillPlanInput& in) { in.Entries.NitroxO2 = -1; }, shares);
     add(
         "negative helium",
         [](GergFillPlanInput& in) {
-            in.TargetO2 = 25;
-            in.TargetN2 = 95.19_x;
-            in.TargetHe = -20.19_x;
+            in.Entries.TargetO2 = 25;
+            in.Entries.TargetN2 = 95.19_x;
+            in.Entries.TargetHe = -20.19_x;
         },
         shares);
     add(
-        "fill pressure", [](GergFillPlanInput& in) { in.FillPressure = 399; }, pressure);
+        "fill pressure", [](GergFillPlanInput& in) { in.Entries.FillPressure = 399; }, pressure);
     add(
-        "residual pressure", [](GergFillPlanInput& in) { in.ResidualPressure = -1.1_x; }, pressure);
+        "residual pressure", [](GergFillPlanInput& in) { in.Entries.ResidualPressure = -1.1_x; },
+        pressure);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         try {
@@ -336,7 +329,6 @@ TEST(CalculateGergFillPlan, TemperatureEntries) {
     t = Trimix(Twin::German);
     EXPECT_FALSE(CalculateGergFillPlan(t, "-20", "60", Twin::German, U',').failure);
     EXPECT_FALSE(CalculateGergFillPlan(t, "60", "-20", Twin::German, U',').failure);
-
 }
 
 // The engine's limits in the user's terms and the window's language, naming the field to
@@ -404,7 +396,8 @@ TEST(CalculateGergFillPlan, PureOxygenNitroxFaultsAfterTheWriteBack) {
     const auto out = CalculateGergFillPlan(t, "20", "20", Twin::German, U',');
     ASSERT_TRUE(out.failure);
     EXPECT_EQ(out.failure->message, "Gleitkommadivision durch Null");
-    EXPECT_EQ(Texts(out.shown), (Lines{"Label33=", "Label34=", "HinweisL=", "Edit2=44,4", "Edit1=11,6"}));
+    EXPECT_EQ(Texts(out.shown),
+              (Lines{"Label33=", "Label34=", "HinweisL=", "Edit2=44,4", "Edit1=11,6"}));
 }
 
 TEST(CalculateGergFillPlan, WarnsOfNegativeStepsWithTheBleedDownOfTheAccuratePlan) {
@@ -430,12 +423,12 @@ TEST(CalculateGergFillPlan, WarnsOfNegativeStepsWithTheBleedDownOfTheAccuratePla
     EXPECT_GT(shown, exact - 0.1);
     GergFillPlanInput in = Plan(21, 79, 0, 200, 32, 68, 0, 100);
     for (double workable : {shown, exact}) {
-        in.ResidualPressure = static_cast<Extended>(workable);
+        in.Entries.ResidualPressure = static_cast<Extended>(workable);
         const GergFillPlanResult r = ComputeGergFillPlan(in);
         EXPECT_GE(r.O2Add, 0) << workable;
         EXPECT_GE(r.NitroxAdd, 0) << workable;
     }
-    in.ResidualPressure = static_cast<Extended>(exact + 1e-3);
+    in.Entries.ResidualPressure = static_cast<Extended>(exact + 1e-3);
     EXPECT_LT(ComputeGergFillPlan(in).O2Add, 0);
     EXPECT_EQ(
         FillPlanWarningText(out.warnings[1], Twin::German, U','),
