@@ -3,7 +3,7 @@
 #include "common/warning.h"
 #include "gas/gascomposition.h"
 #include "gas/gerg2008.h"
-#include "gergfillplan.h"
+#include "gergfillplancalc.h"
 
 namespace marivo {
 

@@ -2,7 +2,7 @@
 
 #include "common/warning.h"
 #include "fillplanwarnings.h"
-#include "gergfillplan.h"
+#include "gergfillplancalc.h"
 
 namespace marivo {
 

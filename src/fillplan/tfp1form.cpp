@@ -7,7 +7,7 @@
 #include "fillplancalc.h"
 #include "fillplantexts.h"
 #include "fillplanwarnings.h"
-#include "gergfillplan.h"
+#include "gergfillplancalc.h"
 
 #include <QCheckBox>
 

@@ -13,7 +13,7 @@
 #include "fillplan/fillplancalc.h"
 #include "fillplan/fillplantexts.h"
 #include "fillplan/fillplanwarnings.h"
-#include "fillplan/gergfillplan.h"
+#include "fillplan/gergfillplancalc.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
