@@ -147,6 +147,7 @@ CalcOutcome<FillPlanCalculation> CalculateFillPlan(const FillPlanTexts& texts, T
         WriteCompositionMessage(r.TargetOk, r.ResidualOk, twin, o.shown);
 
         calc.Plan = r;
+        calc.Input = in;
         o.values = calc;
         if (additions == Additions::On) {
             o.warnings = HeliairReplacedWarnings(typed, in);

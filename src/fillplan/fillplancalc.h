@@ -38,10 +38,12 @@ struct FillPlanItems {
 };
 FillPlanItems FillPlanComboItems(Twin twin);
 
-// What one Calculate computed: the plan, and in the Heliair mode the completed target that
-// went into it (unrounded; the target fields get it with one decimal).
+// What one Calculate computed: the plan, the entries it was computed for, and in the Heliair
+// mode the completed target that went into it (unrounded; the target fields get it with one
+// decimal).
 struct FillPlanCalculation {
     FillPlanResult Plan;
+    FillPlanInput Input; // the completed target in the Heliair mode
     std::optional<HeliairCompletion> Heliair;
 };
 

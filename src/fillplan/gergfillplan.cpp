@@ -89,6 +89,7 @@ GergFillPlanResult ComputeGergFillPlan(const GergFillPlanInput& gerg) {
     const Content residual{residualMix.O2() * rest, residualMix.N2() * rest,
                            residualMix.He() * rest};
 
+    r.ResidualAmount = rest;
     r.HeliumAmount = target.he - residual.he;
     r.NitroxAmount = (target.n2 - residual.n2) / (1 - fN);
     r.O2Amount = target.o2 - residual.o2 - r.NitroxAmount * fN;

@@ -48,7 +48,8 @@ struct GergFillPlanResult {
     double O2Add = 0; // bar, each step's rise at the fill temperature
     double HeliumAdd = 0;
     double NitroxAdd = 0;
-    double O2Amount = 0; // mol per litre of cylinder volume
+    double ResidualAmount = 0; // mol per litre of cylinder volume, at the settled temperature
+    double O2Amount = 0;       // mol per litre of cylinder volume
     double HeliumAmount = 0;
     double NitroxAmount = 0;
     double O2Litres = 0; // free gas at 1.01325 bar and the settled temperature

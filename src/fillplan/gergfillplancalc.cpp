@@ -142,6 +142,7 @@ CalcOutcome<GergFillPlanCalculation> CalculateGergFillPlan(const FillPlanTexts& 
         WriteCompositionMessage(r.TargetOk, r.ResidualOk, twin, o.shown);
 
         calc.Plan = r;
+        calc.Input = in;
         o.values = calc;
         o.warnings = HeliairReplacedWarnings(typed, in.Entries);
         const std::vector<Warning> plan = GergFillPlanWarnings(in, r);

@@ -33,10 +33,17 @@ constexpr GergFillPlanCaptions GergFillPlanCaptionsOf(Twin twin) {
                                                        "filling °C", "settled °C"};
 }
 
-// What one Calculate with the GERG-2008 plan computed: the plan, and in the Heliair mode the
-// completed target that went into it.
+// The accurate plan's temperature texts (°C), as its window holds them.
+struct GergTemperatureTexts {
+    std::string fill;
+    std::string settled;
+};
+
+// What one Calculate with the GERG-2008 plan computed: the plan, what it was computed for,
+// and in the Heliair mode the completed target that went into it.
 struct GergFillPlanCalculation {
     GergFillPlanResult Plan;
+    GergFillPlanInput Input;
     std::optional<HeliairCompletion> Heliair;
 };
 

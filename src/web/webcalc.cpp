@@ -10,6 +10,7 @@
 #include "correction/correctioncalc.h"
 #include "correction/correctiontexts.h"
 #include "correction/correctionwarnings.h"
+#include "fillplan/chosenfillplan.h"
 #include "fillplan/fillplancalc.h"
 #include "fillplan/fillplantexts.h"
 #include "fillplan/fillplanwarnings.h"
@@ -139,13 +140,15 @@ val FillPlan(const val& entries, Twin twin, DecimalSeparator sep) {
             message = message || (w.control == "Label33" && !w.text.empty());
         return Reply(out, textOf, message);
     };
+    std::optional<GergTemperatureTexts> gerg;
     if (Checked(entries, "CheckBox2"))
-        return show(CalculateGergFillPlan(texts, Text(entries, kFillTemperatureField),
-                                          Text(entries, kSettledTemperatureField), twin, sep));
+        gerg = GergTemperatureTexts{Text(entries, kFillTemperatureField),
+                                    Text(entries, kSettledTemperatureField)};
+    auto out = CalculateChosenFillPlan(texts, gerg, twin, sep);
     // The classic plan has no note on the readings: the accurate plan's last one goes.
-    auto classic = CalculateFillPlan(texts, twin, sep);
-    classic.shown.insert(classic.shown.begin(), ControlWrite{kAccurateNoteLine, ""});
-    return show(classic);
+    if (!gerg)
+        out.shown.insert(out.shown.begin(), ControlWrite{kAccurateNoteLine, ""});
+    return show(out);
 }
 
 val Correction(const val& entries, Twin twin, DecimalSeparator sep) {
