@@ -44,7 +44,11 @@ CalcOutcome<ChosenFillPlan> CalculateChosenFillPlan(const FillPlanTexts& texts,
     if (gerg)
         return Chosen(CalculateGergFillPlan(texts, gerg->fill, gerg->settled, twin, sep),
                       &ChosenFillPlan::accurate);
-    return Chosen(CalculateFillPlan(texts, twin, sep), &ChosenFillPlan::classic);
+    auto out = Chosen(CalculateFillPlan(texts, twin, sep), &ChosenFillPlan::classic);
+    // The last accurate plan's note explains a schedule that is no longer the one shown; on a
+    // failure too, as the accurate plan empties it before anything can fail.
+    out.Write(kAccurateNoteLine, "");
+    return out;
 }
 
 } // namespace marivo

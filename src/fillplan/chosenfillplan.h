@@ -26,7 +26,8 @@ struct ChosenFillPlan {
 
 // The window's Calculate: the accurate plan's (CalculateGergFillPlan) at the temperatures of
 // `gerg` where it is given, else the classic plan's (CalculateFillPlan), with that plan's
-// writes, warnings and failure.
+// writes, warnings and failure. The classic plan's writes are followed by kAccurateNoteLine
+// emptied, whether it failed or not.
 CalcOutcome<ChosenFillPlan> CalculateChosenFillPlan(const FillPlanTexts& texts,
                                                     const std::optional<GergTemperatureTexts>& gerg,
                                                     Twin twin, DecimalSeparator sep);

@@ -355,10 +355,6 @@ CalcOutcome<ChosenFillPlan> Tfp1Form::Calculate(const FillPlanTexts& texts,
                                                 const std::optional<GergTemperatureTexts>& gerg) {
     const auto out = CalculateChosenFillPlan(texts, gerg, twin(), separator());
     Show(out);
-    if (!gerg && HinweisL->height() > 0) {
-        ShowLines(HinweisL, {});
-        ArrangeLines();
-    }
     return out;
 }
 

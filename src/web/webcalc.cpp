@@ -144,11 +144,7 @@ val FillPlan(const val& entries, Twin twin, DecimalSeparator sep) {
     if (Checked(entries, "CheckBox2"))
         gerg = GergTemperatureTexts{Text(entries, kFillTemperatureField),
                                     Text(entries, kSettledTemperatureField)};
-    auto out = CalculateChosenFillPlan(texts, gerg, twin, sep);
-    // The classic plan has no note on the readings: the accurate plan's last one goes.
-    if (!gerg)
-        out.shown.insert(out.shown.begin(), ControlWrite{kAccurateNoteLine, ""});
-    return show(out);
+    return show(CalculateChosenFillPlan(texts, gerg, twin, sep));
 }
 
 val Correction(const val& entries, Twin twin, DecimalSeparator sep) {
