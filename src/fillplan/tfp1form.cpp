@@ -370,14 +370,18 @@ void Tfp1Form::Show(const CalcOutcome<ChosenFillPlan>& out) {
     });
     for (QPushButton* b : {Mix_Button, Blatt_Button, BlattPDF_Button})
         b->setVisible(!out.failure && !message);
-    ShowCalculation(out.shown, out.failure, message);
-    // The note wraps within the schedule's width; ArrangeLines stacks it under the schedule.
+    // The accurate plan's note wraps within the schedule's width (ArrangeLines stacks it under
+    // the schedule), and emptying it answers nothing.
+    std::vector<ControlWrite> writes;
     QString note;
-    for (const ControlWrite& w : out.shown)
+    for (const ControlWrite& w : out.shown) {
         if (w.control == kAccurateNoteLine)
             note = FromUtf8(w.text);
-    if (!out.failure)
-        ShowLines(HinweisL, note.isEmpty() ? QStringList() : QStringList{note});
+        else
+            writes.push_back(w);
+    }
+    ShowLines(HinweisL, note.isEmpty() ? QStringList() : QStringList{note});
+    ShowCalculation(writes, out.failure, message);
     ApplyWrites({AnalyserLineWrite(*out.values, twin(), separator())});
 }
 
