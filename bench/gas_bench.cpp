@@ -1,4 +1,4 @@
-#include "fillplan/gergfillplan.h"
+#include "fillplan/gergfillplancalc.h"
 #include "gas/breathinggasdensity.h"
 
 #include <benchmark/benchmark.h>

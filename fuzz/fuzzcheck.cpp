@@ -8,6 +8,7 @@
 #include "common/utf8.h"
 #include "correction/correctioncalc.h"
 #include "correction/correctionwarnings.h"
+#include "fillplan/chosenfillplan.h"
 #include "fillplan/fillplancalc.h"
 #include "fillplan/fillplantexts.h"
 #include "fillplan/fillplanwarnings.h"
@@ -699,7 +700,17 @@ std::string CheckFillPlan(std::string_view input) {
                       &t.ComboBox1, &t.ComboBox4, &t.ComboBox3});
     t.mode = in.switch1 ? FillMode::Heliair : FillMode::NitroxTrimix;
     t.CheckBox1 = in.switch2;
-    const auto out = CalculateFillPlan(t, in.twin, in.sep);
+    // As the windows and the page run it, with the accurate plan's note line emptied.
+    const CalcOutcome<FillPlanCalculation> out = [&] {
+        auto chosen = CalculateChosenFillPlan(t, std::nullopt, in.twin, in.sep);
+        CalcOutcome<FillPlanCalculation> o;
+        o.shown = std::move(chosen.shown);
+        o.failure = std::move(chosen.failure);
+        o.warnings = std::move(chosen.warnings);
+        if (chosen.values)
+            o.values = std::move(chosen.values->classic);
+        return o;
+    }();
     const FillPlanWindowTexts& words = FillPlanWindowTextsOf(in.twin);
 
     const auto problem = [&]() -> std::string {
@@ -712,20 +723,23 @@ std::string CheckFillPlan(std::string_view input) {
                 out, CalculateFillPlan(t, in.twin, in.sep, Additions::Off), controls);
             !rule.empty())
             return rule;
-        std::string p = CheckOutcome(out,
-                                     {{&t.Edit10},
-                                      {&t.Edit1, true},
-                                      {&t.Edit2, true},
-                                      {&t.Edit3, true},
-                                      {&t.Edit4},
-                                      {&t.Edit5},
-                                      {&t.Edit6},
-                                      {&t.ComboBox1},
-                                      {&t.ComboBox4},
-                                      {&t.ComboBox3}},
-                                     in.sep, controls, false, FillPlanWarningText,
-                                     in.twin == Twin::German ? "Helium-Realgaskorrektur: "
-                                                             : "Helium real-gas correction: ");
+        std::set<std::string_view> window = controls;
+        window.insert(kAccurateNoteLine);
+        std::string p =
+            CheckOutcome(out,
+                         {{&t.Edit10},
+                          {&t.Edit1, true},
+                          {&t.Edit2, true},
+                          {&t.Edit3, true},
+                          {&t.Edit4},
+                          {&t.Edit5},
+                          {&t.Edit6},
+                          {&t.ComboBox1},
+                          {&t.ComboBox4},
+                          {&t.ComboBox3}},
+                         in.sep, window, false, FillPlanWarningText,
+                         in.twin == Twin::German ? "Helium-Realgaskorrektur: "
+                                                 : "Helium real-gas correction: ");
         if (!p.empty())
             return p;
         if (std::string r = CheckReadable(out.shown,

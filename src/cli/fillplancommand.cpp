@@ -6,7 +6,7 @@
 #include "fillplan/fillplantexts.h"
 #include "fillplan/fillplanwarnings.h"
 #include "fillplan/fillsheet.h"
-#include "fillplan/gergfillplan.h"
+#include "fillplan/gergfillplancalc.h"
 
 #if MARIVO_CLI_WITH_QT
 #include "pdfoutput.h"

@@ -1,9 +1,6 @@
 #include "analyserreadings.h"
 
 #include "common/warning.h"
-#include "gas/gascomposition.h"
-#include "gas/gerg2008.h"
-#include "gergfillplan.h"
 
 namespace marivo {
 
@@ -19,7 +16,9 @@ const Words kGerman = {"Analysator: nach O2 {o2} % O2, nach He {he} % O2",
 const Words kEnglish = {"analyser: after O2 {o2} % O2, after He {he} % O2",
                         "analyser: no reading to expect (a step is negative)"};
 
-AnalyserReadings Classic(const FillPlanInput& in, const FillPlanResult& r) {
+AnalyserReadings Classic(const FillPlanCalculation& c) {
+    const FillPlanInput& in = c.Input;
+    const FillPlanResult& r = c.Plan;
     AnalyserReadings a;
     if (r.O2Add < 0 || r.HeliumAdd < 0 || r.NitroxAdd < 0)
         return a;
@@ -37,15 +36,13 @@ AnalyserReadings Classic(const FillPlanInput& in, const FillPlanResult& r) {
     return a;
 }
 
-AnalyserReadings Accurate(const FillPlanInput& in, const GergFillPlanResult& r, double settled) {
+AnalyserReadings Accurate(const GergFillPlanCalculation& c) {
+    const FillPlanInput& in = c.Input.Entries;
+    const GergFillPlanResult& r = c.Plan;
     AnalyserReadings a;
     if (r.O2Amount < 0 || r.HeliumAmount < 0 || r.NitroxAmount < 0)
         return a;
-    const double residualPressure = StoreDouble(in.ResidualPressure) + gas::kStandardAtmosphere;
-    const double residual = gas::MolarDensity(
-        gas::KelvinFromCelsius(settled), residualPressure,
-        gas::GasComposition::FromShares(StoreDouble(in.ResidualO2), StoreDouble(in.ResidualN2),
-                                        StoreDouble(in.ResidualHe)));
+    const double residual = r.ResidualAmount;
     const double oxygen = residual * StoreDouble(in.ResidualO2) / 100 + r.O2Amount;
     const double afterO2 = residual + r.O2Amount;
     const double afterHelium = afterO2 + r.HeliumAmount;
@@ -59,54 +56,34 @@ AnalyserReadings Accurate(const FillPlanInput& in, const GergFillPlanResult& r, 
 
 } // namespace
 
+AnalyserReadings AnalyserReadingsOf(const ChosenFillPlan& plan) {
+    if (!plan.Scheduled())
+        return {};
+    return plan.classic ? Classic(*plan.classic) : Accurate(*plan.accurate);
+}
+
+ControlWrite AnalyserLineWrite(const ChosenFillPlan& plan, Twin twin, DecimalSeparator sep) {
+    const Words& words = twin == Twin::German ? kGerman : kEnglish;
+    if (!plan.Scheduled())
+        return {kAnalyserLine, ""};
+    const AnalyserReadings a = AnalyserReadingsOf(plan);
+    if (!a.computed)
+        return {kAnalyserLine, words.noReading};
+    return {kAnalyserLine, FillIn(words.line, {{"o2", FormatOneDecimal(a.afterO2, sep)},
+                                               {"he", FormatOneDecimal(a.afterHelium, sep)}})};
+}
+
 CalcOutcome<AnalyserReadings>
 CalculateAnalyserReadings(const FillPlanTexts& texts,
                           const std::optional<GergTemperatureTexts>& gerg, Twin twin,
                           DecimalSeparator sep) {
-    const Words& words = twin == Twin::German ? kGerman : kEnglish;
+    const auto plan = CalculateChosenFillPlan(texts, gerg, twin, sep);
     CalcOutcome<AnalyserReadings> out;
-    // The plan as its own Calculate computes it; its failure is this one's.
-    std::optional<FailureInfo> failure;
-    std::optional<FillPlanResult> classic;
-    std::optional<GergFillPlanResult> accurate;
-    if (gerg) {
-        const auto plan = CalculateGergFillPlan(texts, gerg->fill, gerg->settled, twin, sep);
-        failure = plan.failure;
-        if (plan.values)
-            accurate = plan.values->Plan;
-    } else {
-        const auto plan = CalculateFillPlan(texts, twin, sep);
-        failure = plan.failure;
-        if (plan.values)
-            classic = plan.values->Plan;
+    out.failure = plan.failure;
+    if (plan.values) {
+        out.shown.push_back(AnalyserLineWrite(*plan.values, twin, sep));
+        out.values = AnalyserReadingsOf(*plan.values);
     }
-    if (failure) {
-        out.failure = failure;
-        return out;
-    }
-    out.Run([&](auto& o) {
-        FillPlanInput in = ReadFillPlanEntries(o, texts, sep);
-        std::vector<ControlWrite> ignored;
-        CompleteHeliairEntries(in, ignored, sep);
-        AnalyserReadings a;
-        bool planned = false;
-        if (classic && classic->TargetOk && classic->ResidualOk) {
-            planned = true;
-            a = Classic(in, *classic);
-        } else if (accurate && accurate->TargetOk && accurate->ResidualOk) {
-            planned = true;
-            a = Accurate(in, *accurate, StoreDouble(ParseNumber(gerg->settled, sep)));
-        }
-        if (!planned)
-            o.Write(kAnalyserLine, "");
-        else if (a.computed)
-            o.Write(kAnalyserLine,
-                    FillIn(words.line, {{"o2", FormatOneDecimal(a.afterO2, sep)},
-                                        {"he", FormatOneDecimal(a.afterHelium, sep)}}));
-        else
-            o.Write(kAnalyserLine, words.noReading);
-        o.values = a;
-    });
     return out;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "chosenfillplan.h"
 #include "common/numbers.h"
 #include "common/outcome.h"
-#include "fillplancalc.h"
 
 #include <optional>
 #include <string>
@@ -18,20 +18,21 @@ struct AnalyserReadings {
     Real afterHelium;
 };
 
-// The accurate plan's temperature texts (°C), as its window holds them.
-struct GergTemperatureTexts {
-    std::string fill;
-    std::string settled;
-};
-
-// The line under the schedule, for the plan of `texts` (classic, or GERG-2008 where `gerg` is
-// given): writes kAnalyserLine. Classic: absolute pressure = gauge + 1 bar, the oxygen of
-// residual and oxygen step over the ideal content (the helium correction changes where the
-// helium step stops, not how much helium goes in). GERG-2008: the amounts of substance of the
-// plan, the residual's from the engine at the settled temperature. Fails as the plan's
-// Calculate does, with nothing written.
+// The line under the schedule, written into kAnalyserLine: the readings of a plan with a
+// schedule, or that there are none to expect; empty without a schedule.
+// Classic: absolute pressure = gauge + 1 bar, the oxygen of residual and oxygen step over the
+// ideal content (the helium correction changes where the helium step stops, not how much
+// helium goes in). GERG-2008: the amounts of substance of the plan, the residual's included.
 inline constexpr const char* kAnalyserLine = "Analyse_L";
 
+// The readings of the plan a Calculate computed.
+AnalyserReadings AnalyserReadingsOf(const ChosenFillPlan& plan);
+
+// kAnalyserLine's write for the plan a Calculate computed.
+ControlWrite AnalyserLineWrite(const ChosenFillPlan& plan, Twin twin, DecimalSeparator sep);
+
+// The line for the plan of `texts` (classic, or GERG-2008 where `gerg` is given), computed by
+// CalculateChosenFillPlan; fails as that does, with nothing written.
 CalcOutcome<AnalyserReadings>
 CalculateAnalyserReadings(const FillPlanTexts& texts,
                           const std::optional<GergTemperatureTexts>& gerg, Twin twin,

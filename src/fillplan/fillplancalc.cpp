@@ -60,11 +60,6 @@ OutsideModel HeliumOutsideModel(const FillPlanInput& in, Twin twin, DecimalSepar
     return OutsideModel(message, fillLimit ? "ComboBox1" : "Edit6");
 }
 
-std::string LitresLine(std::string_view prefix, Real litres, std::string_view suffix,
-                       DecimalSeparator sep) {
-    return std::string(prefix) + FormatFixed(litres, 5, 0, sep) + std::string(suffix);
-}
-
 } // namespace
 
 MixEntries TargetMixEntries(const FillPlanTexts& texts) {
@@ -123,25 +118,6 @@ CompleteHeliairEntries(FillPlanInput& in, std::vector<ControlWrite>& shown, Deci
     return c;
 }
 
-void WriteFillPlanSchedule(const FillPlanResult& r, Twin twin, DecimalSeparator sep,
-                           std::vector<ControlWrite>& shown) {
-    const FillPlanWindowTexts& words = FillPlanWindowTextsOf(twin);
-    shown.push_back(
-        {"Label28", LitresLine(words.O2LitresPrefix, r.O2Litres, words.LitresSuffix, sep)});
-    shown.push_back(
-        {"Label29", LitresLine(r.NitroxIsAir ? words.AirLitresPrefix : words.NitroxLitresPrefix,
-                               r.NitroxLitres, words.LitresSuffix, sep)});
-    shown.push_back(
-        {"Label30", LitresLine(words.HeliumLitresPrefix, r.HeliumLitres, words.LitresSuffix, sep)});
-    shown.push_back({"Edit11", FormatOneDecimal(r.NitroxO2, sep)});
-    shown.push_back({"Edit12", FormatOneDecimal(r.O2Add, sep)});
-    shown.push_back({"Edit13", FormatOneDecimal(r.NitroxAdd, sep)});
-    shown.push_back({"Edit14", FormatOneDecimal(r.HeliumAdd, sep)});
-    shown.push_back({"Edit7", FormatOneDecimal(r.O2FillTo, sep)});
-    shown.push_back({"Edit9", FormatOneDecimal(r.HeliumFillTo, sep)});
-    shown.push_back({"Edit8", FormatOneDecimal(r.NitroxFillTo, sep)});
-}
-
 void WriteCompositionMessage(bool targetOk, bool residualOk, Twin twin,
                              std::vector<ControlWrite>& shown) {
     const FillPlanWindowTexts& words = FillPlanWindowTextsOf(twin);
@@ -178,6 +154,7 @@ CalcOutcome<FillPlanCalculation> CalculateFillPlan(const FillPlanTexts& texts, T
         WriteCompositionMessage(r.TargetOk, r.ResidualOk, twin, o.shown);
 
         calc.Plan = r;
+        calc.Input = in;
         o.values = calc;
         if (additions == Additions::On) {
             o.warnings = HeliairReplacedWarnings(typed, in);

@@ -2,7 +2,6 @@
 
 #include "common/warning.h"
 #include "fillplanwarnings.h"
-#include "gergfillplan.h"
 
 namespace marivo {
 
@@ -124,47 +123,22 @@ std::string Litres(Real litres, DecimalSeparator sep) {
 
 } // namespace
 
-CalcOutcome<FillSheet> CalculateFillSheet(const FillPlanTexts& texts,
-                                          const std::optional<GergTemperatureTexts>& gerg,
-                                          Twin twin, DecimalSeparator sep, const CalendarDate& date,
-                                          const std::string& version) {
+CalcOutcome<FillSheet> FillSheetOf(const FillPlanTexts& texts,
+                                   const std::optional<GergTemperatureTexts>& gerg,
+                                   const CalcOutcome<ChosenFillPlan>& plan, Twin twin,
+                                   DecimalSeparator sep, const CalendarDate& date,
+                                   const std::string& version) {
     const Words& w = twin == Twin::German ? kGerman : kEnglish;
     CalcOutcome<FillSheet> out;
-    std::vector<ControlWrite> shown;
-    std::vector<Warning> warnings;
-    bool planned = false;
-    bool nitroxIsAir = false;
-    Real litres[3];
-    if (gerg) {
-        const auto plan = CalculateGergFillPlan(texts, gerg->fill, gerg->settled, twin, sep);
-        if (plan.failure) {
-            out.failure = plan.failure;
-            return out;
-        }
-        shown = plan.shown;
-        warnings = plan.warnings;
-        const GergFillPlanResult& r = plan.values->Plan;
-        planned = r.TargetOk && r.ResidualOk;
-        nitroxIsAir = r.NitroxIsAir;
-        litres[0] = Real(r.O2Litres);
-        litres[1] = Real(r.HeliumLitres);
-        litres[2] = Real(r.NitroxLitres);
-    } else {
-        const auto plan = CalculateFillPlan(texts, twin, sep);
-        if (plan.failure) {
-            out.failure = plan.failure;
-            return out;
-        }
-        shown = plan.shown;
-        warnings = plan.warnings;
-        const FillPlanResult& r = plan.values->Plan;
-        planned = r.TargetOk && r.ResidualOk;
-        nitroxIsAir = r.NitroxIsAir;
-        litres[0] = r.O2Litres;
-        litres[1] = r.HeliumLitres;
-        litres[2] = r.NitroxLitres;
+    if (plan.failure) {
+        out.failure = plan.failure;
+        return out;
     }
-    const auto readings = CalculateAnalyserReadings(texts, gerg, twin, sep);
+    const std::vector<ControlWrite>& shown = plan.shown;
+    const ChosenFillPlan& chosen = *plan.values;
+    const bool planned = chosen.Scheduled();
+    const std::array<Real, 3> litres = chosen.Litres();
+    const AnalyserReadings readings = AnalyserReadingsOf(chosen);
 
     out.Run([&](auto& o) {
         FillSheet s;
@@ -195,7 +169,7 @@ CalcOutcome<FillSheet> CalculateFillSheet(const FillPlanTexts& texts,
         s.litresHeading = w.litres;
         s.readingHeading = w.reading;
         if (planned) {
-            const bool read = readings.values && readings.values->computed;
+            const bool read = readings.computed;
             const auto reading = [&](Real x) {
                 return read ? FillIn(w.readingValue, {{"o2", FormatOneDecimal(x, sep)}})
                             : std::string();
@@ -203,28 +177,35 @@ CalcOutcome<FillSheet> CalculateFillSheet(const FillPlanTexts& texts,
             const std::string nitroxO2 = ShownOr(shown, "Edit11", texts.Edit10);
             s.steps = {
                 {"O2", Bar(ShownOr(shown, "Edit7", "")), Bar(ShownOr(shown, "Edit12", "")),
-                 Litres(litres[0], sep),
-                 reading(readings.values ? readings.values->afterO2 : Real(0))},
+                 Litres(litres[0], sep), reading(readings.afterO2)},
                 {"He", Bar(ShownOr(shown, "Edit9", "")), Bar(ShownOr(shown, "Edit14", "")),
-                 Litres(litres[1], sep),
-                 reading(readings.values ? readings.values->afterHelium : Real(0))},
-                {nitroxIsAir ? std::string(w.air) : FillIn(w.nitroxGas, {{"o2", nitroxO2}}),
+                 Litres(litres[1], sep), reading(readings.afterHelium)},
+                {chosen.NitroxIsAir() ? std::string(w.air)
+                                      : FillIn(w.nitroxGas, {{"o2", nitroxO2}}),
                  Bar(ShownOr(shown, "Edit8", "")), Bar(ShownOr(shown, "Edit13", "")),
                  Litres(litres[2], sep), ""},
             };
-            if (readings.values && !readings.values->computed)
-                s.warnings.push_back(ShownOr(readings.shown, kAnalyserLine, ""));
+            if (!readings.computed)
+                s.warnings.push_back(AnalyserLineWrite(chosen, twin, sep).text);
         }
         const std::string message = ShownOr(shown, "Label33", "");
         if (!message.empty())
             s.warnings.push_back(message);
-        for (const Warning& warning : warnings)
+        for (const Warning& warning : plan.warnings)
             s.warnings.push_back(FillPlanWarningText(warning, twin, sep));
         s.writeIns = {w.analysedO2, w.analysedHe, w.blender, w.signature};
         s.footer = FillIn(w.footer, {{"date", DateText(date, twin)}, {"version", version}});
         o.values = s;
     });
     return out;
+}
+
+CalcOutcome<FillSheet> CalculateFillSheet(const FillPlanTexts& texts,
+                                          const std::optional<GergTemperatureTexts>& gerg,
+                                          Twin twin, DecimalSeparator sep, const CalendarDate& date,
+                                          const std::string& version) {
+    return FillSheetOf(texts, gerg, CalculateChosenFillPlan(texts, gerg, twin, sep), twin, sep,
+                       date, version);
 }
 
 } // namespace marivo

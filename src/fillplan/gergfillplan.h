@@ -1,14 +1,7 @@
 #pragma once
 
-#include "common/numbers.h"
-#include "common/outcome.h"
 #include "common/real.h"
 #include "fillplan.h"
-#include "fillplancalc.h"
-#include "fillplanwarnings.h"
-
-#include <optional>
-#include <string>
 
 // The fill plan with every gas real, after the GERG-2008 equation of state (gas/gerg2008.h),
 // beside the classic plan of fillplan.h (ideal gas with the optional helium
@@ -36,41 +29,10 @@
 
 namespace marivo {
 
-// The text both temperature fields start with, in °C.
-inline constexpr const char* kGergDefaultTemperature = "20";
-
-// The names of the window's two temperature fields, which a failure of theirs names.
-inline constexpr const char* kFillTemperatureField = "Edit15";
-inline constexpr const char* kSettledTemperatureField = "Edit16";
-// The line under the schedule that says at which temperature its readings hold.
-inline constexpr const char* kAccurateNoteLine = "HinweisL";
-
-// The captions of the window's choice of the accurate plan (CheckBox2) and of its two
-// temperature fields (Label35, Label36).
-struct GergFillPlanCaptions {
-    const char* CheckBox2;
-    const char* Label35;
-    const char* Label36;
-};
-constexpr GergFillPlanCaptions GergFillPlanCaptionsOf(Twin twin) {
-    return twin == Twin::German ? GergFillPlanCaptions{"Realgas nach GERG-2008 (alle Gase)",
-                                                       "Fülltemp. °C", "Endtemp. °C"}
-                                : GergFillPlanCaptions{"Real gas, GERG-2008 (all gases)",
-                                                       "filling °C", "settled °C"};
-}
-
-// Shares in percent, pressures in bar gauge, the volume in litres, temperatures in °C.
+// The classic plan's entries, with the two temperatures in °C.
 struct GergFillPlanInput {
-    Real TargetO2; // after any Heliair completion
-    Real TargetN2;
-    Real TargetHe;
-    Real NitroxO2; // oxygen share of the top-up nitrox (20.8 for air)
-    Real ResidualO2;
-    Real ResidualN2;
-    Real ResidualHe;
-    Real FillPressure;
-    Real ResidualPressure;
-    Real CylinderVolume;
+    FillPlanInput Entries;        // the target after any Heliair completion; the mode and the
+                                  // helium correction are not read
     Real FillTemperature = 20;    // of the gas while filling: the readings
     Real SettledTemperature = 20; // once it has settled: fill pressure and residual
 };
@@ -86,7 +48,8 @@ struct GergFillPlanResult {
     double O2Add = 0; // bar, each step's rise at the fill temperature
     double HeliumAdd = 0;
     double NitroxAdd = 0;
-    double O2Amount = 0; // mol per litre of cylinder volume
+    double ResidualAmount = 0; // mol per litre of cylinder volume, at the settled temperature
+    double O2Amount = 0;       // mol per litre of cylinder volume
     double HeliumAmount = 0;
     double NitroxAmount = 0;
     double O2Litres = 0; // free gas at 1.01325 bar and the settled temperature
@@ -103,36 +66,7 @@ struct GergFillPlanResult {
 // absolute pressure outside 0..400 bar (OutOfRange). The helium correction has no part here.
 GergFillPlanResult ComputeGergFillPlan(const GergFillPlanInput& in);
 
-// The same warnings as beside the classic plan (FillPlanWarnings), judged on the accurate
-// plan: `entries` holds the fields as read (the completed target in the Heliair mode). The
-// bleed-down pressure is found by bisection on the accurate plan itself, as its rises are not
-// linear in the residual pressure. A reading at the filling temperature outside the engine's
-// 0..400 bar absolute gets ReadingOutsideModel (reading, high: bar gauge). Never throws.
-std::vector<Warning> GergFillPlanWarnings(const FillPlanInput& entries, const GergFillPlanInput& in,
-                                          const GergFillPlanResult& r);
-
-// What one Calculate with the GERG-2008 plan computed: the plan, and in the Heliair mode the
-// completed target that went into it.
-struct GergFillPlanCalculation {
-    GergFillPlanResult Plan;
-    std::optional<HeliairCompletion> Heliair;
-};
-
-// Calculate with the GERG-2008 plan: what CalculateFillPlan does, with the same controls,
-// formats, order of writes, composition messages and Heliair write-back, and these
-// differences: the two temperature texts (°C) are read after the combo boxes, fill temperature
-// first (a NumberError names kFillTemperatureField or kSettledTemperatureField); a temperature
-// outside -20..60 °C then fails with OutOfRange, naming its field as well, before anything but
-// Label33 and Label34 is written; the numbers are the GERG-2008 plan's; after the schedule,
-// kAccurateNoteLine says where the gauge starts, that every reading holds at the filling
-// temperature and what the cylinder settles to (emptied first, like Label33). Every OutOfRange names
-// the entry at fault and its limit in the user's terms, in the window's language (a share,
-// the nitrox component, a pressure in bar gauge), and comes with the warnings the entries
-// themselves give (FillPlanWarnings). texts.CheckBox1 is not read: the window keeps the two
-// models apart.
-CalcOutcome<GergFillPlanCalculation> CalculateGergFillPlan(const FillPlanTexts& texts,
-                                                           const std::string& fillTemperature,
-                                                           const std::string& settledTemperature,
-                                                           Twin twin, DecimalSeparator sep);
+// Whether a temperature (°C) lies within the engine's -20..60 °C.
+bool InGergTemperatureRange(Real celsius);
 
 } // namespace marivo

@@ -4,10 +4,11 @@
 #include "fillsheet.h"
 #include "print/printout.h"
 
+#include "chosenfillplan.h"
 #include "fillplancalc.h"
 #include "fillplantexts.h"
 #include "fillplanwarnings.h"
-#include "gergfillplan.h"
+#include "gergfillplancalc.h"
 
 #include <QCheckBox>
 
@@ -340,19 +341,17 @@ void Tfp1Form::Button1Click() {
 }
 
 void Tfp1Form::Button2Click() {
-    const FillPlanTexts texts = EnteredTexts();
-    if (CheckBox2->isChecked())
-        Show(CalculateGergFillPlan(texts, Edit15->text().toStdString(),
-                                   Edit16->text().toStdString(), twin(), separator()));
-    else
-        Show(CalculateFillPlan(texts, twin(), separator()));
-    if (!CheckBox2->isChecked() && HinweisL->height() > 0) {
-        ShowLines(HinweisL, {});
-        ArrangeLines();
-    }
+    Calculate(EnteredTexts(), Temperatures());
 }
 
-template <class Outcome> void Tfp1Form::Show(const Outcome& out) {
+CalcOutcome<ChosenFillPlan> Tfp1Form::Calculate(const FillPlanTexts& texts,
+                                                const std::optional<GergTemperatureTexts>& gerg) {
+    const auto out = CalculateChosenFillPlan(texts, gerg, twin(), separator());
+    Show(out);
+    return out;
+}
+
+void Tfp1Form::Show(const CalcOutcome<ChosenFillPlan>& out) {
     // A failure leaves the last result's warnings, out of date, unless it brings its own.
     if (!out.failure || !out.warnings.empty())
         ShowWarnings(WarnungL, out.warnings, [this](const Warning& w) {
@@ -364,18 +363,25 @@ template <class Outcome> void Tfp1Form::Show(const Outcome& out) {
     });
     for (QPushButton* b : {Mix_Button, Blatt_Button, BlattPDF_Button})
         b->setVisible(!out.failure && !message);
-    ShowCalculation(out.shown, out.failure, message);
-    // The note wraps within the schedule's width; ArrangeLines stacks it under the schedule.
+    // The accurate plan's note wraps within the schedule's width (ArrangeLines stacks it under
+    // the schedule), and emptying it answers nothing.
+    std::vector<ControlWrite> writes;
     QString note;
-    for (const ControlWrite& w : out.shown)
+    for (const ControlWrite& w : out.shown) {
         if (w.control == kAccurateNoteLine)
             note = FromUtf8(w.text);
-    if (!out.failure)
-        ShowLines(HinweisL, note.isEmpty() ? QStringList() : QStringList{note});
-    std::optional<GergTemperatureTexts> gerg;
-    if (CheckBox2->isChecked())
-        gerg = GergTemperatureTexts{Edit15->text().toStdString(), Edit16->text().toStdString()};
-    ApplyWrites(CalculateAnalyserReadings(EnteredTexts(), gerg, twin(), separator()).shown);
+        else
+            writes.push_back(w);
+    }
+    ShowLines(HinweisL, note.isEmpty() ? QStringList() : QStringList{note});
+    ShowCalculation(writes, out.failure, message);
+    ApplyWrites({AnalyserLineWrite(*out.values, twin(), separator())});
+}
+
+std::optional<GergTemperatureTexts> Tfp1Form::Temperatures() const {
+    if (!CheckBox2->isChecked())
+        return std::nullopt;
+    return GergTemperatureTexts{Edit15->text().toStdString(), Edit16->text().toStdString()};
 }
 
 FillPlanTexts Tfp1Form::EnteredTexts() const {
@@ -395,19 +401,18 @@ FillPlanTexts Tfp1Form::EnteredTexts() const {
     return texts;
 }
 
-// The sheet of the plan as the fields stand: calculated again first, so that sheet and window
-// agree.
+// The sheet of the plan as the fields stand: calculated first, as the button does, and taken
+// from that very plan, so that sheet and window agree.
 void Tfp1Form::PrintSheet(bool toPdf) {
-    Button2->click();
+    const FillPlanTexts texts = EnteredTexts();
+    const std::optional<GergTemperatureTexts> gerg = Temperatures();
+    const auto plan = Calculate(texts, gerg);
     if (!Blatt_Button->isVisible())
         return; // no plan
-    std::optional<GergTemperatureTexts> gerg;
-    if (CheckBox2->isChecked())
-        gerg = GergTemperatureTexts{Edit15->text().toStdString(), Edit16->text().toStdString()};
     const QDate today = QDate::currentDate();
-    const auto sheet = CalculateFillSheet(EnteredTexts(), gerg, twin(), separator(),
-                                          {today.year(), today.month(), today.day()},
-                                          print::MarivoVersion().toStdString());
+    const auto sheet = FillSheetOf(texts, gerg, plan, twin(), separator(),
+                                   {today.year(), today.month(), today.day()},
+                                   print::MarivoVersion().toStdString());
     ThrowIfFailed(sheet.failure);
     const print::Paper paper = print::PaperOf(QLocale::system());
     if (toPdf) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fillplancalc.h"
+#include "chosenfillplan.h"
 #include "shell/formwindow.h"
 
 class QGroupBox;
@@ -54,12 +54,17 @@ protected:
 private:
     void Button1Click();
     void Button2Click();
-    // Writes a Calculate's texts and its warnings.
-    template <class Outcome> void Show(const Outcome& out);
+    // Calculates the plan of these entries and shows it; a failure throws, once shown.
+    CalcOutcome<ChosenFillPlan> Calculate(const FillPlanTexts& texts,
+                                          const std::optional<GergTemperatureTexts>& gerg);
+    // Writes a Calculate's texts, its warnings and the analyser line.
+    void Show(const CalcOutcome<ChosenFillPlan>& out);
     void RadioButton1Click();
     void RadioButton2Click();
     // The plan's entries as the fields hold them, and its fill sheet.
     FillPlanTexts EnteredTexts() const;
+    // The accurate plan's temperatures where it is on.
+    std::optional<GergTemperatureTexts> Temperatures() const;
     void PrintSheet(bool toPdf);
 };
 

@@ -10,13 +10,11 @@
 #include "correction/correctioncalc.h"
 #include "correction/correctiontexts.h"
 #include "correction/correctionwarnings.h"
-#include "fillplan/analyserreadings.h"
+#include "fillplan/chosenfillplan.h"
 #include "fillplan/fillplancalc.h"
 #include "fillplan/fillplantexts.h"
 #include "fillplan/fillplanwarnings.h"
-#include "fillplan/gergfillplan.h"
-#include "mixcheck/mixcheckcalc.h"
-#include "mixcheck/mixchecktexts.h"
+#include "fillplan/gergfillplancalc.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -127,7 +125,7 @@ val GasChoice(const val& entries, Twin twin, DecimalSeparator sep) {
     return r;
 }
 
-val FillPlan(const val& entries, Twin twin, DecimalSeparator sep) {
+FillPlanTexts FillPlanEntries(const val& entries) {
     FillPlanTexts texts;
     for (auto [field, name] : {std::pair{&texts.Edit1, "Edit1"},
                                {&texts.Edit2, "Edit2"},
@@ -142,27 +140,23 @@ val FillPlan(const val& entries, Twin twin, DecimalSeparator sep) {
         *field = Text(entries, name);
     texts.mode = Checked(entries, "RadioButton2") ? FillMode::Heliair : FillMode::NitroxTrimix;
     texts.CheckBox1 = Checked(entries, "CheckBox1");
-    const auto textOf = [&](const Warning& w) { return FillPlanWarningText(w, twin, sep); };
-    // The analyser line under the schedule follows every Calculate, as in the window.
-    const auto show = [&](auto out, const std::optional<GergTemperatureTexts>& gerg) {
-        bool message = false;
-        for (const ControlWrite& w : out.shown)
-            message = message || (w.control == "Label33" && !w.text.empty());
-        const auto readings = CalculateAnalyserReadings(texts, gerg, twin, sep).shown;
-        out.shown.insert(out.shown.end(), readings.begin(), readings.end());
-        return Reply(out, textOf, message);
-    };
-    if (Checked(entries, "CheckBox2")) {
-        const GergTemperatureTexts temperatures{Text(entries, kFillTemperatureField),
-                                                Text(entries, kSettledTemperatureField)};
-        return show(
-            CalculateGergFillPlan(texts, temperatures.fill, temperatures.settled, twin, sep),
-            temperatures);
-    }
-    // The classic plan has no note on the readings: the accurate plan's last one goes.
-    auto classic = CalculateFillPlan(texts, twin, sep);
-    classic.shown.insert(classic.shown.begin(), ControlWrite{kAccurateNoteLine, ""});
-    return show(std::move(classic), std::nullopt);
+    return texts;
+}
+
+val FillPlan(const val& entries, Twin twin, DecimalSeparator sep) {
+    std::optional<GergTemperatureTexts> gerg;
+    if (Checked(entries, "CheckBox2"))
+        gerg = GergTemperatureTexts{Text(entries, kFillTemperatureField),
+                                    Text(entries, kSettledTemperatureField)};
+    auto out = CalculateChosenFillPlan(FillPlanEntries(entries), gerg, twin, sep);
+    bool message = false;
+    for (const ControlWrite& w : out.shown)
+        message = message || (w.control == "Label33" && !w.text.empty());
+    // The analyser line under the schedule follows every plan, as in the window.
+    if (out.values)
+        out.shown.push_back(AnalyserLineWrite(*out.values, twin, sep));
+    return Reply(out, [&](const Warning& w) { return FillPlanWarningText(w, twin, sep); },
+                 message);
 }
 
 val Correction(const val& entries, Twin twin, DecimalSeparator sep) {

@@ -2,7 +2,7 @@
 #include "cli/report.h"
 #include "jsonreply.h"
 
-#include "fillplan/gergfillplan.h"
+#include "fillplan/gergfillplancalc.h"
 
 #include <gtest/gtest.h>
 

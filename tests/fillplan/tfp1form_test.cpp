@@ -120,6 +120,8 @@ private slots:
     void temperatureErrors();
     void heliairBeyondAirWithTheAccuratePlan();
     void accuratePlanExplainsItsReadings();
+    void emptiedNoteAnswersNothing_data();
+    void emptiedNoteAnswersNothing();
 };
 
 void FillPlanWindowTest::defaultsAfterCalculate_data() {
@@ -762,6 +764,28 @@ void FillPlanWindowTest::accuratePlanExplainsItsReadings() {
     Press(w->Button2);
     QCOMPARE(w->HinweisL->text(), QString());
     QCOMPARE(w->HinweisL->height(), 0);
+}
+
+void FillPlanWindowTest::emptiedNoteAnswersNothing_data() {
+    QTest::addColumn<bool>("accurate");
+    QTest::newRow("classic") << false;
+    QTest::newRow("accurate") << true;
+}
+
+// Either plan empties the accurate plan's note; a first Calculate that gives only a composition
+// message has still answered nothing, so nothing it shows (the nitrox share's "20,8") is out of
+// date.
+void FillPlanWindowTest::emptiedNoteAnswersNothing() {
+    QFETCH(bool, accurate);
+    ProgramFixture f;
+    Tfp1Form* w = Open(f, Twin::English);
+    QVERIFY(w);
+    Tick(w->CheckBox2, accurate);
+    Set(w, "Edit3", "1");
+    Press(w->Button2);
+    QVERIFY(!w->Label33->text().isEmpty());
+    QVERIFY(!w->resultsStale());
+    QCOMPARE(w->HinweisL->text(), QString());
 }
 
 int main(int argc, char** argv) {

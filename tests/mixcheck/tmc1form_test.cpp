@@ -106,6 +106,7 @@ private slots:
     void resultsInsideTheWindow();
     void labelSavedAsPdf();
     void fillSheetSavedAsPdf();
+    void heliairFillSheetIsThePlanShown();
 };
 
 void MixCheckTest::shortcutOpensTheTwin_data() {
@@ -376,6 +377,31 @@ void MixCheckTest::fillSheetSavedAsPdf() {
          {"Fill sheet", "target mix 18 % O2, 37 % N2, 45 % He to 200 bar", "17,6 bar", "108,1 bar",
           "200,0 bar", "91,5 % O2", "15,6 % O2", "model: classic"})
         QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
+}
+
+// A Heliair Calculate writes the completed target back into its fields. Typed over again, the
+// helium share alone gives the sheet the plan the window then shows, not one computed again
+// from the shares written back (from 11,6 % O2: 44,2 % helium, filled to 89,9 bar).
+void MixCheckTest::heliairFillSheetIsThePlanShown() {
+    ProgramFixture f;
+    Tfp1Form* plan = f.program->fp1e_f;
+    QVERIFY(OpenWithShortcut(f, true, Qt::Key_M, plan));
+    Press(plan->RadioButton2);
+    QVERIFY(TypeInto(plan->Edit3, QStringLiteral("44")));
+    Press(plan->Button2);
+    QCOMPARE(plan->Edit1->text(), QStringLiteral("11,6"));
+    QVERIFY(TypeInto(plan->Edit1, QString()));
+    QVERIFY(TypeInto(plan->Edit2, QString()));
+    QTemporaryDir dir;
+    QVERIFY(QDir::setCurrent(dir.path()));
+    AcceptSaveDialog();
+    Press(plan->BlattPDF_Button);
+    QCOMPARE(f.boxes, QStringList());
+    QCOMPARE(plan->Edit9->text(), QStringLiteral("89,4"));
+    const QString text = PdfText(dir.filePath(QStringLiteral("Fill sheet.pdf")));
+    for (const char* expected : {"target mix 11,6 % O2, 44,4 % N2, 44 % He to 200 bar", "89,4 bar"})
+        QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("89,9 bar")), qPrintable(text));
 }
 
 int main(int argc, char** argv) {

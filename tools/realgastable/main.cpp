@@ -57,20 +57,7 @@ FillPlanInput ClassicInput(const Mix& m, Extended fill, const Residual& r, bool 
 }
 
 GergFillPlanInput GergInput(const FillPlanInput& s, Extended fillC, Extended settledC) {
-    GergFillPlanInput in;
-    in.TargetO2 = s.TargetO2;
-    in.TargetN2 = s.TargetN2;
-    in.TargetHe = s.TargetHe;
-    in.NitroxO2 = s.NitroxO2;
-    in.ResidualO2 = s.ResidualO2;
-    in.ResidualN2 = s.ResidualN2;
-    in.ResidualHe = s.ResidualHe;
-    in.FillPressure = s.FillPressure;
-    in.ResidualPressure = s.ResidualPressure;
-    in.CylinderVolume = s.CylinderVolume;
-    in.FillTemperature = fillC;
-    in.SettledTemperature = settledC;
-    return in;
+    return {s, fillC, settledC};
 }
 
 void ComparisonTable() {
@@ -90,8 +77,7 @@ void ComparisonTable() {
                     Readings(ideal.O2FillTo, ideal.HeliumFillTo, ideal.NitroxFillTo).c_str(),
                     Readings(corrected.O2FillTo, corrected.HeliumFillTo, corrected.NitroxFillTo)
                         .c_str(),
-                    Readings(Real(g.O2FillTo), Real(g.HeliumFillTo), Real(g.NitroxFillTo))
-                        .c_str(),
+                    Readings(Real(g.O2FillTo), Real(g.HeliumFillTo), Real(g.NitroxFillTo)).c_str(),
                     FormatFixed(ideal.O2Litres, 5, 0, U'.').c_str(),
                     FormatFixed(ideal.HeliumLitres, 5, 0, U'.').c_str(),
                     FormatFixed(ideal.NitroxLitres, 5, 0, U'.').c_str(),

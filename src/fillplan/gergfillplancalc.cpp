@@ -1,0 +1,158 @@
+#include "gergfillplancalc.h"
+
+#include "fillplantexts.h"
+#include "gas/gerg2008.h"
+#include "gergfillplanwarnings.h"
+
+#include <cmath>
+
+namespace marivo {
+
+namespace {
+
+double Absolute(Real gauge) {
+    return StoreDouble(gauge) + gas::kStandardAtmosphere;
+}
+
+// The entries a range failure of the engine comes from, checked in the engine's order, as the
+// user typed them; the limits of the pressures are in bar gauge, rounded inward.
+OutOfRange RangeFailure(const FillPlanInput& in, Twin twin, DecimalSeparator sep) {
+    const FillPlanErrorTexts& t = FillPlanErrorTextsOf(twin);
+    const FillPlanWarningTexts& names = FillPlanWarningTextsOf(twin);
+    struct Share {
+        const Real* value;
+        const char* field;
+        std::string_view FillPlanWarningTexts::*caption;
+    };
+    const Share shares[] = {
+        {&in.TargetO2, "Edit1", &FillPlanWarningTexts::TargetO2},
+        {&in.TargetN2, "Edit2", &FillPlanWarningTexts::TargetN2},
+        {&in.TargetHe, "Edit3", &FillPlanWarningTexts::TargetHe},
+        {&in.ResidualO2, "Edit4", &FillPlanWarningTexts::ResidualO2},
+        {&in.ResidualN2, "Edit5", &FillPlanWarningTexts::ResidualN2},
+        {&in.ResidualHe, "Edit6", &FillPlanWarningTexts::ResidualHe},
+    };
+    for (const Share& s : shares) {
+        const double share = StoreDouble(*s.value);
+        if (!(share >= 0 && share <= 100))
+            return OutOfRange(FillIn(t.share, {{"field", names.*s.caption},
+                                               {"value", FormatEntered(*s.value, sep)}}),
+                              s.field);
+    }
+    const double nitrox = StoreDouble(in.NitroxO2);
+    if (!(nitrox >= 0 && nitrox < 100))
+        return OutOfRange(FillIn(t.share, {{"field", names.NitroxO2},
+                                           {"value", FormatEntered(in.NitroxO2, sep)}}),
+                          "Edit10");
+    // Gauge limits: the absolute ones less one atmosphere, rounded inward to the tenth.
+    const Real high = Real(std::floor((gas::kMaxPressure - gas::kStandardAtmosphere) * 10) / 10);
+    const Real low = Real(std::ceil(-gas::kStandardAtmosphere * 10) / 10);
+    const struct {
+        const Real* value;
+        const char* field;
+        std::string_view caption;
+    } pressures[] = {{&in.FillPressure, "ComboBox1", names.FillPressure},
+                     {&in.ResidualPressure, "ComboBox4", names.ResidualPressure}};
+    for (const auto& p : pressures) {
+        const double absolute = Absolute(*p.value);
+        if (absolute >= 0 && absolute <= gas::kMaxPressure)
+            continue;
+        const bool above = !(absolute < 0);
+        return OutOfRange(FillIn(above ? t.pressureAbove : t.pressureBelow,
+                                 {{"field", p.caption},
+                                  {"value", FormatEntered(*p.value, sep)},
+                                  {"high", FormatOneDecimal(high, sep)},
+                                  {"low", FormatOneDecimal(low, sep)}}),
+                          p.field);
+    }
+    return OutOfRange(std::string(t.noState));
+}
+
+// A Heliair target above 20,8 % O2 is no air and helium: the classic plan's warning says so,
+// and the share the user typed is the one to change.
+std::optional<OutOfRange> HeliairFailure(const FillPlanInput& entries,
+                                         const std::optional<HeliairCompletion>& heliair, Twin twin,
+                                         DecimalSeparator sep) {
+    if (!heliair)
+        return std::nullopt;
+    for (const Warning& w : FillPlanWarnings(entries, FillPlanResult{}))
+        if (w.kind == WarningKind::HeliairNotAir)
+            return OutOfRange(FillPlanWarningText(w, twin, sep),
+                              heliair->Source == HeliairSource::FromN2   ? "Edit2"
+                              : heliair->Source == HeliairSource::FromHe ? "Edit3"
+                                                                         : "Edit1");
+    return std::nullopt;
+}
+
+OutOfRange TemperatureFailure(Real celsius, bool filling, Twin twin, DecimalSeparator sep) {
+    const FillPlanErrorTexts& t = FillPlanErrorTextsOf(twin);
+    return OutOfRange(
+        FillIn(t.temperature, {{"field", filling ? t.FillTemperature : t.SettledTemperature},
+                               {"value", FormatEntered(celsius, sep)}}),
+        filling ? kFillTemperatureField : kSettledTemperatureField);
+}
+
+} // namespace
+
+CalcOutcome<GergFillPlanCalculation> CalculateGergFillPlan(const FillPlanTexts& texts,
+                                                           const std::string& fillTemperature,
+                                                           const std::string& settledTemperature,
+                                                           Twin twin, DecimalSeparator sep) {
+    CalcOutcome<GergFillPlanCalculation> out;
+    std::optional<FillPlanInput> read; // the entries, once read and completed
+    out.Run([&](auto& o) {
+        o.Write("Label33", "");
+        o.Write("Label34", "");
+        o.Write(kAccurateNoteLine, "");
+
+        GergFillPlanInput in;
+        in.Entries = ReadFillPlanEntries(o, texts, sep);
+        const FillPlanInput typed = in.Entries;
+        in.FillTemperature = o.Read(kFillTemperatureField, fillTemperature, sep);
+        in.SettledTemperature = o.Read(kSettledTemperatureField, settledTemperature, sep);
+        if (!InGergTemperatureRange(in.FillTemperature))
+            throw TemperatureFailure(in.FillTemperature, true, twin, sep);
+        if (!InGergTemperatureRange(in.SettledTemperature))
+            throw TemperatureFailure(in.SettledTemperature, false, twin, sep);
+
+        GergFillPlanCalculation calc;
+        calc.Heliair = CompleteHeliairEntries(in.Entries, o.shown, sep);
+        read = in.Entries;
+        const GergFillPlanResult r = [&] {
+            try {
+                return ComputeGergFillPlan(in);
+            } catch (const OutOfRange&) {
+                if (auto failure = HeliairFailure(in.Entries, calc.Heliair, twin, sep))
+                    throw *failure;
+                throw RangeFailure(in.Entries, twin, sep);
+            }
+        }();
+
+        if (r.TargetOk && r.ResidualOk) {
+            WriteFillPlanSchedule(r, twin, sep, o.shown);
+            const FillPlanWarningTexts& words = FillPlanWarningTextsOf(twin);
+            o.Write(kAccurateNoteLine,
+                    FillIn(words.accurateNote,
+                           {{"fill", FormatEntered(in.FillTemperature, sep)},
+                            {"settled", FormatEntered(in.SettledTemperature, sep)},
+                            {"rest", FormatEntered(in.Entries.ResidualPressure, sep)},
+                            {"start", FormatOneDecimal(Real(r.ResidualReading), sep)},
+                            {"pressure", FormatEntered(in.Entries.FillPressure, sep)}}));
+        }
+        WriteCompositionMessage(r.TargetOk, r.ResidualOk, twin, o.shown);
+
+        calc.Plan = r;
+        calc.Input = in;
+        o.values = calc;
+        o.warnings = HeliairReplacedWarnings(typed, in.Entries);
+        const std::vector<Warning> plan = GergFillPlanWarnings(in, r);
+        o.warnings.insert(o.warnings.end(), plan.begin(), plan.end());
+    });
+    // Beside an entry the model cannot take, the entries' own warnings say more where they can
+    // (a Heliair target above 20,8 % O2 is no air and helium).
+    if (out.failure && out.failure->kind == FailureKind::OutOfRange && read)
+        out.warnings = FillPlanWarnings(*read, FillPlanResult{});
+    return out;
+}
+
+} // namespace marivo

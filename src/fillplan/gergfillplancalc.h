@@ -1,0 +1,67 @@
+#pragma once
+
+#include "common/numbers.h"
+#include "common/outcome.h"
+#include "fillplancalc.h"
+#include "gergfillplan.h"
+
+#include <optional>
+#include <string>
+
+namespace marivo {
+
+// The text both temperature fields start with, in °C.
+inline constexpr const char* kGergDefaultTemperature = "20";
+
+// The names of the window's two temperature fields, which a failure of theirs names.
+inline constexpr const char* kFillTemperatureField = "Edit15";
+inline constexpr const char* kSettledTemperatureField = "Edit16";
+// The line under the schedule that says at which temperature its readings hold.
+inline constexpr const char* kAccurateNoteLine = "HinweisL";
+
+// The captions of the window's choice of the accurate plan (CheckBox2) and of its two
+// temperature fields (Label35, Label36).
+struct GergFillPlanCaptions {
+    const char* CheckBox2;
+    const char* Label35;
+    const char* Label36;
+};
+constexpr GergFillPlanCaptions GergFillPlanCaptionsOf(Twin twin) {
+    return twin == Twin::German ? GergFillPlanCaptions{"Realgas nach GERG-2008 (alle Gase)",
+                                                       "Fülltemp. °C", "Endtemp. °C"}
+                                : GergFillPlanCaptions{"Real gas, GERG-2008 (all gases)",
+                                                       "filling °C", "settled °C"};
+}
+
+// The accurate plan's temperature texts (°C), as its window holds them.
+struct GergTemperatureTexts {
+    std::string fill;
+    std::string settled;
+};
+
+// What one Calculate with the GERG-2008 plan computed: the plan, what it was computed for,
+// and in the Heliair mode the completed target that went into it.
+struct GergFillPlanCalculation {
+    GergFillPlanResult Plan;
+    GergFillPlanInput Input;
+    std::optional<HeliairCompletion> Heliair;
+};
+
+// Calculate with the GERG-2008 plan: what CalculateFillPlan does, with the same controls,
+// formats, order of writes, composition messages and Heliair write-back, and these
+// differences: the two temperature texts (°C) are read after the combo boxes, fill temperature
+// first (a NumberError names kFillTemperatureField or kSettledTemperatureField); a temperature
+// outside -20..60 °C then fails with OutOfRange, naming its field as well, before anything but
+// Label33 and Label34 is written; the numbers are the GERG-2008 plan's; after the schedule,
+// kAccurateNoteLine says where the gauge starts, that every reading holds at the filling
+// temperature and what the cylinder settles to (emptied first, like Label33). Every OutOfRange
+// names the entry at fault and its limit in the user's terms, in the window's language (a share,
+// the nitrox component, a pressure in bar gauge), and comes with the warnings the entries
+// themselves give (FillPlanWarnings). texts.CheckBox1 is not read: the window keeps the two
+// models apart.
+CalcOutcome<GergFillPlanCalculation> CalculateGergFillPlan(const FillPlanTexts& texts,
+                                                           const std::string& fillTemperature,
+                                                           const std::string& settledTemperature,
+                                                           Twin twin, DecimalSeparator sep);
+
+} // namespace marivo
