@@ -10,11 +10,14 @@
 #include "correction/correctioncalc.h"
 #include "correction/correctiontexts.h"
 #include "correction/correctionwarnings.h"
+#include "fillplan/analyserreadings.h"
 #include "fillplan/chosenfillplan.h"
 #include "fillplan/fillplancalc.h"
 #include "fillplan/fillplantexts.h"
 #include "fillplan/fillplanwarnings.h"
 #include "fillplan/gergfillplancalc.h"
+#include "mixcheck/mixcheckcalc.h"
+#include "mixcheck/mixchecktexts.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -155,11 +158,11 @@ val FillPlan(const val& entries, Twin twin, DecimalSeparator sep) {
     // The analyser line under the schedule follows every plan, as in the window.
     if (out.values)
         out.shown.push_back(AnalyserLineWrite(*out.values, twin, sep));
-    return Reply(out, [&](const Warning& w) { return FillPlanWarningText(w, twin, sep); },
-                 message);
+    return Reply(
+        out, [&](const Warning& w) { return FillPlanWarningText(w, twin, sep); }, message);
 }
 
-val Correction(const val& entries, Twin twin, DecimalSeparator sep) {
+CorrectionTexts CorrectionEntries(const val& entries) {
     CorrectionTexts texts;
     texts.Edit1 = Text(entries, "Edit1");
     texts.Edit2 = Text(entries, "Edit2");
@@ -167,7 +170,11 @@ val Correction(const val& entries, Twin twin, DecimalSeparator sep) {
     texts.Edit4 = Text(entries, "Edit4");
     texts.mode = Checked(entries, "RadioButton2") ? GasCorrectionMode::ModeTrimix
                                                   : GasCorrectionMode::ModeNitrox;
-    const auto out = CalculateCorrection(texts, twin, sep);
+    return texts;
+}
+
+val Correction(const val& entries, Twin twin, DecimalSeparator sep) {
+    const auto out = CalculateCorrection(CorrectionEntries(entries), twin, sep);
     return Reply(out, [&](const Warning& w) { return CorrectionWarningText(w, twin, sep); });
 }
 
@@ -293,6 +300,7 @@ val FillPlanSetup(Twin twin) {
     s.Label("CheckBox2", gerg.CheckBox2);
     s.Label("Label35", gerg.Label35);
     s.Label("Label36", gerg.Label36);
+    s.Label("Mix_Button", FillPlanWindowTextsOf(twin).Mix_Button);
     const FillPlanTexts d = FillPlanDefaults(twin);
     for (auto [text, name] : {std::pair{&d.Edit1, "Edit1"},
                               {&d.Edit2, "Edit2"},
@@ -336,7 +344,9 @@ val CorrectionSetup(Twin twin) {
                               {"RadioButton1", t.RadioButton1},
                               {"RadioButton2", t.RadioButton2},
                               {"Button1", t.Button1},
-                              {"Button2", t.Button2}})
+                              {"Button2", t.Button2},
+                              {"Gemessen_Button", t.Gemessen_Button},
+                              {"Gewuenscht_Button", t.Gewuenscht_Button}})
         s.Label(name, text);
     s.Label("Label11", "bar");
     s.Label("Label13", "bar");
@@ -441,6 +451,19 @@ val FillPlanMode(const std::string& lang, bool heliair) {
     return Writes(heliair ? HeliairSelectedWrites(TwinOf(lang)) : NitroxTrimixSelectedWrites());
 }
 
+// The mix a button of the fill plan (Mix_Button) or the mix correction (Gemessen_Button,
+// Gewuenscht_Button) hands to the mix check: {o2, he}, an empty he keeping the mix check's own.
+// The page's mix check has no fill pressure: it serves only the printed label.
+val MixEntriesFor(const std::string& form, const std::string& button, const val& entries) {
+    const MixEntries mix = form == "fillplan" ? TargetMixEntries(FillPlanEntries(entries))
+                                              : CorrectionMixEntries(CorrectionEntries(entries),
+                                                                     button == "Gewuenscht_Button");
+    val r = val::object();
+    r.set("o2", mix.o2);
+    r.set("he", mix.he);
+    return r;
+}
+
 // The mix check's N2 field, the rest, while the shares are typed: empty while one is no number.
 std::string NitrogenRestText(const std::string& o2, const std::string& he, const std::string& sep) {
     return NitrogenRest(o2, he, SeparatorOf(sep));
@@ -451,6 +474,7 @@ EMSCRIPTEN_BINDINGS(marivo) {
     emscripten::function("calculate", &Calculate);
     emscripten::function("fillPlanMode", &FillPlanMode);
     emscripten::function("nitrogenRest", &NitrogenRestText);
+    emscripten::function("mixEntries", &MixEntriesFor);
 }
 
 } // namespace marivo::web

@@ -267,6 +267,39 @@ class GermanPage(PageCase):
         self.assertShown(form, reply)
         self.assertEqual(self.colour(form, "WarnungL"), RED)
 
+    def test_buttons_hand_the_mix_to_the_mix_check(self):
+        check = lambda *args: calc("check", "--lang", "de", "--sep", ",", *args)
+        # The fill plan offers its target mix once there is a plan for it.
+        self.open("Tfp1_f")
+        form = "Tfp1_f"
+        self.assertFalse(self.el(form, "Mix_Button").is_displayed())
+        self.retype(form, "Edit1", "21")
+        self.retype(form, "Edit2", "44")
+        self.retype(form, "Edit3", "35")
+        self.enter(form, "Edit3")
+        button = self.el(form, "Mix_Button")
+        self.assertEqual(button.text, "Zielgemisch prüfen")
+        button.click()
+        self.until(lambda: self.driver.find_elements(By.ID, "Tmc1_f"), "mix check from the fill plan")
+        self.until(lambda: self.value("Tmc1_f", "Name_Edit") != "", "the handed mix checked")
+        self.assertEqual((self.value("Tmc1_f", "O2_Edit"), self.value("Tmc1_f", "He_Edit")), ("21", "35"))
+        self.assertShown("Tmc1_f", check("--o2", "21", "--he", "35"))
+        self.assertFalse(self.stale("Tmc1_f"))
+        # A target that does not add up has no plan, and no mix to check.
+        self.driver.back()
+        self.until(lambda: self.driver.find_elements(By.ID, form), "back to the fill plan")
+        self.retype(form, "Edit1", "90")
+        self.enter(form, "Edit1")
+        self.assertFalse(self.el(form, "Mix_Button").is_displayed())
+        # The mix correction hands over the desired nitrox: no helium.
+        self.open("Tkr1_f")
+        self.retype("Tkr1_f", "Edit4", "28")
+        self.el("Tkr1_f", "Gewuenscht_Button").click()
+        self.until(lambda: self.driver.find_elements(By.ID, "Tmc1_f"), "mix check from the correction")
+        self.until(lambda: self.value("Tmc1_f", "O2_Edit") == "28", "the desired mix handed over")
+        self.assertShown("Tmc1_f", check("--o2", "28", "--he", "0"))
+        self.assertEqual(self.value("Tmc1_f", "Name_Edit"), "EAN28")
+
     def test_mix_check_as_marivo_calc(self):
         self.open()
         self.assertEqual(self.driver.find_element(By.ID, "nav-mixcheck").text, "Mixprüfung")

@@ -131,14 +131,29 @@
       rest();
     }
     root.querySelector(".close").addEventListener("click", () => { location.hash = "Thf1_f"; });
+    const entries = () => {
+      const texts = {};
+      root.querySelectorAll("input:not(.out)").forEach(input => {
+        texts[input.id] = input.type === "checkbox" || input.type === "radio" ? input.checked : input.value;
+      });
+      return texts;
+    };
+    // A mix handed to the mix check of the same language, which checks it at once.
+    root.querySelectorAll("button.handover").forEach(button => button.addEventListener("click", () => {
+      const mix = core.mixEntries(form, button.id, entries());
+      const name = NAME.mixcheck[lang];
+      location.hash = name;
+      show(name);
+      const check = built[name];
+      setText(check, "O2_Edit", mix.o2);
+      if (mix.he) setText(check, "He_Edit", mix.he);
+      check.querySelector("#O2_Edit").dispatchEvent(new Event("input"));
+      check.requestSubmit();
+    }));
     // Enter in any field submits the form: Calculate.
     root.addEventListener("submit", e => {
       e.preventDefault();
-      const entries = {};
-      root.querySelectorAll("input:not(.out)").forEach(input => {
-        entries[input.id] = input.type === "checkbox" || input.type === "radio" ? input.checked : input.value;
-      });
-      const reply = core.calculate(form, lang, separator, entries);
+      const reply = core.calculate(form, lang, separator, entries());
       for (const [id, text] of reply.writes) setText(root, id, text);
       // A failure leaves the last result's warnings, out of date, unless it brings its own.
       if (!reply.failure || reply.warnings.length) {
@@ -155,6 +170,9 @@
         return el && el.classList.contains("out");
       });
       markStale(reply.outOfDate);
+      // The target mix can be checked once there is a plan for it.
+      const handover = root.querySelector("#Mix_Button");
+      if (handover) handover.hidden = reply.outOfDate;
       if (reply.failure) showError(reply.failure.message, root.querySelector("#" + reply.failure.field));
     });
   }
