@@ -1,20 +1,11 @@
 #include "analyserreadings.h"
 
 #include "common/warning.h"
+#include "fillplantexts.h"
 
 namespace marivo {
 
 namespace {
-
-struct Words {
-    const char* line; // {o2}, {he}
-    const char* noReading;
-};
-
-const Words kGerman = {"Analysator: nach O2 {o2} % O2, nach He {he} % O2",
-                       "Analysator: keine Vorhersage (ein Schritt ist negativ)"};
-const Words kEnglish = {"analyser: after O2 {o2} % O2, after He {he} % O2",
-                        "analyser: no reading to expect (a step is negative)"};
 
 AnalyserReadings Classic(const FillPlanCalculation& c) {
     const FillPlanInput& in = c.Input;
@@ -63,12 +54,12 @@ AnalyserReadings AnalyserReadingsOf(const ChosenFillPlan& plan) {
 }
 
 ControlWrite AnalyserLineWrite(const ChosenFillPlan& plan, Twin twin, DecimalSeparator sep) {
-    const Words& words = twin == Twin::German ? kGerman : kEnglish;
+    const AnalyserLineTexts& words = AnalyserLineTextsOf(twin);
     if (!plan.Scheduled())
         return {kAnalyserLine, ""};
     const AnalyserReadings a = AnalyserReadingsOf(plan);
     if (!a.computed)
-        return {kAnalyserLine, words.noReading};
+        return {kAnalyserLine, std::string(words.noReading)};
     return {kAnalyserLine, FillIn(words.line, {{"o2", FormatOneDecimal(a.afterO2, sep)},
                                                {"he", FormatOneDecimal(a.afterHelium, sep)}})};
 }

@@ -42,6 +42,11 @@ struct FillPlanWindowTexts {
     std::string_view TargetMessage; // Label33
     std::string_view ResidualMessage;
 
+    // The choice of the accurate plan and its two temperature fields.
+    std::string_view CheckBox2;
+    std::string_view Label35;
+    std::string_view Label36;
+
     // The buttons that follow a plan: the mix check of the target mix and the fill sheet.
     std::string_view Mix_Button;
     std::string_view Blatt_Button;
@@ -91,6 +96,9 @@ inline constexpr FillPlanWindowTexts kFillPlanGermanTexts{
     .LitresSuffix = " Liter",
     .TargetMessage = kFillPlanTargetMessage,
     .ResidualMessage = kFillPlanResidualMessage,
+    .CheckBox2 = "Realgas nach GERG-2008 (alle Gase)",
+    .Label35 = "Fülltemp. °C",
+    .Label36 = "Endtemp. °C",
     .Mix_Button = "Zielgemisch prüfen",
     .Blatt_Button = "Füllprotokoll drucken …",
     .BlattPDF_Button = "Füllprotokoll als PDF …",
@@ -125,6 +133,9 @@ inline constexpr FillPlanWindowTexts kFillPlanEnglishTexts{
     .LitresSuffix = " liters",
     .TargetMessage = kFillPlanTargetMessage,
     .ResidualMessage = kFillPlanResidualMessage,
+    .CheckBox2 = "Real gas, GERG-2008 (all gases)",
+    .Label35 = "filling °C",
+    .Label36 = "settled °C",
     .Mix_Button = "check target mix",
     .Blatt_Button = "print fill sheet …",
     .BlattPDF_Button = "fill sheet as PDF …",
@@ -305,6 +316,128 @@ inline constexpr FillPlanErrorTexts kFillPlanEnglishErrors{
 
 constexpr const FillPlanErrorTexts& FillPlanErrorTextsOf(Twin twin) {
     return twin == Twin::German ? kFillPlanGermanErrors : kFillPlanEnglishErrors;
+}
+
+// The analyser line under the schedule (Analyse_L). "{name}" stands for a reading.
+struct AnalyserLineTexts {
+    std::string_view line; // {o2}, {he}
+    std::string_view noReading;
+};
+
+inline constexpr AnalyserLineTexts kAnalyserLineGermanTexts{
+    .line = "Analysator: nach O2 {o2} % O2, nach He {he} % O2",
+    .noReading = "Analysator: keine Vorhersage (ein Schritt ist negativ)",
+};
+
+inline constexpr AnalyserLineTexts kAnalyserLineEnglishTexts{
+    .line = "analyser: after O2 {o2} % O2, after He {he} % O2",
+    .noReading = "analyser: no reading to expect (a step is negative)",
+};
+
+constexpr const AnalyserLineTexts& AnalyserLineTextsOf(Twin twin) {
+    return twin == Twin::German ? kAnalyserLineGermanTexts : kAnalyserLineEnglishTexts;
+}
+
+// The fill sheet's texts. "{name}" stands for what a line fills in.
+struct FillSheetTexts {
+    std::string_view title;
+    std::string_view subtitle; // {o2}, {n2}, {he}, {fill}
+    std::string_view target;
+    std::string_view mix; // {o2}, {n2}, {he}
+    std::string_view fillPressure;
+    std::string_view nitroxCaption;
+    std::string_view nitrox; // {o2}
+    std::string_view residualCaption;
+    std::string_view volume;
+    std::string_view residual; // {mix}, {pressure}
+    std::string_view mode;
+    std::string_view nitroxTrimix;
+    std::string_view heliair;
+    std::string_view modelClassic;
+    std::string_view modelCorrected;
+    std::string_view modelGerg; // {fill}, {settled}
+    std::string_view step;
+    std::string_view fillTo;
+    std::string_view adds;
+    std::string_view litres;
+    std::string_view reading;
+    std::string_view readingValue; // {o2}
+    std::string_view air;
+    std::string_view nitroxGas; // {o2}
+    std::string_view analysedO2;
+    std::string_view analysedHe;
+    std::string_view blender;
+    std::string_view signature;
+    std::string_view footer; // {date}, {version}
+};
+
+inline constexpr FillSheetTexts kFillSheetGermanTexts{
+    .title = "Füllprotokoll",
+    .subtitle = "Zielgemisch {o2} % O2, {n2} % N2, {he} % He auf {fill} bar",
+    .target = "Zielgemisch",
+    .mix = "{o2} % O2, {n2} % N2, {he} % He",
+    .fillPressure = "Fülldruck",
+    .nitroxCaption = "Nitroxmischkomponente",
+    .nitrox = "{o2} % O2",
+    .residualCaption = "Restgas",
+    .volume = "Flaschenvolumen",
+    .residual = "{mix} bei {pressure} bar",
+    .mode = "Betriebsart",
+    .nitroxTrimix = "Nitrox/Trimix",
+    .heliair = "Heliair",
+    .modelClassic = "Modell: klassisch (ideales Gas, absolut = Manometer + 1 bar)",
+    .modelCorrected = "Modell: klassisch mit Helium-Realgaskorrektur",
+    .modelGerg =
+        "Modell: Realgas nach GERG-2008, Fülltemperatur {fill} °C, Endtemperatur {settled} °C",
+    .step = "Schritt",
+    .fillTo = "füllen bis",
+    .adds = "fügt hinzu",
+    .litres = "freies Gas",
+    .reading = "Analysator danach",
+    .readingValue = "{o2} % O2",
+    .air = "Luft",
+    .nitroxGas = "Nitrox {o2}",
+    .analysedO2 = "analysiert: O2 %",
+    .analysedHe = "analysiert: He %",
+    .blender = "Füller",
+    .signature = "Unterschrift",
+    .footer = "{date} · Marivo {version} · jeder Plan ist vor dem Tauchgang zu prüfen",
+};
+
+inline constexpr FillSheetTexts kFillSheetEnglishTexts{
+    .title = "Fill sheet",
+    .subtitle = "target mix {o2} % O2, {n2} % N2, {he} % He to {fill} bar",
+    .target = "target mix",
+    .mix = "{o2} % O2, {n2} % N2, {he} % He",
+    .fillPressure = "tank pressure",
+    .nitroxCaption = "Nitrox mix component",
+    .nitrox = "{o2} % O2",
+    .residualCaption = "residual gas",
+    .volume = "volume of the tank",
+    .residual = "{mix} at {pressure} bar",
+    .mode = "mode",
+    .nitroxTrimix = "Nitrox/Trimix",
+    .heliair = "Heliair",
+    .modelClassic = "model: classic (ideal gas, absolute = gauge + 1 bar)",
+    .modelCorrected = "model: classic with the helium real-gas correction",
+    .modelGerg = "model: real gas after GERG-2008, filling at {fill} °C, settled at {settled} °C",
+    .step = "step",
+    .fillTo = "fill to",
+    .adds = "adds",
+    .litres = "free gas",
+    .reading = "analyser after it",
+    .readingValue = "{o2} % O2",
+    .air = "Air",
+    .nitroxGas = "Nitrox {o2}",
+    .analysedO2 = "analysed: O2 %",
+    .analysedHe = "analysed: He %",
+    .blender = "blender",
+    .signature = "signature",
+    .footer = "{date} · Marivo {version} · check every plan before the dive",
+};
+
+constexpr const FillSheetTexts& FillSheetTextsOf(Twin twin) {
+    return twin == Twin::German ? kFillSheetGermanTexts : kFillSheetEnglishTexts;
 }
 
 // What an activation writes, in order: every text above that activation sets, the unit

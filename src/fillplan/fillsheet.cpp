@@ -1,107 +1,12 @@
 #include "fillsheet.h"
 
 #include "common/warning.h"
+#include "fillplantexts.h"
 #include "fillplanwarnings.h"
 
 namespace marivo {
 
 namespace {
-
-struct Words {
-    const char* title;
-    const char* subtitle; // {o2}, {n2}, {he}, {fill}
-    const char* target;
-    const char* mix; // {o2}, {n2}, {he}
-    const char* fillPressure;
-    const char* nitroxCaption;
-    const char* nitrox; // {o2}
-    const char* residualCaption;
-    const char* volume;
-    const char* residual; // {mix}, {pressure}
-    const char* mode;
-    const char* nitroxTrimix;
-    const char* heliair;
-    const char* modelClassic;
-    const char* modelCorrected;
-    const char* modelGerg; // {fill}, {settled}
-    const char* step;
-    const char* fillTo;
-    const char* adds;
-    const char* litres;
-    const char* reading;
-    const char* readingValue; // {o2}
-    const char* air;
-    const char* nitroxGas; // {o2}
-    const char* analysedO2;
-    const char* analysedHe;
-    const char* blender;
-    const char* signature;
-    const char* footer; // {date}, {version}
-};
-
-const Words kGerman = {
-    "Füllprotokoll",
-    "Zielgemisch {o2} % O2, {n2} % N2, {he} % He auf {fill} bar",
-    "Zielgemisch",
-    "{o2} % O2, {n2} % N2, {he} % He",
-    "Fülldruck",
-    "Nitroxmischkomponente",
-    "{o2} % O2",
-    "Restgas",
-    "Flaschenvolumen",
-    "{mix} bei {pressure} bar",
-    "Betriebsart",
-    "Nitrox/Trimix",
-    "Heliair",
-    "Modell: klassisch (ideales Gas, absolut = Manometer + 1 bar)",
-    "Modell: klassisch mit Helium-Realgaskorrektur",
-    "Modell: Realgas nach GERG-2008, Fülltemperatur {fill} °C, Endtemperatur {settled} °C",
-    "Schritt",
-    "füllen bis",
-    "fügt hinzu",
-    "freies Gas",
-    "Analysator danach",
-    "{o2} % O2",
-    "Luft",
-    "Nitrox {o2}",
-    "analysiert: O2 %",
-    "analysiert: He %",
-    "Füller",
-    "Unterschrift",
-    "{date} · Marivo {version} · jeder Plan ist vor dem Tauchgang zu prüfen",
-};
-
-const Words kEnglish = {
-    "Fill sheet",
-    "target mix {o2} % O2, {n2} % N2, {he} % He to {fill} bar",
-    "target mix",
-    "{o2} % O2, {n2} % N2, {he} % He",
-    "tank pressure",
-    "Nitrox mix component",
-    "{o2} % O2",
-    "residual gas",
-    "volume of the tank",
-    "{mix} at {pressure} bar",
-    "mode",
-    "Nitrox/Trimix",
-    "Heliair",
-    "model: classic (ideal gas, absolute = gauge + 1 bar)",
-    "model: classic with the helium real-gas correction",
-    "model: real gas after GERG-2008, filling at {fill} °C, settled at {settled} °C",
-    "step",
-    "fill to",
-    "adds",
-    "free gas",
-    "analyser after it",
-    "{o2} % O2",
-    "Air",
-    "Nitrox {o2}",
-    "analysed: O2 %",
-    "analysed: He %",
-    "blender",
-    "signature",
-    "{date} · Marivo {version} · check every plan before the dive",
-};
 
 // The text a control holds after the writes, else `fallback`.
 std::string ShownOr(const std::vector<ControlWrite>& shown, const char* control,
@@ -128,7 +33,7 @@ CalcOutcome<FillSheet> FillSheetOf(const FillPlanTexts& texts,
                                    const CalcOutcome<ChosenFillPlan>& plan, Twin twin,
                                    DecimalSeparator sep, const CalendarDate& date,
                                    const std::string& version) {
-    const Words& w = twin == Twin::German ? kGerman : kEnglish;
+    const FillSheetTexts& w = FillSheetTextsOf(twin);
     CalcOutcome<FillSheet> out;
     if (plan.failure) {
         out.failure = plan.failure;
@@ -150,19 +55,21 @@ CalcOutcome<FillSheet> FillSheetOf(const FillPlanTexts& texts,
         s.subtitle =
             FillIn(w.subtitle, {{"o2", o2}, {"n2", n2}, {"he", he}, {"fill", texts.ComboBox1}});
         s.inputs = {
-            {w.target, FillIn(w.mix, {{"o2", o2}, {"n2", n2}, {"he", he}})},
-            {w.fillPressure, Bar(texts.ComboBox1)},
-            {w.nitroxCaption, FillIn(w.nitrox, {{"o2", texts.Edit10}})},
-            {w.volume, texts.ComboBox3 + " l"},
-            {w.residualCaption, FillIn(w.residual, {{"mix", FillIn(w.mix, {{"o2", texts.Edit4},
-                                                                           {"n2", texts.Edit5},
-                                                                           {"he", texts.Edit6}})},
-                                                    {"pressure", texts.ComboBox4}})},
-            {w.mode, texts.mode == FillMode::Heliair ? w.heliair : w.nitroxTrimix},
+            {std::string(w.target), FillIn(w.mix, {{"o2", o2}, {"n2", n2}, {"he", he}})},
+            {std::string(w.fillPressure), Bar(texts.ComboBox1)},
+            {std::string(w.nitroxCaption), FillIn(w.nitrox, {{"o2", texts.Edit10}})},
+            {std::string(w.volume), texts.ComboBox3 + " l"},
+            {std::string(w.residualCaption),
+             FillIn(w.residual, {{"mix", FillIn(w.mix, {{"o2", texts.Edit4},
+                                                        {"n2", texts.Edit5},
+                                                        {"he", texts.Edit6}})},
+                                 {"pressure", texts.ComboBox4}})},
+            {std::string(w.mode),
+             std::string(texts.mode == FillMode::Heliair ? w.heliair : w.nitroxTrimix)},
         };
         s.model = gerg ? FillIn(w.modelGerg, {{"fill", gerg->fill}, {"settled", gerg->settled}})
-                  : texts.CheckBox1 ? w.modelCorrected
-                                    : w.modelClassic;
+                  : texts.CheckBox1 ? std::string(w.modelCorrected)
+                                    : std::string(w.modelClassic);
         s.stepHeading = w.step;
         s.fillToHeading = w.fillTo;
         s.addsHeading = w.adds;
@@ -193,7 +100,8 @@ CalcOutcome<FillSheet> FillSheetOf(const FillPlanTexts& texts,
             s.warnings.push_back(message);
         for (const Warning& warning : plan.warnings)
             s.warnings.push_back(FillPlanWarningText(warning, twin, sep));
-        s.writeIns = {w.analysedO2, w.analysedHe, w.blender, w.signature};
+        s.writeIns = {std::string(w.analysedO2), std::string(w.analysedHe), std::string(w.blender),
+                      std::string(w.signature)};
         s.footer = FillIn(w.footer, {{"date", DateText(date, twin)}, {"version", version}});
         o.values = s;
     });

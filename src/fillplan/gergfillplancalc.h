@@ -19,20 +19,6 @@ inline constexpr const char* kSettledTemperatureField = "Edit16";
 // The line under the schedule that says at which temperature its readings hold.
 inline constexpr const char* kAccurateNoteLine = "HinweisL";
 
-// The captions of the window's choice of the accurate plan (CheckBox2) and of its two
-// temperature fields (Label35, Label36).
-struct GergFillPlanCaptions {
-    const char* CheckBox2;
-    const char* Label35;
-    const char* Label36;
-};
-constexpr GergFillPlanCaptions GergFillPlanCaptionsOf(Twin twin) {
-    return twin == Twin::German ? GergFillPlanCaptions{"Realgas nach GERG-2008 (alle Gase)",
-                                                       "Fülltemp. °C", "Endtemp. °C"}
-                                : GergFillPlanCaptions{"Real gas, GERG-2008 (all gases)",
-                                                       "filling °C", "settled °C"};
-}
-
 // The accurate plan's temperature texts (°C), as its window holds them.
 struct GergTemperatureTexts {
     std::string fill;

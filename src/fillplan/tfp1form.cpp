@@ -154,13 +154,13 @@ Tfp1Form::Tfp1Form(Twin twin) : FormWindow(twin, FromUtf8(kFillPlanCaption), {81
 
     // The accurate plan's controls sit in free space and move nothing of the design.
     CheckBox2 = Check("CheckBox2", {336, 356, 256, 17});
-    CheckBox2->setText(FromUtf8(GergFillPlanCaptionsOf(twin).CheckBox2));
+    CheckBox2->setText(FromUtf8(FillPlanWindowTextsOf(twin).CheckBox2));
     Label35 = Label("Label35", {520, 560, 86, 16});
     Edit15 = Edit("Edit15", {612, 556, 40, 24});
     Label36 = Label("Label36", {658, 560, 76, 16}); // clear of its field in both twins
     Edit16 = Edit("Edit16", {740, 556, 40, 24});
-    SetLabelText(Label35, FromUtf8(GergFillPlanCaptionsOf(twin).Label35));
-    SetLabelText(Label36, FromUtf8(GergFillPlanCaptionsOf(twin).Label36));
+    SetLabelText(Label35, FromUtf8(FillPlanWindowTextsOf(twin).Label35));
+    SetLabelText(Label36, FromUtf8(FillPlanWindowTextsOf(twin).Label36));
     for (QLineEdit* temperature : {Edit15, Edit16}) {
         temperature->setText(QString::fromLatin1(kGergDefaultTemperature));
         temperature->setEnabled(false); // until the accurate plan is chosen

@@ -296,11 +296,13 @@ val FillPlanSetup(Twin twin) {
     s.Label("caption", kFillPlanCaption);
     for (const ControlWrite& w : FillPlanActivationWrites(twin))
         s.Label(w.control.c_str(), w.text);
-    const GergFillPlanCaptions gerg = GergFillPlanCaptionsOf(twin);
-    s.Label("CheckBox2", gerg.CheckBox2);
-    s.Label("Label35", gerg.Label35);
-    s.Label("Label36", gerg.Label36);
-    s.Label("Mix_Button", FillPlanWindowTextsOf(twin).Mix_Button);
+    // The captions the activation does not write: the accurate plan's, the mix check button's.
+    const FillPlanWindowTexts& t = FillPlanWindowTextsOf(twin);
+    for (auto [name, text] : {std::pair{"CheckBox2", t.CheckBox2},
+                              {"Label35", t.Label35},
+                              {"Label36", t.Label36},
+                              {"Mix_Button", t.Mix_Button}})
+        s.Label(name, text);
     const FillPlanTexts d = FillPlanDefaults(twin);
     for (auto [text, name] : {std::pair{&d.Edit1, "Edit1"},
                               {&d.Edit2, "Edit2"},
