@@ -52,7 +52,7 @@ TEST(CalculateMixCheck, WritesEveryResultWithItsUnit) {
 }
 
 TEST(CalculateMixCheck, DensityLineLevels) {
-    // Air at 1,4 bar: 56,6 m, about 7,5 g/l in 4 °C water, red; EAN50 at 1,6 (22 m): far below.
+    // Air at 1,4 bar: 56,5 m, about 8,4 g/l in 4 °C water, red; EAN50 at 1,6 (22 m): far below.
     MixCheckTexts texts = MixCheckDefaults(Twin::English);
     texts.O2_Edit = "21";
     auto out = CalculateMixCheck(texts, Twin::English, U',');
