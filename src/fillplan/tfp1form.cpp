@@ -24,7 +24,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <algorithm>
 
 namespace marivo::ui {
 
@@ -358,11 +357,9 @@ void Tfp1Form::Show(const CalcOutcome<ChosenFillPlan>& out) {
             return FillPlanWarningText(w, twin(), separator());
         });
     // A composition message stands instead of a plan.
-    const bool message = std::any_of(out.shown.begin(), out.shown.end(), [](const ControlWrite& w) {
-        return w.control == "Label33" && !w.text.empty();
-    });
+    const bool planned = out.values && out.values->Scheduled();
     for (QPushButton* b : {Mix_Button, Blatt_Button, BlattPDF_Button})
-        b->setVisible(!out.failure && !message);
+        b->setVisible(planned);
     // The accurate plan's note wraps within the schedule's width (ArrangeLines stacks it under
     // the schedule), and emptying it answers nothing.
     std::vector<ControlWrite> writes;
@@ -374,7 +371,7 @@ void Tfp1Form::Show(const CalcOutcome<ChosenFillPlan>& out) {
             writes.push_back(w);
     }
     ShowLines(HinweisL, note.isEmpty() ? QStringList() : QStringList{note});
-    ShowCalculation(writes, out.failure, message);
+    ShowCalculation(writes, out.failure, !planned); // throws on a failure
     ApplyWrites({AnalyserLineWrite(*out.values, twin(), separator())});
 }
 

@@ -152,14 +152,15 @@ val FillPlan(const val& entries, Twin twin, DecimalSeparator sep) {
         gerg = GergTemperatureTexts{Text(entries, kFillTemperatureField),
                                     Text(entries, kSettledTemperatureField)};
     auto out = CalculateChosenFillPlan(FillPlanEntries(entries), gerg, twin, sep);
-    bool message = false;
-    for (const ControlWrite& w : out.shown)
-        message = message || (w.control == "Label33" && !w.text.empty());
-    // The analyser line under the schedule follows every plan, as in the window.
-    if (out.values)
+    // The analyser line under the schedule follows every plan, as in the window; a composition
+    // message stands instead of a plan.
+    bool unscheduled = false;
+    if (out.values) {
         out.shown.push_back(AnalyserLineWrite(*out.values, twin, sep));
+        unscheduled = !out.values->Scheduled();
+    }
     return Reply(
-        out, [&](const Warning& w) { return FillPlanWarningText(w, twin, sep); }, message);
+        out, [&](const Warning& w) { return FillPlanWarningText(w, twin, sep); }, unscheduled);
 }
 
 CorrectionTexts CorrectionEntries(const val& entries) {
