@@ -9,6 +9,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build             # toolchain
+    ccache                            # compiler cache shared by the build trees
     qt6-base-dev libqt6svg6           # Qt 6 Widgets; the SVG image-format plugin draws the
                                       # icon's PNGs at build time (tools/iconrender)
     fonts-liberation2                 # metric-compatible Times New Roman and Arial
