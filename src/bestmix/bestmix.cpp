@@ -1,6 +1,6 @@
 #include "bestmix.h"
 
-#include "cnstable.h"
+#include "gas/cnstable.h"
 #include "common/numbers.h"
 
 namespace marivo {

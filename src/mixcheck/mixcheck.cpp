@@ -1,6 +1,6 @@
 #include "mixcheck.h"
 
-#include "bestmix/cnstable.h"
+#include "gas/cnstable.h"
 #include "common/failure.h"
 #include "common/numbers.h"
 #include "common/warning.h"

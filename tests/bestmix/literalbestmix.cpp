@@ -1,6 +1,6 @@
 #include "literalbestmix.h"
 
-#include "bestmix/cnstable.h"
+#include "gas/cnstable.h"
 #include "common/numbers.h"
 
 namespace marivo::testing_oracle {

@@ -1,4 +1,4 @@
-#include "bestmix/cnstable.h"
+#include "gas/cnstable.h"
 
 #include "common/numbers.h"
 
