@@ -52,6 +52,7 @@ CalcOutcome<BestMixResult> CalculateBestMix(const BestMixTexts& texts, Twin twin
                                             DecimalSeparator sep, Additions additions) {
     const BestMixWindowTexts& words = BestMixWindowTextsOf(twin);
     CalcOutcome<BestMixResult> out;
+    std::optional<BestMixInput> read;
     out.Run([&](auto& o) {
         BestMixInput in;
         in.maxDepth = o.Read("T_max_edit", texts.T_max_edit, sep);
@@ -62,13 +63,14 @@ CalcOutcome<BestMixResult> CalculateBestMix(const BestMixTexts& texts, Twin twin
         in.pO2min = o.Read("pO2min_CB", texts.pO2min_CB, sep);
         in.minDepth = o.Read("T_min_CB", texts.T_min_CB, sep);
         in.airPressure = o.Read("p_baro_CB", texts.p_baro_CB, sep);
-        o.Write("AenderL", "");
-        o.Write("Aendert1L", "");
+        o.Clear("AenderL");
+        o.Clear("Aendert1L");
         in.heliAirOnly = texts.HeliAIrChB;
+        read = in;
         const BestMixResult r = ComputeBestMix(in);
-        o.Write("endO2_Edit", "");
-        o.Write("endN2_Edit", "");
-        o.Write("endHe_Edit", "");
+        o.Clear("endO2_Edit");
+        o.Clear("endN2_Edit");
+        o.Clear("endHe_Edit");
 
         const bool changed[5] = {r.pO2maxChanged, r.maxN2DepthChanged, r.maxCnsChanged,
                                  r.minDepthChanged, r.pO2minChanged};
@@ -101,9 +103,9 @@ CalcOutcome<BestMixResult> CalculateBestMix(const BestMixTexts& texts, Twin twin
         o.Write("endN2_Edit", FormatOneDecimal(r.n2Percent, sep));
         o.Write("endHe_Edit", FormatOneDecimal(r.hePercent, sep));
         o.values = r;
-        if (additions == Additions::On)
-            o.warnings = BestMixWarnings(in, r);
     });
+    if (additions == Additions::On && out.values)
+        out.Add("warnings", [&](auto& a) { a.warnings = BestMixWarnings(*read, *a.values); });
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "bestmixwarnings.h"
 
 #include "bestmixtexts.h"
+#include "common/programtexts.h"
 
 namespace marivo {
 
@@ -39,6 +40,8 @@ std::string BestMixWarningText(const Warning& w, Twin twin, DecimalSeparator sep
                       {{"gas", w.subject}, {"share", FormatOneDecimal(w.Number("share"), sep)}});
     case WarningKind::MinPO2NotReached:
         return FillIn(t.minPO2NotReached, {{"pO2", bar("pO2")}, {"pO2min", bar("pO2min")}});
+    case WarningKind::NotComputed:
+        return std::string(NotComputedText(twin));
     default:
         return {};
     }

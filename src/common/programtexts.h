@@ -57,4 +57,14 @@ constexpr std::string_view OutOfDateNote(Twin twin) {
                                 : "out of date: changed since the last calculation";
 }
 
+// The line an addition gives where it cannot be computed for the entries (a NotComputed
+// warning): the result beside it stands as computed.
+constexpr std::string_view NotComputedText(Twin twin) {
+    return twin == Twin::German
+               ? "Die Hinweise zu diesem Ergebnis lassen sich für diese Eingaben nicht berechnen; "
+                 "das Ergebnis selbst gilt."
+               : "The warnings for this result cannot be computed for these entries; the result "
+                 "itself stands.";
+}
+
 } // namespace marivo

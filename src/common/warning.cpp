@@ -43,6 +43,8 @@ const char* WarningKindName(WarningKind kind) {
         return "HeliairShareReplaced";
     case WarningKind::ReadingOutsideModel:
         return "ReadingOutsideModel";
+    case WarningKind::NotComputed:
+        return "NotComputed";
     }
     return "";
 }

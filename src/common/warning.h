@@ -48,6 +48,9 @@ enum class WarningKind {
     // Accurate plan: a reading at the filling temperature outside the real-gas model; subject:
     // "Residual", "O2", "He", "Nitrox" or "Air".
     ReadingOutsideModel,
+    // An addition (its warnings, a line of its own) that could not be computed for these
+    // entries; the result beside it stands. Subject: which addition.
+    NotComputed,
 };
 
 struct WarningNumber {

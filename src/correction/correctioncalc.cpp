@@ -30,12 +30,13 @@ CalcOutcome<GasCorrectionResult> CalculateCorrection(const CorrectionTexts& text
         o.Write("Edit6", FormatOneDecimal(r.ResultingPressure, sep));
         o.Write("Edit7", r.ToppingGas.str());
         o.values = r;
-        if (additions == Additions::On)
-            o.warnings = GasCorrectionWarnings(in, r);
     });
-    // The division by zero is specified; the line says why it comes.
-    if (out.failure && read && additions == Additions::On)
-        out.warnings = GasCorrectionFailureWarnings(*read);
+    if (additions == Additions::On && read)
+        out.Add("warnings", [&](auto& a) {
+            // Beside a failure, the line says why the division by zero comes.
+            a.warnings = a.values ? GasCorrectionWarnings(*read, *a.values)
+                                  : GasCorrectionFailureWarnings(*read);
+        });
     return out;
 }
 

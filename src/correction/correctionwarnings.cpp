@@ -1,5 +1,6 @@
 #include "correctionwarnings.h"
 
+#include "common/programtexts.h"
 #include "correctiontexts.h"
 
 #include <string_view>
@@ -121,6 +122,8 @@ std::string CorrectionWarningText(const Warning& w, Twin twin, DecimalSeparator 
     case WarningKind::ToppingGasIsMeasured:
         return FillIn(t.toppingGasIsMeasured,
                       {{"gas", w.subject}, {"measured", entered("measuredO2")}});
+    case WarningKind::NotComputed:
+        return std::string(NotComputedText(twin));
     default:
         return {};
     }

@@ -56,7 +56,7 @@ AnalyserReadings AnalyserReadingsOf(const ChosenFillPlan& plan) {
 ControlWrite AnalyserLineWrite(const ChosenFillPlan& plan, Twin twin, DecimalSeparator sep) {
     const AnalyserLineTexts& words = AnalyserLineTextsOf(twin);
     if (!plan.Scheduled())
-        return {kAnalyserLine, ""};
+        return {kAnalyserLine, "", WriteKind::Clearing};
     const AnalyserReadings a = AnalyserReadingsOf(plan);
     if (!a.computed)
         return {kAnalyserLine, std::string(words.noReading)};

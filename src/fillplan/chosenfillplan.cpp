@@ -47,7 +47,7 @@ CalcOutcome<ChosenFillPlan> CalculateChosenFillPlan(const FillPlanTexts& texts,
     auto out = Chosen(CalculateFillPlan(texts, twin, sep), &ChosenFillPlan::classic);
     // The last accurate plan's note explains a schedule that is no longer the one shown; on a
     // failure too, as the accurate plan empties it before anything can fail.
-    out.Write(kAccurateNoteLine, "");
+    out.Write(kAccurateNoteLine, "", WriteKind::Clearing);
     return out;
 }
 

@@ -95,18 +95,21 @@ CompleteHeliairEntries(FillPlanInput& in, std::vector<ControlWrite>& shown, Deci
     if (in.Mode != FillMode::Heliair)
         return std::nullopt;
     const HeliairCompletion c = CompleteHeliairTarget(in.TargetO2, in.TargetN2, in.TargetHe);
+    const auto entry = [&](const char* field, Real share) {
+        shown.push_back({field, FormatOneDecimal(share, sep), WriteKind::Entry});
+    };
     switch (c.Source) {
     case HeliairSource::FromO2:
-        shown.push_back({"Edit2", FormatOneDecimal(c.TargetN2, sep)});
-        shown.push_back({"Edit3", FormatOneDecimal(c.TargetHe, sep)});
+        entry("Edit2", c.TargetN2);
+        entry("Edit3", c.TargetHe);
         break;
     case HeliairSource::FromN2:
-        shown.push_back({"Edit1", FormatOneDecimal(c.TargetO2, sep)});
-        shown.push_back({"Edit3", FormatOneDecimal(c.TargetHe, sep)});
+        entry("Edit1", c.TargetO2);
+        entry("Edit3", c.TargetHe);
         break;
     case HeliairSource::FromHe:
-        shown.push_back({"Edit2", FormatOneDecimal(c.TargetN2, sep)});
-        shown.push_back({"Edit1", FormatOneDecimal(c.TargetO2, sep)});
+        entry("Edit2", c.TargetN2);
+        entry("Edit1", c.TargetO2);
         break;
     case HeliairSource::None:
         break;
@@ -123,20 +126,21 @@ void WriteCompositionMessage(bool targetOk, bool residualOk, Twin twin,
     const FillPlanWindowTexts& words = FillPlanWindowTextsOf(twin);
     // Both wrong: the residual message replaces the target message.
     if (!targetOk)
-        shown.push_back({"Label33", std::string(words.TargetMessage)});
+        shown.push_back({"Label33", std::string(words.TargetMessage), WriteKind::Message});
     if (!residualOk)
-        shown.push_back({"Label33", std::string(words.ResidualMessage)});
+        shown.push_back({"Label33", std::string(words.ResidualMessage), WriteKind::Message});
 }
 
 CalcOutcome<FillPlanCalculation> CalculateFillPlan(const FillPlanTexts& texts, Twin twin,
                                                    DecimalSeparator sep, Additions additions) {
     CalcOutcome<FillPlanCalculation> out;
+    std::optional<FillPlanInput> typed; // the entries as read, before a Heliair completion
     out.Run([&](auto& o) {
-        o.Write("Label33", "");
-        o.Write("Label34", "");
+        o.Clear("Label33");
+        o.Clear("Label34");
 
         FillPlanInput in = ReadFillPlanEntries(o, texts, sep);
-        const FillPlanInput typed = in;
+        typed = in;
         FillPlanCalculation calc;
         calc.Heliair = CompleteHeliairEntries(in, o.shown, sep);
 
@@ -156,12 +160,14 @@ CalcOutcome<FillPlanCalculation> CalculateFillPlan(const FillPlanTexts& texts, T
         calc.Plan = r;
         calc.Input = in;
         o.values = calc;
-        if (additions == Additions::On) {
-            o.warnings = HeliairReplacedWarnings(typed, in);
-            const std::vector<Warning> plan = FillPlanWarnings(in, r);
-            o.warnings.insert(o.warnings.end(), plan.begin(), plan.end());
-        }
     });
+    if (additions == Additions::On && out.values)
+        out.Add("warnings", [&](auto& a) {
+            const FillPlanCalculation& calc = *a.values;
+            a.warnings = HeliairReplacedWarnings(*typed, calc.Input);
+            const std::vector<Warning> plan = FillPlanWarnings(calc.Input, calc.Plan);
+            a.warnings.insert(a.warnings.end(), plan.begin(), plan.end());
+        });
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "fillplanwarnings.h"
 
+#include "common/programtexts.h"
 #include "fillplantexts.h"
 
 #include <string_view>
@@ -272,6 +273,8 @@ std::string FillPlanWarningText(const Warning& w, Twin twin, DecimalSeparator se
         return FillIn(t.readingOutsideModel, {{"gas", GasName(t, w.subject)},
                                               {"reading", oneDecimal("reading")},
                                               {"high", oneDecimal("high")}});
+    case WarningKind::NotComputed:
+        return std::string(NotComputedText(twin));
     default:
         return {};
     }

@@ -99,15 +99,16 @@ CalcOutcome<GergFillPlanCalculation> CalculateGergFillPlan(const FillPlanTexts& 
                                                            const std::string& settledTemperature,
                                                            Twin twin, DecimalSeparator sep) {
     CalcOutcome<GergFillPlanCalculation> out;
-    std::optional<FillPlanInput> read; // the entries, once read and completed
+    std::optional<FillPlanInput> typed; // the entries as read, before a Heliair completion
+    std::optional<FillPlanInput> read;  // the entries, once read and completed
     out.Run([&](auto& o) {
-        o.Write("Label33", "");
-        o.Write("Label34", "");
-        o.Write(kAccurateNoteLine, "");
+        o.Clear("Label33");
+        o.Clear("Label34");
+        o.Clear(kAccurateNoteLine);
 
         GergFillPlanInput in;
         in.Entries = ReadFillPlanEntries(o, texts, sep);
-        const FillPlanInput typed = in.Entries;
+        typed = in.Entries;
         in.FillTemperature = o.Read(kFillTemperatureField, fillTemperature, sep);
         in.SettledTemperature = o.Read(kSettledTemperatureField, settledTemperature, sep);
         if (!InGergTemperatureRange(in.FillTemperature))
@@ -144,14 +145,18 @@ CalcOutcome<GergFillPlanCalculation> CalculateGergFillPlan(const FillPlanTexts& 
         calc.Plan = r;
         calc.Input = in;
         o.values = calc;
-        o.warnings = HeliairReplacedWarnings(typed, in.Entries);
-        const std::vector<Warning> plan = GergFillPlanWarnings(in, r);
-        o.warnings.insert(o.warnings.end(), plan.begin(), plan.end());
     });
-    // Beside an entry the model cannot take, the entries' own warnings say more where they can
-    // (a Heliair target above 20,8 % O2 is no air and helium).
-    if (out.failure && out.failure->kind == FailureKind::OutOfRange && read)
-        out.warnings = FillPlanWarnings(*read, FillPlanResult{});
+    out.Add("warnings", [&](auto& a) {
+        if (a.values) {
+            a.warnings = HeliairReplacedWarnings(*typed, a.values->Input.Entries);
+            const std::vector<Warning> plan = GergFillPlanWarnings(a.values->Input, a.values->Plan);
+            a.warnings.insert(a.warnings.end(), plan.begin(), plan.end());
+        } else if (a.failure->kind == FailureKind::OutOfRange && read) {
+            // Beside an entry the model cannot take, the entries' own warnings say more where
+            // they can (a Heliair target above 20,8 % O2 is no air and helium).
+            a.warnings = FillPlanWarnings(*read, FillPlanResult{});
+        }
+    });
     return out;
 }
 

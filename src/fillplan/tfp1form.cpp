@@ -371,7 +371,7 @@ void Tfp1Form::Show(const CalcOutcome<ChosenFillPlan>& out) {
             writes.push_back(w);
     }
     ShowLines(HinweisL, note.isEmpty() ? QStringList() : QStringList{note});
-    ShowCalculation(writes, out.failure, !planned); // throws on a failure
+    ShowCalculation(writes, out.failure); // throws on a failure
     ApplyWrites({AnalyserLineWrite(*out.values, twin(), separator())});
 }
 

@@ -1,5 +1,6 @@
 #include "mixcheckcalc.h"
 
+#include "common/programtexts.h"
 #include "common/warning.h"
 #include "gas/breathinggasdensity.h"
 #include "mixchecktexts.h"
@@ -132,9 +133,10 @@ CalcOutcome<MixCheckValues> CalculateMixCheck(const MixCheckTexts& texts, Twin t
                     o.Write(field, why);
             }
         }
-        o.warnings = MixCheckWarnings(v);
         o.values = v;
     });
+    if (out.values)
+        out.Add("warnings", [](auto& a) { a.warnings = MixCheckWarnings(*a.values); });
     if (out.failure && computing && out.failure->kind == FailureKind::OutOfRange)
         out.failure->field = "Gastemp_Edit";
     return out;
@@ -190,6 +192,8 @@ std::string MixCheckWarningText(const Warning& w, Twin twin, DecimalSeparator se
     case WarningKind::PO2MaxBelowMin:
         return FillIn(t.pO2maxBelowMin, {{"max", FormatEntered(w.Number("pO2max"), sep)},
                                          {"min", FormatEntered(w.Number("pO2min"), sep)}});
+    case WarningKind::NotComputed:
+        return std::string(NotComputedText(twin));
     default:
         return {};
     }

@@ -191,18 +191,14 @@ void FormWindow::InputChanged() {
 }
 
 void FormWindow::ShowCalculation(const std::vector<ControlWrite>& shown,
-                                 const std::optional<FailureInfo>& failure, bool unanswered) {
+                                 const std::optional<FailureInfo>& failure) {
     calculating_ = true;
     ApplyWrites(shown);
     calculating_ = false;
-    answered_ = answered_ || std::any_of(shown.begin(), shown.end(), [this](const ControlWrite& w) {
-                    return std::any_of(results_.begin(), results_.end(), [&w](const Result& r) {
-                        return r.control->objectName() == FromUtf8(w.control);
-                    });
-                });
+    answered_ = answered_ || Answers(shown);
     // What it wrote into inputs (a completed Heliair target) is what the next one reads.
     calculated_ = InputState();
-    unanswered_ = failure.has_value() || unanswered;
+    unanswered_ = failure.has_value() || MessageInstead(shown);
     SetResultsStale(unanswered_);
     ThrowIfFailed(failure);
 }

@@ -81,11 +81,11 @@ protected:
     // The controls a Calculate writes its answer into; every other entry field, editable box
     // and check or radio button is an input. Results are the answer to the inputs as they
     // stood after the last Calculate: while an input differs from that, or when a Calculate
-    // ended in an error box or with `unanswered` (a message instead of a plan), they keep their
-    // texts but are drawn and described as out of date until a Calculate succeeds.
+    // ended in an error box or with a message instead of an answer (WriteKind::Message), they
+    // keep their texts but are drawn and described as out of date until a Calculate succeeds.
     void SetResultControls(std::initializer_list<QWidget*> results);
     void ShowCalculation(const std::vector<ControlWrite>& shown,
-                         const std::optional<FailureInfo>& failure, bool unanswered = false);
+                         const std::optional<FailureInfo>& failure);
 
 public:
     bool resultsStale() const { return stale_; }

@@ -76,10 +76,9 @@ val Writes(const std::vector<ControlWrite>& shown) {
 }
 
 // Any Calculate's outcome: its writes in order, the warning lines (a failure may bring some), the
-// error box's text with the field to go back to, and whether the results are now out of date
-// (a failure, or a message standing instead of an answer).
-template <class Result, class TextOf>
-val Reply(const CalcOutcome<Result>& out, TextOf textOf, bool unanswered = false) {
+// error box's text with the field to go back to, whether it answered the entries and whether the
+// results are now out of date (a failure, or a message standing instead of an answer).
+template <class Result, class TextOf> val Reply(const CalcOutcome<Result>& out, TextOf textOf) {
     val r = val::object();
     r.set("writes", Writes(out.shown));
     val warnings = val::array();
@@ -95,7 +94,8 @@ val Reply(const CalcOutcome<Result>& out, TextOf textOf, bool unanswered = false
     } else {
         r.set("failure", val::null());
     }
-    r.set("outOfDate", out.failure.has_value() || unanswered);
+    r.set("answers", Answers(out.shown));
+    r.set("outOfDate", out.failure.has_value() || MessageInstead(out.shown));
     return r;
 }
 
@@ -152,15 +152,10 @@ val FillPlan(const val& entries, Twin twin, DecimalSeparator sep) {
         gerg = GergTemperatureTexts{Text(entries, kFillTemperatureField),
                                     Text(entries, kSettledTemperatureField)};
     auto out = CalculateChosenFillPlan(FillPlanEntries(entries), gerg, twin, sep);
-    // The analyser line under the schedule follows every plan, as in the window; a composition
-    // message stands instead of a plan.
-    bool unscheduled = false;
-    if (out.values) {
+    // The analyser line under the schedule follows every plan, as in the window.
+    if (out.values)
         out.shown.push_back(AnalyserLineWrite(*out.values, twin, sep));
-        unscheduled = !out.values->Scheduled();
-    }
-    return Reply(
-        out, [&](const Warning& w) { return FillPlanWarningText(w, twin, sep); }, unscheduled);
+    return Reply(out, [&](const Warning& w) { return FillPlanWarningText(w, twin, sep); });
 }
 
 CorrectionTexts CorrectionEntries(const val& entries) {

@@ -55,6 +55,45 @@ TEST(MarivoCalc, Failures) {
                      "hat selbst 21 % O2.\", \"subject\": \"Luft\", \"measuredO2\": 21}]}\n");
 }
 
+// Entries at which a warning's own arithmetic faults: the correction stands as computed, with
+// exit status 0, and the warning line says that the warnings cannot be computed.
+TEST(MarivoCalc, AWarningThatCannotBeComputedLeavesTheResult) {
+    const struct {
+        const char* options;
+        const char* result;
+    } cases[] = {
+        {"--lang en --nitrox-o2 1e30 --fill-pressure 281 --measured-o2 36 --desired-o2 21 "
+         "--mode nitrox",
+         "\"Edit5\": \"0,0\", \"Edit6\": \"281,0\", \"Edit7\": \"Luft\""},
+        {"--lang en --nitrox-o2 1e300 --fill-pressure 281 --measured-o2 17,4 --desired-o2 21 "
+         "--mode trimix",
+         "\"Edit5\": \"0,0\", \"Edit6\": \"281,0\", \"Edit7\": \"Luft\""},
+        {"--lang en --nitrox-o2 1e600 --fill-pressure 281 --measured-o2 17,4 --desired-o2 21 "
+         "--mode trimix",
+         "\"Edit5\": \"0,0\", \"Edit6\": \"281,0\", \"Edit7\": \"Luft\""},
+        {"--lang en --nitrox-o2 -1e400 --fill-pressure 281 --measured-o2 17,4 --desired-o2 21 "
+         "--mode trimix",
+         "\"Edit5\": \"0,0\", \"Edit6\": \"281,0\", \"Edit7\": \"Luft\""},
+        {"--lang de --nitrox-o2 1e400 --fill-pressure 100 --measured-o2 39 --desired-o2 21 "
+         "--mode nitrox",
+         "\"Edit5\": \"0,0\", \"Edit6\": \"100,0\", \"Edit7\": \"Luft\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        const CalcRun r = Calc(std::string("correction --json --sep , ") + c.options);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_NE(r.out.find(std::string("{\"shown\": {") + c.result + "}"), std::string::npos)
+            << r.out;
+        EXPECT_NE(r.out.find("\"error\": null"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("\"kind\": \"NotComputed\""), std::string::npos) << r.out;
+    }
+    const CalcRun plain = Calc("correction --lang en --sep , --nitrox-o2 1e30 --fill-pressure 281 "
+                               "--measured-o2 36 --desired-o2 21");
+    EXPECT_NE(plain.out.find("\nwarning: The warnings for this result cannot be computed"),
+              std::string::npos)
+        << plain.out;
+}
+
 TEST(MarivoCalc, PlainBestMixAsTheWindowShowsIt) {
     EXPECT_EQ(Calc("bestmix").out, "Das empfohlene Gemisch enthält:\n"
                                    "26,5 % O2   65,8 % N2   7,7 % He\n"

@@ -21,7 +21,7 @@ public:
     // A number as a user or a script might type it: plausible entries, negative ones, absurd
     // magnitudes (in both exponent forms and as long digit runs), and now and then no number.
     std::string Number(char sep) {
-        switch (Below(10)) {
+        switch (Below(11)) {
         case 0:
         case 1:
         case 2:
@@ -45,6 +45,18 @@ public:
             return Fixed(std::uniform_real_distribution<double>(0, 1)(rng_), 3 + Below(4), sep);
         case 8:
             return Fixed(std::uniform_real_distribution<double>(900, 1e6)(rng_), Below(3), sep);
+        case 9: {
+            // Magnitudes at which an addition's own arithmetic may fault while the calculator's
+            // does not, up to the largest extended value.
+            const char* huge[] = {"1e30",   "-1e30",  "1e300",
+                                  "-1e300", "1e400",  "-1e400",
+                                  "1e600",  "-1e600", "1,18973149535723176e4932"};
+            std::string text = huge[Below(9)];
+            for (char& c : text)
+                if (c == ',')
+                    c = sep;
+            return text;
+        }
         default: {
             const char* odd[] = {"", "abc", "1,2,3", "1.2.3", "--1", " ", "4 °C", "1e99999", "0"};
             return odd[Below(9)];

@@ -165,10 +165,7 @@
         line.classList.remove("level-normal", "level-recommended", "level-maximum");
         line.classList.add("level-" + reply.densityLevel);
       }
-      state.answered = state.answered || reply.writes.some(([id]) => {
-        const el = root.querySelector("#" + id);
-        return el && el.classList.contains("out");
-      });
+      state.answered = state.answered || reply.answers;
       markStale(reply.outOfDate);
       // The target mix can be checked once there is a plan for it.
       const handover = root.querySelector("#Mix_Button");
