@@ -23,8 +23,9 @@ fill plan for a target mix with an optional helium real-gas correction
 
 The command-line tool marivo-calc computes the same results for scripts.")
 # Library dependencies come from dpkg-shlibdeps. The windows are laid out for the metrics of
-# the Liberation fonts, which no library pulls in.
+# the Liberation fonts, which no library pulls in; Qt's translations give the German windows'
+# dialogs German buttons (without them they stay English).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, qt6-translations-l10n")
 
 include(CPack)

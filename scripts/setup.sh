@@ -13,6 +13,7 @@ packages=(
     qt6-base-dev libqt6svg6           # Qt 6 Widgets; the SVG image-format plugin draws the
                                       # icon's PNGs at build time (tools/iconrender)
     fonts-liberation2                 # metric-compatible Times New Roman and Arial
+    qt6-translations-l10n             # Qt's own dialogs in German (qtbase_de.qm)
     libgtest-dev libbenchmark-dev     # tests and benchmarks
     xvfb openbox                      # the end-to-end test's X server and window manager,
     xdotool xclip x11-utils           # its keyboard and mouse, clipboard reader and xprop

@@ -80,7 +80,9 @@ Tfp1Form::Tfp1Form(Twin twin) : FormWindow(twin, FromUtf8(kFillPlanCaption), {81
     Label7 = Label("Label7", {de ? 568 : 552, 136, 90, 22}, Caption());
     ComboBox1 = Combo("ComboBox1", {672, 136, 65, 30}, {});
     Label8 = Label("Label8", {744, 144, 24, 16});
-    Label34 = Label("Label34", {192, 168, 5, 15}, DesignFont(Face::TimesNewRoman, 12, Italic));
+    // Under the share fields it speaks of, just clear of the frame's bottom line: at the fields'
+    // bottom edge that line would run through its letters.
+    Label34 = Label("Label34", {192, 177, 5, 15}, DesignFont(Face::TimesNewRoman, 12, Italic));
     Edit10 = Edit("Edit10", {88, 184, 45, 32}, Entry());
     Label9 = Label("Label9", {136, 192, 330, 16});
     Label10 = Label("Label10", {de ? 512 : 536, 192, 150, 16});

@@ -261,8 +261,13 @@ void Tmc1Form::Drucken_ButtonClick() {
     QPrinter printer(QPrinter::HighResolution);
     print::SetUpLabelPage(printer, sheet);
     QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
-        print::PaintLabels(printer, sheet, MixCheckLabel(*last_, twin(), separator(), Today()));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // The dialog hands back a page of its own: its list has no 100 x 50 mm label, so it falls
+    // back to its first size (Letter) or the printer's default. The page is this window's
+    // choice; the dialog chooses printer, copies and file.
+    print::SetUpLabelPage(printer, sheet);
+    print::PaintLabels(printer, sheet, MixCheckLabel(*last_, twin(), separator(), Today()));
 }
 
 void Tmc1Form::PDF_ButtonClick() {

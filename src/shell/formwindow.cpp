@@ -242,6 +242,14 @@ void FormWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
+void FormWindow::changeEvent(QEvent* event) {
+    // Qt's dialogs and menus take their texts when they open, always from the active window:
+    // German windows and English ones may be open side by side.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        MarivoApplication::instance()->UseQtLanguage(twin_);
+    QWidget::changeEvent(event);
+}
+
 void FormWindow::ThrowIfFailed(const std::optional<FailureInfo>& failure) {
     if (!failure)
         return;

@@ -92,6 +92,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     // Places lines whose height follows their text once texts have been written.
     virtual void ArrangeLines() {}
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,9 +4,11 @@
 
 #include <QAccessible>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
+#include <QTranslator>
 
 namespace marivo::ui {
 
@@ -25,10 +27,33 @@ MarivoApplication::MarivoApplication(int& argc, char** argv)
         now->window()->setAttribute(Qt::WA_KeyboardFocusChange);
         now->update();
     });
-    reporter_ = [](const QString& title, const QString& text) {
-        QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
-        box.exec();
-    };
+    reporter_ = &ShowErrorBox;
+}
+
+void MarivoApplication::ShowErrorBox(const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
+    box.exec();
+}
+
+MarivoApplication::~MarivoApplication() = default;
+
+void MarivoApplication::UseQtLanguage(Twin twin) {
+    if (twin == qtLanguage_)
+        return;
+    qtLanguage_ = twin;
+    if (!qtGerman_) {
+        qtGerman_ = std::make_unique<QTranslator>();
+        // Debian's qt6-translations-l10n: /usr/share/qt6/translations/qtbase_de.qm.
+        qtGermanLoaded_ = qtGerman_->load(QLocale(QLocale::German, QLocale::Germany),
+                                          QStringLiteral("qtbase"), QStringLiteral("_"),
+                                          QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    }
+    if (!qtGermanLoaded_)
+        return;
+    if (twin == Twin::German)
+        installTranslator(qtGerman_.get());
+    else
+        removeTranslator(qtGerman_.get());
 }
 
 QString MarivoApplication::ApplicationTitle(const QString& programPath) {

@@ -2,12 +2,16 @@
 
 #include "common/failure.h"
 #include "common/numbers.h"
+#include "common/outcome.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+
+class QTranslator;
 
 namespace marivo::ui {
 
@@ -29,6 +33,7 @@ public:
     using FailureReporter = std::function<void(const QString& title, const QString& text)>;
 
     MarivoApplication(int& argc, char** argv);
+    ~MarivoApplication() override;
 
     static MarivoApplication* instance() { return static_cast<MarivoApplication*>(qApp); }
 
@@ -41,10 +46,19 @@ public:
     QString applicationTitle() const { return title_; }
 
     void setFailureReporter(FailureReporter reporter) { reporter_ = std::move(reporter); }
+    // The default reporter: a modal message box with the stop icon and one OK button.
+    static void ShowErrorBox(const QString& title, const QString& text);
     void ReportFailure(const CalcFailure& failure);
 
     // The program window that was active last (never a message box).
     QWidget* lastActiveWindow() const { return lastActive_; }
+
+    // Qt's own texts (the buttons of its dialogs and message boxes, the entry fields' context
+    // menus) in `twin`'s language, from Qt's translations as installed; they stay English
+    // where those are missing. A window calls this when it becomes active, so that what it
+    // opens speaks its language.
+    void UseQtLanguage(Twin twin);
+    Twin qtLanguage() const { return qtLanguage_; }
 
     bool notify(QObject* receiver, QEvent* event) override;
 
@@ -56,6 +70,9 @@ private:
     QString title_;
     FailureReporter reporter_;
     QPointer<QWidget> lastActive_;
+    Twin qtLanguage_ = Twin::English;       // Qt's own language, English without a translator
+    std::unique_ptr<QTranslator> qtGerman_; // loaded the first time a German window is active
+    bool qtGermanLoaded_ = false;
 };
 
 // Runs one event handler; a calculation failure ends it and is reported, as the message loop

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QMenuBar>
+#include <QSet>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 
@@ -182,12 +183,30 @@ QStringList Overlaps(QWidget* window) {
     return problems;
 }
 
-// A case typed into a calculator as a user does, then calculated.
+// The colours a frame draws its lines in: those of the middle of its edges, where no other
+// control of the window lies, apart from the window's own grey.
+QSet<QRgb> LineColours(QFrame* frame) {
+    const QImage image = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb background = frame->window()->palette().color(QPalette::Button).rgb();
+    const int w = image.width();
+    const int h = image.height();
+    QSet<QRgb> colours;
+    for (const int edge : {0, 1}) {
+        colours << image.pixel(w / 2, edge) << image.pixel(w / 2, h - 1 - edge)
+                << image.pixel(edge, h / 2) << image.pixel(w - 1 - edge, h / 2);
+    }
+    colours.remove(background);
+    return colours;
+}
+
+// A case typed into a calculator as a user does, then calculated (unless it looks at what
+// shows before).
 struct Case {
     Calc calc;
     Texts typed;
     QStringList ticked; // check boxes and mode buttons clicked on, in this order
     QStringList shown;  // lines that must then show a text
+    bool calculated = true;
 };
 
 } // namespace
@@ -203,6 +222,8 @@ private slots:
     void mainWindow();
     void calculators_data();
     void calculators();
+    void heliairHint_data();
+    void heliairHint();
 };
 
 void GeometryTest::mainWindow_data() {
@@ -239,6 +260,8 @@ void GeometryTest::calculators_data() {
          {"WarnungL"}},
         // A Heliair target above air's oxygen and a residual gas beyond it.
         {Calc::FillPlan, {{"Edit1", "30"}, {"ComboBox4", "150"}}, {"RadioButton2"}, {"WarnungL"}},
+        // The Heliair hint, shown from picking the mode until the next Calculate.
+        {Calc::FillPlan, {}, {"RadioButton2"}, {"Label34"}, false},
         {Calc::FillPlan, {{"ComboBox4", "100"}}, {"CheckBox2"}, {}},
         {Calc::FillPlan, {{"Edit1", "41"}, {"Edit2", "60"}}, {"CheckBox2"}, {"Label33"}},
         {Calc::GasChoice, {}, {}, {"Aendert1L", "Dichte_L"}},
@@ -276,13 +299,53 @@ void GeometryTest::calculators() {
         Press(w->findChild<QAbstractButton*>(name));
     for (auto it = c.typed.begin(); it != c.typed.end(); ++it)
         QVERIFY2(TypeInto(w->findChild<QWidget*>(it.key()), it.value()), qPrintable(it.key()));
-    Press(Of(f, c.calc, twin).calculate);
+    if (c.calculated)
+        Press(Of(f, c.calc, twin).calculate);
     ProgramFixture::Settle();
     QVERIFY2(f.boxes.isEmpty(), qPrintable(f.boxes.join("\n")));
     for (const QString& line : c.shown)
         QVERIFY2(!Text(w, line).isEmpty(), qPrintable(line));
     const QStringList problems = Overlaps(w);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+}
+
+void GeometryTest::heliairHint_data() {
+    QTest::addColumn<Twin>("twin");
+    AddTwins("Heliair hint",
+             [](const QByteArray& name, Twin twin) { QTest::newRow(name) << twin; });
+}
+
+// Where the hint stands, no row of the window shows a frame's line: a line through it leaves
+// its colours in every gap between the letters, far more than the letters' own smoothed
+// edges could give.
+void GeometryTest::heliairHint() {
+    QFETCH(Twin, twin);
+    ProgramFixture f;
+    auto* w = static_cast<Tfp1Form*>(Open(f, Calc::FillPlan, twin));
+    QVERIFY(w);
+    Press(w->RadioButton2);
+    ProgramFixture::Settle();
+    QLabel* hint = w->Label34;
+    QVERIFY(hint->isVisible() && !hint->text().isEmpty());
+    QSet<QRgb> lines;
+    for (QFrame* frame : w->findChildren<QFrame*>(Qt::FindDirectChildrenOnly))
+        if (frame->frameShape() != QFrame::NoFrame && frame->isVisible())
+            lines |= LineColours(frame);
+    QVERIFY(!lines.isEmpty());
+    // The label takes the size of its text.
+    const QRect text = hint->geometry();
+    const QImage image = w->grab(text).toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        int onLine = 0;
+        for (int x = 0; x < image.width(); ++x)
+            onLine += lines.contains(image.pixel(x, y));
+        QVERIFY2(onLine < image.width() / 4,
+                 qPrintable(QStringLiteral("row %1 of the hint has %2 of %3 pixels in a frame's "
+                                           "colours")
+                                .arg(y)
+                                .arg(onLine)
+                                .arg(image.width())));
+    }
 }
 
 int main(int argc, char** argv) {

@@ -6,14 +6,75 @@
 #include "fillplan/tfp1form.h"
 #include "mixcheck/tmc1form.h"
 
+#include <cstdio>
+
 #include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
 using namespace marivo::ui;
 using namespace marivo::ui::test;
+
+namespace {
+
+// The button texts of the dialog the next click opens (without their mnemonics' marks), read
+// once it is up; then it is closed with its Cancel button, as a person who changed their mind
+// does.
+void CancelNextDialog(QStringList* buttons, int tries = 250) {
+    QTimer::singleShot(20, [buttons, tries] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        auto* box = dialog ? dialog->findChild<QDialogButtonBox*>() : nullptr;
+        QAbstractButton* cancel = box ? box->button(QDialogButtonBox::Cancel) : nullptr;
+        if (!cancel || !cancel->isVisible()) {
+            if (tries > 0)
+                CancelNextDialog(buttons, tries - 1);
+            else
+                std::fprintf(stderr, "no dialog to cancel\n");
+            return;
+        }
+        for (QAbstractButton* b : box->buttons())
+            if (b->isVisible())
+                *buttons << b->text().remove(u'&'); // its mnemonic may come later
+        buttons->sort();
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+}
+
+// The title, text and button texts of the message box about to open; then it is closed.
+void AnswerNextMessageBox(QStringList* texts, int tries = 250) {
+    QTimer::singleShot(20, [texts, tries] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) {
+            if (tries > 0)
+                AnswerNextMessageBox(texts, tries - 1);
+            else
+                std::fprintf(stderr, "no message box to answer\n");
+            return;
+        }
+        *texts << box->windowTitle() << box->text();
+        for (QAbstractButton* b : box->buttons())
+            *texts << b->text();
+        box->accept();
+    });
+}
+
+// The buttons of the dialog `button` opens.
+QStringList DialogButtons(QAbstractButton* button) {
+    QStringList buttons;
+    CancelNextDialog(&buttons);
+    Press(button);
+    ProgramFixture::Settle();
+    return buttons;
+}
+
+} // namespace
 
 class ShellTest : public QObject {
     Q_OBJECT
@@ -30,6 +91,7 @@ private slots:
     void shortcutsFromCalculatorWindows();
     void activationOncePerMoveAndNotAfterErrorBox();
     void errorBoxTexts();
+    void dialogsSpeakTheWindowsLanguage();
     void closeAndReopenKeepsEverything();
     void closingMainWindowEndsProgram();
     void calculatorsFollowTheFirstPaint();
@@ -225,6 +287,61 @@ void ShellTest::errorBoxTexts() {
     QCOMPARE(kr->Edit5->text(), QStringLiteral("0,0"));
     QCOMPARE(kr->Edit6->text(), QStringLiteral("200,0"));
     QCOMPARE(kr->Edit7->text(), QString());
+}
+
+// Qt's own dialogs, opened from a window, speak its language, whichever language the main
+// window has chosen since: a German window left open keeps German dialogs.
+void ShellTest::dialogsSpeakTheWindowsLanguage() {
+    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(translations + QStringLiteral("/qtbase_de.qm")))
+        QSKIP(qPrintable(QStringLiteral("Qt's German texts (qtbase_de.qm of the Debian package "
+                                        "qt6-translations-l10n) are not in %1")
+                             .arg(translations)));
+    const QStringList germanSave{"Abbrechen", "Speichern"};
+    const QStringList englishSave{"Cancel", "Save"};
+    const QStringList germanPrint{"Abbrechen", "Drucken", "Einstellungen >>"};
+    const QStringList englishPrint{"Cancel", "Options >>", "Print"};
+
+    ProgramFixture f;
+    Thf1_f* main = f.program->hf1_f;
+    Tmc1Form* german = f.program->mc1_f;
+    Tmc1Form* english = f.program->mc1e_f;
+    QVERIFY(ProgramFixture::Activate(main));
+    Press(main->RadioButton1);
+    QTest::keyClick(main, Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(QTest::qWaitForWindowActive(german));
+    QCOMPARE(DialogButtons(german->PDF_Button), germanSave);
+    QCOMPARE(DialogButtons(german->Drucken_Button), germanPrint);
+
+    QVERIFY(ProgramFixture::Activate(main));
+    Press(main->RadioButton2);
+    QTest::keyClick(main, Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(QTest::qWaitForWindowActive(english));
+    QCOMPARE(DialogButtons(english->PDF_Button), englishSave);
+    QCOMPARE(DialogButtons(english->Drucken_Button), englishPrint);
+
+    // Back to the German window, still open, while the main window says English.
+    QVERIFY(ProgramFixture::Activate(german));
+    QCOMPARE(DialogButtons(german->PDF_Button), germanSave);
+    // The fill plan's sheet, German and English.
+    Tfp1Form* plan = f.program->fp1_f;
+    QVERIFY(ProgramFixture::Activate(plan));
+    Press(plan->Button2);
+    QCOMPARE(DialogButtons(plan->Blatt_Button), germanPrint);
+    plan = f.program->fp1e_f;
+    QVERIFY(ProgramFixture::Activate(plan));
+    Press(plan->Button2);
+    QCOMPARE(DialogButtons(plan->BlattPDF_Button), englishSave);
+    QCOMPARE(f.boxes, QStringList());
+
+    // The error box keeps its own texts in a German window.
+    MarivoApplication::instance()->setFailureReporter(&MarivoApplication::ShowErrorBox);
+    QVERIFY(ProgramFixture::Activate(german));
+    QVERIFY(TypeInto(german->O2_Edit, QStringLiteral("x")));
+    QStringList box;
+    AnswerNextMessageBox(&box);
+    Press(german->Pruefen_Button);
+    QCOMPARE(box, (QStringList{"shell_tests", "'x' ist kein gültiger Gleitkommawert.", "OK"}));
 }
 
 void ShellTest::closeAndReopenKeepsEverything() {

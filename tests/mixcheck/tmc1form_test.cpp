@@ -16,9 +16,11 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -80,6 +82,81 @@ void AcceptSaveDialog(int tries = 250) {
     });
 }
 
+// Answers the print dialog the next button opens as a person prints to a file: picks the last
+// entry of its printer list (the PDF file), types the file's name and presses Print.
+void PrintToFile(const QString& path, int tries = 250) {
+    QTimer::singleShot(20, [path, tries] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        auto* printers =
+            dialog ? dialog->findChild<QComboBox*>(QStringLiteral("printers")) : nullptr;
+        auto* file = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("filename")) : nullptr;
+        auto* buttons = dialog ? dialog->findChild<QDialogButtonBox*>() : nullptr;
+        QAbstractButton* print = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+        if (!printers || !file || !print || !dialog->isActiveWindow()) {
+            if (tries > 0)
+                PrintToFile(path, tries - 1);
+            else
+                std::fprintf(stderr, "no print dialog to answer\n");
+            return;
+        }
+        printers->setFocus();
+        QTest::keyClick(printers, Qt::Key_End);
+        if (!TypeInto(file, path))
+            std::fprintf(stderr, "the print dialog's file name takes no typing\n");
+        QTest::mouseClick(print, Qt::LeftButton);
+    });
+}
+
+// A PDF's page as pdfinfo reports it: "283 x 142 pts", its turn, and how many there are.
+struct PdfPage {
+    double width = 0;
+    double height = 0;
+    int rotation = -1;
+    int pages = 0;
+};
+
+PdfPage PageOf(const QString& path) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {path});
+    p.waitForFinished();
+    const QString info = QString::fromUtf8(p.readAllStandardOutput());
+    PdfPage page;
+    const auto size =
+        QRegularExpression(QStringLiteral(R"(Page size:\s+([0-9.]+) x ([0-9.]+) pts)")).match(info);
+    if (size.hasMatch()) {
+        page.width = size.captured(1).toDouble();
+        page.height = size.captured(2).toDouble();
+    }
+    const auto rotation = QRegularExpression(QStringLiteral(R"(Page rot:\s+(\d+))")).match(info);
+    if (rotation.hasMatch())
+        page.rotation = rotation.captured(1).toInt();
+    const auto pages = QRegularExpression(QStringLiteral(R"(Pages:\s+(\d+))")).match(info);
+    if (pages.hasMatch())
+        page.pages = pages.captured(1).toInt();
+    return page;
+}
+
+// Each word of a PDF with the top left corner of its box, in points from the page's corner.
+struct PdfWord {
+    QString text;
+    QPointF at;
+};
+
+QList<PdfWord> WordsOf(const QString& path) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    p.waitForFinished();
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    QList<PdfWord> words;
+    const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re"));
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        words.append({m.captured(3), {m.captured(1).toDouble(), m.captured(2).toDouble()}});
+    }
+    return words;
+}
+
 // The text of a PDF, as pdftotext reads it.
 QString PdfText(const QString& path) {
     QProcess p;
@@ -105,6 +182,8 @@ private slots:
     void fromTheMixCorrection();
     void resultsInsideTheWindow();
     void labelSavedAsPdf();
+    void labelPrinted_data();
+    void labelPrinted();
     void fillSheetSavedAsPdf();
     void heliairFillSheetIsThePlanShown();
 };
@@ -339,6 +418,70 @@ void MixCheckTest::labelSavedAsPdf() {
     QCOMPARE(text.count(QStringLiteral("Trimix 10/70")), 4); // four on A4
     // The label shows what the fields hold: the check ran first.
     QCOMPARE(Field(w, "Name_Edit"), QStringLiteral("Trimix 10/70"));
+}
+
+void MixCheckTest::labelPrinted_data() {
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<bool>("four");
+    QTest::addColumn<QSizeF>("mm");
+    const QSizeF label(100, 50);
+    const QSizeF a4(210, 297);
+    QTest::newRow("one label, German") << false << false << label;
+    QTest::newRow("one label, English") << true << false << label;
+    QTest::newRow("four on A4, German") << false << true << a4;
+    QTest::newRow("four on A4, English") << true << true << a4;
+}
+
+// Printed through the system's dialog, the label's page is the one its PDF has: the label's
+// own size (or A4 for four), upright, with every word where the PDF has it (no margins).
+void MixCheckTest::labelPrinted() {
+    QFETCH(bool, english);
+    QFETCH(bool, four);
+    QFETCH(QSizeF, mm);
+    ProgramFixture f;
+    Tmc1Form* w = MixCheck(f, english);
+    QVERIFY(OpenWithShortcut(f, english, Qt::Key_T, w));
+    QVERIFY(TypeInto(w->O2_Edit, QStringLiteral("18")));
+    QVERIFY(TypeInto(w->He_Edit, QStringLiteral("45")));
+    QVERIFY(TypeInto(w->Fuelldruck_Edit, QStringLiteral("200")));
+    Tick(w->VierChB, four);
+    QTemporaryDir dir;
+    QVERIFY(QDir::setCurrent(dir.path()));
+    const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+    PrintToFile(printed);
+    Press(w->Drucken_Button);
+    AcceptSaveDialog();
+    Press(w->PDF_Button);
+    QCOMPARE(f.boxes, QStringList());
+    const QString saved = dir.filePath(QStringLiteral("Trimix 18-45.pdf"));
+    QVERIFY2(QFile::exists(printed), "nothing printed");
+
+    // PDF pages come in whole points: 283 x 142 pt for the label, within 0,2 mm.
+    const PdfPage page = PageOf(printed);
+    const double ptPerMm = 72 / 25.4;
+    QVERIFY2(qAbs(page.width - mm.width() * ptPerMm) < 0.6 &&
+                 qAbs(page.height - mm.height() * ptPerMm) < 0.6,
+             qPrintable(QStringLiteral("a page of %1 x %2 pt").arg(page.width).arg(page.height)));
+    QCOMPARE(page.rotation, 0);
+    QCOMPARE(page.pages, 1);
+    const QList<PdfWord> printedWords = WordsOf(printed);
+    const QList<PdfWord> savedWords = WordsOf(saved);
+    QVERIFY(printedWords.size() > 10);
+    QCOMPARE(printedWords.size(), savedWords.size());
+    for (qsizetype i = 0; i < printedWords.size(); ++i) {
+        const PdfWord& p = printedWords[i];
+        const PdfWord& s = savedWords[i];
+        // The printer draws at a finer resolution than the PDF: its fonts step in other pixels,
+        // which moves a word late in a line by a point or so; a margin would move all by more.
+        QVERIFY2(p.text == s.text && qAbs(p.at.x() - s.at.x()) < 2 && qAbs(p.at.y() - s.at.y()) < 2,
+                 qPrintable(QStringLiteral("\"%1\" at %2, %3 printed, \"%4\" at %5, %6 saved")
+                                .arg(p.text)
+                                .arg(p.at.x())
+                                .arg(p.at.y())
+                                .arg(s.text)
+                                .arg(s.at.x())
+                                .arg(s.at.y())));
+    }
 }
 
 void MixCheckTest::fillSheetSavedAsPdf() {

@@ -33,7 +33,9 @@ for lib in libc6 libstdc++6 libqt6core6 libqt6widgets6; do
 done
 # The icon is drawn to PNGs at build time; nothing reads SVG at run time.
 ! has "$depends" libqt6svg6 || fail "Depends still names libqt6svg6: $depends"
-has "$(field Recommends)" fonts-liberation2 || fail "Recommends lacks fonts-liberation2"
+for recommended in fonts-liberation2 qt6-translations-l10n; do
+    has "$(field Recommends)" $recommended || fail "Recommends lacks $recommended"
+done
 
 for exe in usr/bin/marivo usr/bin/marivo-calc; do
     [ -x "$root/$exe" ] || fail "$exe missing or not executable"
