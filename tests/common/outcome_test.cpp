@@ -5,6 +5,9 @@
 namespace marivo {
 namespace {
 
+// Beyond the double range, so that its square overflows the extended one.
+constexpr Extended kHuge = 1e4000_x;
+
 // A step that writes two results and sets its value, as every Calculate does.
 CalcOutcome<int> Computed() {
     CalcOutcome<int> out;
@@ -22,7 +25,7 @@ TEST(Outcome, AnAdditionThatFaultsCostsOnlyItself) {
     out.Add("faulting", [](auto& a) {
         a.Write("Extra_L", "half a line");
         a.warnings.push_back({WarningKind::BleedDown});
-        const Real huge = 1e4000_x;
+        const Real huge = kHuge;
         a.warnings.push_back({WarningKind::CannotBlend, {}, {{"x", (huge * huge).value()}}});
     });
     out.Add("last", [](auto& a) { a.Write("Extra_L", "a whole line"); });
