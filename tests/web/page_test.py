@@ -511,6 +511,18 @@ class HostedSite(PageCase):
                 status = self.driver.execute_script(
                     "return fetch(arguments[0]).then(r => r.status)", icon["src"])
                 self.assertEqual(status, 200, icon["src"])
+            # Installable: the page's own policy lets its icons load, and the browser finds
+            # nothing missing (manifest, icons of 192 and 512 px, the service worker).
+            for size in (192, 512):
+                drawn = self.driver.execute_script("""
+                    const img = new Image();
+                    img.src = arguments[0];
+                    return img.decode().then(() => [img.naturalWidth, img.naturalHeight], e => String(e));""",
+                    f"icon-{size}.png")
+                self.assertEqual(drawn, [size, size])
+            self.assertEqual(self.driver.execute_cdp_cmd("Page.getAppManifest", {}).get("errors"), [])
+            errors = self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"]
+            self.assertEqual(errors, [])
         finally:
             server.shutdown()
             server.server_close()
