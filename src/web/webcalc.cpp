@@ -16,6 +16,7 @@
 #include "fillplan/fillplantexts.h"
 #include "fillplan/fillplanwarnings.h"
 #include "fillplan/gergfillplancalc.h"
+#include "gas/breathinggasdensity.h"
 #include "mixcheck/mixcheckcalc.h"
 #include "mixcheck/mixchecktexts.h"
 
@@ -64,13 +65,29 @@ val Strings(const std::vector<std::string>& texts) {
     return a;
 }
 
+const char* KindName(WriteKind kind) {
+    switch (kind) {
+    case WriteKind::Entry:
+        return "Entry";
+    case WriteKind::Message:
+        return "Message";
+    case WriteKind::Clearing:
+        return "Clearing";
+    case WriteKind::Result:
+        break;
+    }
+    return "Result";
+}
+
+// Each write as [control, text, kind]: the page decides from the kinds what is answered.
 val Writes(const std::vector<ControlWrite>& shown) {
     val a = val::array();
     for (const ControlWrite& w : shown) {
-        val pair = val::array();
-        pair.call<void>("push", w.control);
-        pair.call<void>("push", w.text);
-        a.call<void>("push", pair);
+        val write = val::array();
+        write.call<void>("push", w.control);
+        write.call<void>("push", w.text);
+        write.call<void>("push", std::string(KindName(w.kind)));
+        a.call<void>("push", write);
     }
     return a;
 }
@@ -100,9 +117,7 @@ template <class Result, class TextOf> val Reply(const CalcOutcome<Result>& out, 
 }
 
 std::string LevelName(gas::DensityLevel level) {
-    return level == gas::DensityLevel::AboveMaximum       ? "maximum"
-           : level == gas::DensityLevel::AboveRecommended ? "recommended"
-                                                          : "normal";
+    return std::string(gas::DensityLevelName(level));
 }
 
 val GasChoice(const val& entries, Twin twin, DecimalSeparator sep) {
@@ -236,10 +251,14 @@ val MainSetup(Twin twin) {
     s.Label("Mixkorrektur1", kMenuCorrection);
     s.Label("Mixpruefung1", kMenuMixCheck);
     s.Label("outOfDate", OutOfDateNote(twin));
+    const SeparatorChoiceTexts& sep = SeparatorChoiceTextsOf(twin);
+    s.Label("separator", sep.caption);
+    s.Label("separatorComma", sep.comma);
+    s.Label("separatorPoint", sep.point);
     return s.Done();
 }
 
-val GasChoiceSetup(Twin twin) {
+val GasChoiceSetup(Twin twin, [[maybe_unused]] DecimalSeparator sep) {
     WindowSetup s;
     const BestMixWindowTexts& t = BestMixWindowTextsOf(twin);
     s.Label("caption", t.caption);
@@ -287,7 +306,7 @@ val GasChoiceSetup(Twin twin) {
     return s.Done();
 }
 
-val FillPlanSetup(Twin twin) {
+val FillPlanSetup(Twin twin, [[maybe_unused]] DecimalSeparator sep) {
     WindowSetup s;
     s.Label("caption", kFillPlanCaption);
     for (const ControlWrite& w : FillPlanActivationWrites(twin))
@@ -325,7 +344,7 @@ val FillPlanSetup(Twin twin) {
     return s.Done();
 }
 
-val CorrectionSetup(Twin twin) {
+val CorrectionSetup(Twin twin, [[maybe_unused]] DecimalSeparator sep) {
     WindowSetup s;
     const CorrectionWindowTexts& t = CorrectionWindowTextsOf(twin);
     s.Label("caption", kCorrectionTitle);
@@ -358,7 +377,7 @@ val CorrectionSetup(Twin twin) {
     return s.Done();
 }
 
-val MixCheckSetup(Twin twin) {
+val MixCheckSetup(Twin twin, [[maybe_unused]] DecimalSeparator sep) {
     WindowSetup s;
     const MixCheckWindowTexts& t = MixCheckWindowTextsOf(twin);
     s.Label("caption", t.caption);
@@ -415,17 +434,18 @@ val MixCheckSetup(Twin twin) {
 } // namespace
 
 // The window `form` ("main", "gaschoice", "fillplan", "correction", "mixcheck") as it opens in
-// `lang`.
-val Setup(const std::string& form, const std::string& lang) {
+// `lang` with the page's decimal separator `sep`, which Marivo's own texts follow.
+val Setup(const std::string& form, const std::string& lang, const std::string& sep) {
     const Twin twin = TwinOf(lang);
+    const DecimalSeparator s = SeparatorOf(sep);
     if (form == "gaschoice")
-        return GasChoiceSetup(twin);
+        return GasChoiceSetup(twin, s);
     if (form == "fillplan")
-        return FillPlanSetup(twin);
+        return FillPlanSetup(twin, s);
     if (form == "correction")
-        return CorrectionSetup(twin);
+        return CorrectionSetup(twin, s);
     if (form == "mixcheck")
-        return MixCheckSetup(twin);
+        return MixCheckSetup(twin, s);
     return MainSetup(twin);
 }
 
