@@ -6,6 +6,7 @@
 #include "bestmix/bestmixwarnings.h"
 #include "common/failure.h"
 #include "common/programtexts.h"
+#include "common/spokentext.h"
 #include "common/utf8.h"
 #include "correction/correctioncalc.h"
 #include "correction/correctiontexts.h"
@@ -209,17 +210,25 @@ val MixCheck(const val& entries, Twin twin, DecimalSeparator sep) {
     return r;
 }
 
-// Fixed texts, entry defaults, offered values and check states of one window.
+// Fixed texts, entry defaults, offered values, check states and what a screen reader says of
+// each control ([name, description]) of one window.
 struct WindowSetup {
     val labels = val::object();
     val values = val::object();
     val items = val::object();
     val checked = val::object();
+    val spoken = val::object();
     void Label(const char* control, std::string_view text) {
         labels.set(control, std::string(text));
     }
     void Value(const char* control, std::string_view text) {
         values.set(control, std::string(text));
+    }
+    void Spoken(const char* control, const SpokenText& text) {
+        val pair = val::array();
+        pair.call<void>("push", std::string(text.name));
+        pair.call<void>("push", std::string(text.description));
+        spoken.set(control, pair);
     }
     val Done() {
         val r = val::object();
@@ -227,6 +236,7 @@ struct WindowSetup {
         r.set("values", values);
         r.set("items", items);
         r.set("checked", checked);
+        r.set("spoken", spoken);
         return r;
     }
 };
@@ -285,6 +295,22 @@ val GasChoiceSetup(Twin twin, [[maybe_unused]] DecimalSeparator sep) {
     s.Label("Label13", t.Label13);
     s.Label("Label14", t.Label14);
     s.Label("GastempL", GasTemperatureCaption(twin));
+    const BestMixSpokenTexts& spoken = BestMixSpokenTextsOf(twin);
+    for (auto [name, text] : {std::pair{"T_max_edit", &spoken.T_max_edit},
+                              {"pO2max_CB", &spoken.pO2max_CB},
+                              {"maxN2Tiefe_CB", &spoken.maxN2Tiefe_CB},
+                              {"Cns_maxCB", &spoken.Cns_maxCB},
+                              {"GZ_Edit", &spoken.GZ_Edit},
+                              {"pO2min_CB", &spoken.pO2min_CB},
+                              {"T_min_CB", &spoken.T_min_CB},
+                              {"p_baro_CB", &spoken.p_baro_CB},
+                              {"HeliAIrChB", &spoken.HeliAIrChB},
+                              {kGasTemperatureField, &spoken.Gastemp_Edit},
+                              {"WarnungL", &spoken.WarnungL},
+                              {"endO2_Edit", &spoken.endO2_Edit},
+                              {"endN2_Edit", &spoken.endN2_Edit},
+                              {"endHe_Edit", &spoken.endHe_Edit}})
+        s.Spoken(name, *text);
     const BestMixTexts d = BestMixDefaults(twin);
     s.Value("T_max_edit", d.T_max_edit);
     s.Value("GZ_Edit", d.GZ_Edit);
@@ -318,6 +344,32 @@ val FillPlanSetup(Twin twin, [[maybe_unused]] DecimalSeparator sep) {
                               {"Label36", t.Label36},
                               {"Mix_Button", t.Mix_Button}})
         s.Label(name, text);
+    const FillPlanSpokenTexts& spoken = FillPlanSpokenTextsOf(twin);
+    for (auto [name, text] : {std::pair{"Edit1", &spoken.Edit1},
+                              {"Edit2", &spoken.Edit2},
+                              {"Edit3", &spoken.Edit3},
+                              {"ComboBox1", &spoken.ComboBox1},
+                              {"Edit10", &spoken.Edit10},
+                              {"ComboBox3", &spoken.ComboBox3},
+                              {"Edit4", &spoken.Edit4},
+                              {"Edit5", &spoken.Edit5},
+                              {"Edit6", &spoken.Edit6},
+                              {"ComboBox4", &spoken.ComboBox4},
+                              {"Edit7", &spoken.Edit7},
+                              {"Edit9", &spoken.Edit9},
+                              {"Edit8", &spoken.Edit8},
+                              {"Edit11", &spoken.Edit11},
+                              {"Edit12", &spoken.Edit12},
+                              {"Edit14", &spoken.Edit14},
+                              {"Edit13", &spoken.Edit13},
+                              {"RadioGroup1", &spoken.RadioGroup1},
+                              {"RadioButton1", &spoken.RadioButton1},
+                              {"RadioButton2", &spoken.RadioButton2},
+                              {kFillTemperatureField, &spoken.Edit15},
+                              {kSettledTemperatureField, &spoken.Edit16},
+                              {"WarnungL", &spoken.WarnungL},
+                              {kAccurateNoteLine, &spoken.HinweisL}})
+        s.Spoken(name, *text);
     const FillPlanTexts d = FillPlanDefaults(twin);
     for (auto [text, name] : {std::pair{&d.Edit1, "Edit1"},
                               {&d.Edit2, "Edit2"},
@@ -367,6 +419,19 @@ val CorrectionSetup(Twin twin, [[maybe_unused]] DecimalSeparator sep) {
         s.Label(name, text);
     s.Label("Label11", "bar");
     s.Label("Label13", "bar");
+    const CorrectionSpokenTexts& spoken = CorrectionSpokenTextsOf(twin);
+    for (auto [name, text] : {std::pair{"Panel1", &spoken.Panel1},
+                              {"RadioButton1", &spoken.RadioButton1},
+                              {"RadioButton2", &spoken.RadioButton2},
+                              {"Edit1", &spoken.Edit1},
+                              {"Edit2", &spoken.Edit2},
+                              {"Edit3", &spoken.Edit3},
+                              {"Edit4", &spoken.Edit4},
+                              {"Edit5", &spoken.Edit5},
+                              {"Edit6", &spoken.Edit6},
+                              {"Edit7", &spoken.Edit7},
+                              {"WarnungL", &spoken.WarnungL}})
+        s.Spoken(name, *text);
     const CorrectionTexts d = CorrectionDefaults(twin);
     s.Value("Edit1", d.Edit1);
     s.Value("Edit2", d.Edit2);
@@ -416,6 +481,17 @@ val MixCheckSetup(Twin twin, [[maybe_unused]] DecimalSeparator sep) {
         const std::string field = kMixCheckResultFields[i];
         s.Label((field.substr(0, field.find('_')) + "_L").c_str(), captions[i]);
     }
+    // The page has no fill pressure field: its spoken text stays with the windows.
+    const MixCheckSpokenTexts& spoken = MixCheckSpokenTextsOf(twin);
+    for (auto [name, text] : {std::pair{"O2_Edit", &spoken.O2_Edit},
+                              {"He_Edit", &spoken.He_Edit},
+                              {"N2_Edit", &spoken.N2_Edit},
+                              {"pO2max_CB", &spoken.pO2max_CB},
+                              {"pO2min_CB", &spoken.pO2min_CB},
+                              {"p_baro_CB", &spoken.p_baro_CB},
+                              {"Gastemp_Edit", &spoken.Gastemp_Edit},
+                              {"WarnungL", &spoken.WarnungL}})
+        s.Spoken(name, *text);
     const MixCheckTexts d = MixCheckDefaults(twin);
     s.Value("O2_Edit", d.O2_Edit);
     s.Value("He_Edit", d.He_Edit);

@@ -223,7 +223,7 @@ class GermanPage(PageCase):
         self.assertEqual(self.colour(form, "endO2_Edit"), GREY)
         self.assertEqual(self.count_red(form), 0)
         self.assertEqual(self.el(form, "endO2_Edit").get_attribute("aria-description"),
-                         "veraltet: nach der letzten Berechnung geändert")
+                         "empfohlenes Gemisch; veraltet: nach der letzten Berechnung geändert")
         self.retype(form, "Gastemp_Edit", "4")
         self.enter(form, "Gastemp_Edit")
         self.assertFalse(self.stale(form))
@@ -519,6 +519,7 @@ class GermanPage(PageCase):
         form = "Tgw1e_f"
         choice = self.driver.find_element(By.ID, "separator")
         self.assertEqual(choice.get_attribute("value"), ".")
+        self.assertEqual(self.ax("Tgw1e_f", "T_max_edit")["name"], "max. depth")
         for control, text in (("pO2max_CB", "1.6"), ("pO2min_CB", "0.16"), ("p_baro_CB", "1.000")):
             self.retype(form, control, text)
         self.enter(form, "p_baro_CB")
@@ -558,6 +559,58 @@ class GermanPage(PageCase):
         # Without the setting, the locale's comma.
         self.open("Tgw1_f")
         self.assertEqual(self.driver.find_element(By.ID, "separator").get_attribute("value"), ",")
+
+    def test_screen_reader_names_and_announcements(self):
+        self.open("Tfp1_f")
+        form = "Tfp1_f"
+        # The main area is no live region; one region says each answer once.
+        self.assertIsNone(self.driver.find_element(By.ID, "view").get_attribute("aria-live"))
+        live = self.driver.execute_script(
+            "return Array.from(document.querySelectorAll('[aria-live], [role=status], [role=alert]'))"
+            ".filter(e => !e.closest('dialog')).map(e => e.id)")
+        self.assertEqual(live, ["announce"])
+        self.enter(form, "Edit1")
+        # The pressures the gases add are named apart from the pressures to fill to, with their litres.
+        self.assertEqual(self.ax(form, "Edit7")["name"], "Druckbehälter mit O2 füllen bis:")
+        adds = self.ax(form, "Edit12")
+        self.assertEqual(adds["name"], "Fülldruck O2")
+        self.assertIn(" ".join(self.value(form, "Label28").split()), adds["description"])
+        self.assertIn("Liter", self.value(form, "Label28"))
+        # An entry is described by what the window says of it, not by the text it opened with.
+        opened = self.value(form, "Edit1")
+        self.retype(form, "Edit1", "33")
+        self.assertEqual(self.ax(form, "Edit1")["name"], "Zielgemisch: %O2")
+        self.assertNotIn(opened, self.ax(form, "Edit1")["description"])
+        self.assertEqual(self.driver.execute_script(
+            "return Array.from(document.querySelectorAll('[title]')).map(e => e.id)"), [])
+        self.assertEqual(self.ax(form, "ComboBox3")["description"], "Liter")
+        # Mode buttons: a named group; the field in error is marked invalid until it is right.
+        group = self.ax(form, "RadioGroup1")
+        self.assertEqual(group["role"], "radiogroup")
+        self.assertNotEqual(group["name"], "")
+        self.retype(form, "ComboBox1", "2oo")
+        self.enter(form, "ComboBox1")
+        self.error_box()
+        self.close_error_box()
+        self.assertEqual(self.ax(form, "ComboBox1").get("invalid"), "true")
+        self.retype(form, "ComboBox1", "200")
+        self.enter(form, "ComboBox1")
+        self.assertNotEqual(self.ax(form, "ComboBox1").get("invalid"), "true")
+        # The mix check's answers are said, named as in the window.
+        self.open("Tmc1_f")
+        self.enter("Tmc1_f", "O2_Edit")
+        said = self.driver.find_element(By.ID, "announce").get_attribute("textContent")
+        self.assertIn(self.value("Tmc1_f", "MOD_Edit"), said)
+        self.assertIn(self.value("Tmc1_f", "Dichte_Edit"), said)
+        mod = self.ax("Tmc1_f", "MOD_Edit")
+        self.assertEqual(mod["role"], "textbox")
+        self.assertEqual(mod["name"], self.value("Tmc1_f", "MOD_L"))
+        self.assertEqual(self.ax("Tmc1_f", "O2_Edit")["description"], "Sauerstoff im Gemisch, analysiert")
+        self.assertEqual(self.ax("Tmc1_f", "N2_Edit")["name"], "% N2")
+        self.open("Tkr1_f")
+        self.assertEqual(self.ax("Tkr1_f", "Panel1")["role"], "radiogroup")
+        self.assertNotEqual(self.ax("Tkr1_f", "Panel1")["name"], "")
+        self.assertEqual(self.ax("Tkr1_f", "Edit3")["name"], "gemessener O2 Anteil")
 
 
 class EnglishPage(PageCase):
