@@ -534,6 +534,8 @@ class GermanPage(PageCase):
         self.assertEqual(self.address(), "#Tgw1_f&sep=.&units=imperial")
         self.el("Tgw1_f", "Button1").click()  # close: the main view
         self.until(lambda: self.address() == "#Thf1_f&sep=.&units=imperial", "main view, settings kept")
+        self.assertTrue(self.driver.find_element(By.ID, "Mixpruefung1").get_attribute("href")
+                        .endswith("#Tmc1_f&sep=.&units=imperial"))
         self.driver.find_element(By.ID, "Mixpruefung1").click()
         self.until(lambda: self.driver.find_elements(By.ID, "Tmc1_f"), "mix check")
         self.assertEqual(self.address(), "#Tmc1_f&sep=.&units=imperial")

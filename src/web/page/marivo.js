@@ -107,11 +107,14 @@
         if (r.checked) setLanguage(r.value);
       }));
       for (const [id, f] of [["Gaswahl1", "gaschoice"], ["blenda2", "fillplan"],
-                             ["Mixkorrektur1", "correction"], ["Mixpruefung1", "mixcheck"]])
-        root.querySelector("#" + id).addEventListener("click", e => {
+                             ["Mixkorrektur1", "correction"], ["Mixpruefung1", "mixcheck"]]) {
+        const link = root.querySelector("#" + id);
+        link.href = address(NAME[f][language]);
+        link.addEventListener("click", e => {
           e.preventDefault();
           go(NAME[f][language]);
         });
+      }
     } else {
       wire(root, form, lang, setup.labels.outOfDate || core.setup("main", lang, separator).labels.outOfDate);
     }
