@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/outcome.h"
+#include "common/spokentext.h"
 
 #include <array>
 #include <string_view>
@@ -176,6 +177,62 @@ inline constexpr BestMixDensityTexts kBestMixEnglishDensity{
 
 constexpr const BestMixDensityTexts& BestMixDensityTextsOf(Twin twin) {
     return twin == Twin::German ? kBestMixGermanDensity : kBestMixEnglishDensity;
+}
+
+// What a screen reader says of the controls of a gas-choice window, named after them.
+struct BestMixSpokenTexts {
+    SpokenText T_max_edit;
+    SpokenText pO2max_CB;
+    SpokenText maxN2Tiefe_CB;
+    SpokenText Cns_maxCB;
+    SpokenText GZ_Edit;
+    SpokenText pO2min_CB;
+    SpokenText T_min_CB;
+    SpokenText p_baro_CB;
+    SpokenText HeliAIrChB;
+    SpokenText Gastemp_Edit;
+    SpokenText WarnungL;
+    SpokenText endO2_Edit;
+    SpokenText endN2_Edit;
+    SpokenText endHe_Edit;
+};
+
+inline constexpr BestMixSpokenTexts kBestMixGermanSpoken{
+    .T_max_edit = {"max. Tiefe", "Meter"},
+    .pO2max_CB = {"max. pO2", "bar"},
+    .maxN2Tiefe_CB = {"max. N2 Tiefe", "Meter"},
+    .Cns_maxCB = {"max. CNS tox.", "Prozent"},
+    .GZ_Edit = {"Grundzeit", "Minuten"},
+    .pO2min_CB = {"min. pO2", "bar"},
+    .T_min_CB = {"min. Tiefe", "Meter"},
+    .p_baro_CB = {"Luftdruck", "bar"},
+    .HeliAIrChB = {{}, "Trimix mischbar aus Helium und Luft"},
+    .Gastemp_Edit = {"Gastemperatur", "Grad Celsius, für die Gasdichte"},
+    .WarnungL = {"Warnungen"},
+    .endO2_Edit = {"% O2", "empfohlenes Gemisch"},
+    .endN2_Edit = {"% N2", "empfohlenes Gemisch"},
+    .endHe_Edit = {"% He", "empfohlenes Gemisch"},
+};
+
+inline constexpr BestMixSpokenTexts kBestMixEnglishSpoken{
+    .T_max_edit = {"max. depth", "meters"},
+    .pO2max_CB = {"max. pO2", "bar"},
+    .maxN2Tiefe_CB = {"max. N2 depth", "meters"},
+    .Cns_maxCB = {"max. CNS tox.", "percent"},
+    .GZ_Edit = {"bottom time", "minutes"},
+    .pO2min_CB = {"min. pO2", "bar"},
+    .T_min_CB = {"min. depth", "meters"},
+    .p_baro_CB = {"air pressure", "bar"},
+    .HeliAIrChB = {{}, "Trimix made of Helium and Air"},
+    .Gastemp_Edit = {"gas temperature", "degrees Celsius, for the gas density"},
+    .WarnungL = {"warnings"},
+    .endO2_Edit = {"% O2", "recommended mix"},
+    .endN2_Edit = {"% N2", "recommended mix"},
+    .endHe_Edit = {"% He", "recommended mix"},
+};
+
+constexpr const BestMixSpokenTexts& BestMixSpokenTextsOf(Twin twin) {
+    return twin == Twin::German ? kBestMixGermanSpoken : kBestMixEnglishSpoken;
 }
 
 } // namespace marivo

@@ -41,18 +41,6 @@ JsonField DensityDepthField(const std::string& name, const DensityDepth& d) {
                               DepthField("depth", d.depth), DoubleField("pressure", d.pressure)});
 }
 
-const char* LevelName(gas::DensityLevel level) {
-    switch (level) {
-    case gas::DensityLevel::AboveRecommended:
-        return "AboveRecommended";
-    case gas::DensityLevel::AboveMaximum:
-        return "AboveMaximum";
-    case gas::DensityLevel::Normal:
-        break;
-    }
-    return "Normal";
-}
-
 // Captions padded to one width, the texts after them: they are words as often as figures.
 std::string CaptionedLines(const std::vector<std::pair<std::string, std::string>>& lines) {
     std::size_t width = 0;
@@ -157,7 +145,7 @@ int RunMixCheck(const std::vector<std::string>& args) {
                 BoolField("densityComputed", r.densityComputed),
                 DoubleField("densityAtMod", r.densityAtMod),
                 DoubleField("densityAtModShown", r.densityAtModShown),
-                TextField("densityLevel", LevelName(r.densityLevel)),
+                TextField("densityLevel", gas::DensityLevelName(r.densityLevel)),
                 DensityDepthField("recommendedDensityDepth", r.recommendedDensityDepth),
                 DensityDepthField("maximumDensityDepth", r.maximumDensityDepth),
                 BoolField("cnsInTable", r.cnsInTable),

@@ -51,6 +51,28 @@ constexpr const MainWindowTexts& MainWindowTextsOf(Twin twin) {
     return twin == Twin::German ? kMainGermanTexts : kMainEnglishTexts;
 }
 
+// The web page's choice of the decimal separator, which the desktop takes from the system.
+struct SeparatorChoiceTexts {
+    std::string_view caption;
+    std::string_view comma;
+    std::string_view point;
+};
+
+inline constexpr SeparatorChoiceTexts kGermanSeparatorChoice{
+    .caption = "Dezimaltrennzeichen",
+    .comma = "Komma (1,5)",
+    .point = "Punkt (1.5)",
+};
+inline constexpr SeparatorChoiceTexts kEnglishSeparatorChoice{
+    .caption = "decimal separator",
+    .comma = "comma (1,5)",
+    .point = "point (1.5)",
+};
+
+constexpr const SeparatorChoiceTexts& SeparatorChoiceTextsOf(Twin twin) {
+    return twin == Twin::German ? kGermanSeparatorChoice : kEnglishSeparatorChoice;
+}
+
 // How a result that no longer answers the entries is described to a screen reader.
 constexpr std::string_view OutOfDateNote(Twin twin) {
     return twin == Twin::German ? "veraltet: nach der letzten Berechnung geändert"

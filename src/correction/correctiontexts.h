@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/outcome.h"
+#include "common/spokentext.h"
 
 #include <string_view>
 
@@ -122,6 +123,53 @@ inline constexpr CorrectionWarningTexts kCorrectionEnglishWarnings{
 
 constexpr const CorrectionWarningTexts& CorrectionWarningTextsOf(Twin twin) {
     return twin == Twin::German ? kCorrectionGermanWarnings : kCorrectionEnglishWarnings;
+}
+
+// What a screen reader says of the controls of a mix-correction window, named after them.
+struct CorrectionSpokenTexts {
+    SpokenText Panel1; // the mode buttons' group
+    SpokenText RadioButton1;
+    SpokenText RadioButton2;
+    SpokenText Edit1;
+    SpokenText Edit2;
+    SpokenText Edit3;
+    SpokenText Edit4;
+    SpokenText Edit5;
+    SpokenText Edit6;
+    SpokenText Edit7;
+    SpokenText WarnungL;
+};
+
+inline constexpr CorrectionSpokenTexts kCorrectionGermanSpoken{
+    .Panel1 = {"Gemischart"},
+    .RadioButton1 = {kCorrectionGermanTexts.RadioButton1},
+    .RadioButton2 = {kCorrectionGermanTexts.RadioButton2},
+    .Edit1 = {"%O2 in der Nitrox Mischkomponente", "21%: Luft"},
+    .Edit2 = {"Fülldruck des Druckbehälters", "bar"},
+    .Edit3 = {"gemessener O2 Anteil", "Prozent"},
+    .Edit4 = {"gewünschter O2 Anteil", "Prozent"},
+    .Edit5 = {"Druck reduzieren um", "bar"},
+    .Edit6 = {"ergibt Flaschendruck von", "bar"},
+    .Edit7 = {"Auffüllgas"},
+    .WarnungL = {"Warnungen"},
+};
+
+inline constexpr CorrectionSpokenTexts kCorrectionEnglishSpoken{
+    .Panel1 = {"kind of mix"},
+    .RadioButton1 = {kCorrectionEnglishTexts.RadioButton1},
+    .RadioButton2 = {kCorrectionEnglishTexts.RadioButton2},
+    .Edit1 = {"%O2 in the Nitrox Mix component", "20,8%: Air"},
+    .Edit2 = {"tank pressure", "bar"},
+    .Edit3 = {"measured O2 percentage", "percent"},
+    .Edit4 = {"desired O2 percentage", "percent"},
+    .Edit5 = {"reduce pressure", "bar"},
+    .Edit6 = {"resulting tank pressure", "bar"},
+    .Edit7 = {"topping gas"},
+    .WarnungL = {"warnings"},
+};
+
+constexpr const CorrectionSpokenTexts& CorrectionSpokenTextsOf(Twin twin) {
+    return twin == Twin::German ? kCorrectionGermanSpoken : kCorrectionEnglishSpoken;
 }
 
 } // namespace marivo

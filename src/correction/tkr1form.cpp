@@ -94,28 +94,24 @@ Tkr1Form::Tkr1Form(Twin twin)
 
     // The buttons speak their own texts; the mode buttons' texts have runs of blanks.
     SetAccessibleTexts({
-        {RadioButton1,
-         {kCorrectionGermanTexts.RadioButton1.data()},
-         {kCorrectionEnglishTexts.RadioButton1.data()}},
-        {RadioButton2,
-         {kCorrectionGermanTexts.RadioButton2.data()},
-         {kCorrectionEnglishTexts.RadioButton2.data()}},
-        {Edit1,
-         {"%O2 in der Nitrox Mischkomponente", "21%: Luft"},
-         {"%O2 in the Nitrox Mix component", "20,8%: Air"}},
-        {Edit2, {"Fülldruck des Druckbehälters", "bar"}, {"tank pressure", "bar"}},
-        {Edit3, {"gemessener O2 Anteil", "Prozent"}, {"measured O2 percentage", "percent"}},
-        {Edit4, {"gewünschter O2 Anteil", "Prozent"}, {"desired O2 percentage", "percent"}},
-        {Edit5, {"Druck reduzieren um", "bar"}, {"reduce pressure", "bar"}},
-        {Edit6, {"ergibt Flaschendruck von", "bar"}, {"resulting tank pressure", "bar"}},
-        {Edit7, {"Auffüllgas"}, {"topping gas"}},
+        {Panel1, kCorrectionGermanSpoken.Panel1, kCorrectionEnglishSpoken.Panel1},
+        {RadioButton1, kCorrectionGermanSpoken.RadioButton1, kCorrectionEnglishSpoken.RadioButton1},
+        {RadioButton2, kCorrectionGermanSpoken.RadioButton2, kCorrectionEnglishSpoken.RadioButton2},
+        {Edit1, kCorrectionGermanSpoken.Edit1, kCorrectionEnglishSpoken.Edit1},
+        {Edit2, kCorrectionGermanSpoken.Edit2, kCorrectionEnglishSpoken.Edit2},
+        {Edit3, kCorrectionGermanSpoken.Edit3, kCorrectionEnglishSpoken.Edit3},
+        {Edit4, kCorrectionGermanSpoken.Edit4, kCorrectionEnglishSpoken.Edit4},
+        {Edit5, kCorrectionGermanSpoken.Edit5, kCorrectionEnglishSpoken.Edit5},
+        {Edit6, kCorrectionGermanSpoken.Edit6, kCorrectionEnglishSpoken.Edit6},
+        {Edit7, kCorrectionGermanSpoken.Edit7, kCorrectionEnglishSpoken.Edit7},
     });
 
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
     SetCalculateButton(Button1);
     SetResultControls({Edit5, Edit6, Edit7, WarnungL});
-    SetAccessibleTexts({{WarnungL, {"Warnungen"}, {"warnings"}}});
+    SetAccessibleTexts(
+        {{WarnungL, kCorrectionGermanSpoken.WarnungL, kCorrectionEnglishSpoken.WarnungL}});
 }
 
 void Tkr1Form::FormActivate() {

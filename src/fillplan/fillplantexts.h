@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/outcome.h"
+#include "common/spokentext.h"
 
 #include <string_view>
 #include <vector>
@@ -443,5 +444,92 @@ constexpr const FillSheetTexts& FillSheetTextsOf(Twin twin) {
 // What an activation writes, in order: every text above that activation sets, the unit
 // labels included. Nothing else changes.
 std::vector<ControlWrite> FillPlanActivationWrites(Twin twin);
+
+// What a screen reader says of the controls of a fill-plan window, named after them. The
+// pressures each gas adds (Edit12..Edit14) are named apart from the pressures to fill to.
+struct FillPlanSpokenTexts {
+    SpokenText Edit1;
+    SpokenText Edit2;
+    SpokenText Edit3;
+    SpokenText ComboBox1;
+    SpokenText Edit10;
+    SpokenText ComboBox3;
+    SpokenText Edit4;
+    SpokenText Edit5;
+    SpokenText Edit6;
+    SpokenText ComboBox4;
+    SpokenText Edit7;
+    SpokenText Edit9;
+    SpokenText Edit8;
+    SpokenText Edit11;
+    SpokenText Edit12;
+    SpokenText Edit14;
+    SpokenText Edit13;
+    SpokenText RadioGroup1; // the mode buttons' group
+    SpokenText RadioButton1;
+    SpokenText RadioButton2;
+    SpokenText Edit15;
+    SpokenText Edit16;
+    SpokenText WarnungL;
+    SpokenText HinweisL;
+};
+
+inline constexpr FillPlanSpokenTexts kFillPlanGermanSpoken{
+    .Edit1 = {"Zielgemisch: %O2"},
+    .Edit2 = {"Zielgemisch: %N2"},
+    .Edit3 = {"Zielgemisch: %He"},
+    .ComboBox1 = {"Fülldruck:", "bar"},
+    .Edit10 = {"%O2 in der Nitroxmischkomponente", "Luft: 20,8%"},
+    .ComboBox3 = {"Druckbehältervolumen:", "Liter"},
+    .Edit4 = {"Restgas: %O2"},
+    .Edit5 = {"Restgas: %N2"},
+    .Edit6 = {"Restgas: %He"},
+    .ComboBox4 = {"Restdruck:", "bar"},
+    .Edit7 = {"Druckbehälter mit O2 füllen bis:", "bar"},
+    .Edit9 = {"Druckbehälter mit He füllen bis:", "bar"},
+    .Edit8 = {"Druckbehälter mit Nitrox füllen bis:", "bar"},
+    .Edit11 = {"%O2 im Nitrox"},
+    .Edit12 = {"Fülldruck O2", "bar"},
+    .Edit14 = {"Fülldruck He", "bar"},
+    .Edit13 = {"Fülldruck Nitrox oder Luft", "bar"},
+    .RadioGroup1 = {"Mischverfahren"},
+    .RadioButton1 = {kFillPlanGermanTexts.RadioButton1},
+    .RadioButton2 = {kFillPlanGermanTexts.RadioButton2},
+    .Edit15 = {"Gastemperatur beim Füllen", "Grad Celsius"},
+    .Edit16 = {"Temperatur nach dem Abkühlen", "Grad Celsius"},
+    .WarnungL = {"Warnungen"},
+    .HinweisL = {"Hinweis zur genauen Rechnung"},
+};
+
+inline constexpr FillPlanSpokenTexts kFillPlanEnglishSpoken{
+    .Edit1 = {"final mix: %O2"},
+    .Edit2 = {"final mix: %N2"},
+    .Edit3 = {"final mix: %He"},
+    .ComboBox1 = {"tank pressure:", "bar"},
+    .Edit10 = {"%O2 in the Nitrox mixcomponent", "air: 20,8%"},
+    .ComboBox3 = {"volume of the tank:", "liters"},
+    .Edit4 = {"residual gas: %O2"},
+    .Edit5 = {"residual gas: %N2"},
+    .Edit6 = {"residual gas: %He"},
+    .ComboBox4 = {"rest pressure:", "bar"},
+    .Edit7 = {"fill the tank with O2 up to:", "bar"},
+    .Edit9 = {"fill the tank with He up to:", "bar"},
+    .Edit8 = {"fill the tank with Nitrox up to:", "bar"},
+    .Edit11 = {"%O2 in the Nitrox"},
+    .Edit12 = {"fill pressure O2", "bar"},
+    .Edit14 = {"fill pressure He", "bar"},
+    .Edit13 = {"fill pressure Nitrox or air", "bar"},
+    .RadioGroup1 = {"blending method"},
+    .RadioButton1 = {kFillPlanEnglishTexts.RadioButton1},
+    .RadioButton2 = {kFillPlanEnglishTexts.RadioButton2},
+    .Edit15 = {"gas temperature while filling", "degrees Celsius"},
+    .Edit16 = {"settled temperature", "degrees Celsius"},
+    .WarnungL = {"warnings"},
+    .HinweisL = {"note on the accurate plan"},
+};
+
+constexpr const FillPlanSpokenTexts& FillPlanSpokenTextsOf(Twin twin) {
+    return twin == Twin::German ? kFillPlanGermanSpoken : kFillPlanEnglishSpoken;
+}
 
 } // namespace marivo

@@ -5,6 +5,8 @@
 // J. M. Godfrey (eds.), Rebreathers and Scientific Diving, Proceedings of the NPS/NOAA/DAN/AAUS
 // workshop 2015, Durham NC 2016, pp. 66-79: 5.2 g/l recommended at most, 6.2 g/l the maximum.
 
+#include <string_view>
+
 namespace marivo::gas {
 
 inline constexpr double kRecommendedDensityLimit = 5.2; // g/l
@@ -15,6 +17,20 @@ enum class DensityLevel {
     AboveRecommended, // above 5.2 up to 6.2 g/l
     AboveMaximum,     // above 6.2 g/l
 };
+
+// The level's name for the front ends that mark it by name: marivo-calc's JSON, the web page's
+// styles.
+constexpr std::string_view DensityLevelName(DensityLevel level) {
+    switch (level) {
+    case DensityLevel::AboveRecommended:
+        return "AboveRecommended";
+    case DensityLevel::AboveMaximum:
+        return "AboveMaximum";
+    case DensityLevel::Normal:
+        break;
+    }
+    return "Normal";
+}
 
 // Strictly above a limit counts: 5.2 itself is Normal, 6.2 itself AboveRecommended. A window
 // that shows the density rounded may pass the rounded value, so that colour and number agree.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/outcome.h"
+#include "common/spokentext.h"
 
 #include <string_view>
 
@@ -210,6 +211,48 @@ inline constexpr MixCheckWindowTexts kMixCheckEnglishTexts{
 
 constexpr const MixCheckWindowTexts& MixCheckWindowTextsOf(Twin twin) {
     return twin == Twin::German ? kMixCheckGermanTexts : kMixCheckEnglishTexts;
+}
+
+// What a screen reader says of the controls of a mix-check window, named after them; the
+// results are named by the captions beside them.
+struct MixCheckSpokenTexts {
+    SpokenText O2_Edit;
+    SpokenText He_Edit;
+    SpokenText N2_Edit;
+    SpokenText pO2max_CB;
+    SpokenText pO2min_CB;
+    SpokenText p_baro_CB;
+    SpokenText Gastemp_Edit;
+    SpokenText Fuelldruck_Edit;
+    SpokenText WarnungL;
+};
+
+inline constexpr MixCheckSpokenTexts kMixCheckGermanSpoken{
+    .O2_Edit = {"% O2", "Sauerstoff im Gemisch, analysiert"},
+    .He_Edit = {"% He", "Helium im Gemisch, analysiert"},
+    .N2_Edit = {"% N2", "der Rest"},
+    .pO2max_CB = {"max. pO2", "bar"},
+    .pO2min_CB = {"min. pO2", "bar"},
+    .p_baro_CB = {"Luftdruck", "bar"},
+    .Gastemp_Edit = {"Gastemperatur", "Grad Celsius, für die Gasdichte"},
+    .Fuelldruck_Edit = {"Fülldruck", "bar, für das Etikett; darf leer bleiben"},
+    .WarnungL = {"Warnungen"},
+};
+
+inline constexpr MixCheckSpokenTexts kMixCheckEnglishSpoken{
+    .O2_Edit = {"% O2", "oxygen in the mix, as analysed"},
+    .He_Edit = {"% He", "helium in the mix, as analysed"},
+    .N2_Edit = {"% N2", "the rest"},
+    .pO2max_CB = {"max. pO2", "bar"},
+    .pO2min_CB = {"min. pO2", "bar"},
+    .p_baro_CB = {"air pressure", "bar"},
+    .Gastemp_Edit = {"gas temperature", "degrees Celsius, for the gas density"},
+    .Fuelldruck_Edit = {"fill pressure", "bar, for the label; may stay empty"},
+    .WarnungL = {"warnings"},
+};
+
+constexpr const MixCheckSpokenTexts& MixCheckSpokenTextsOf(Twin twin) {
+    return twin == Twin::German ? kMixCheckGermanSpoken : kMixCheckEnglishSpoken;
 }
 
 } // namespace marivo

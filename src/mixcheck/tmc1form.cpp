@@ -157,27 +157,17 @@ Tmc1Form::Tmc1Form(Twin twin)
     }
 
     SetAccessibleTexts({
-        {O2_Edit,
-         {"% O2", "Sauerstoff im Gemisch, analysiert"},
-         {"% O2", "oxygen in the mix, as analysed"},
-         O2_L},
-        {He_Edit,
-         {"% He", "Helium im Gemisch, analysiert"},
-         {"% He", "helium in the mix, as analysed"},
-         He_L},
-        {N2_Edit, {"% N2", "der Rest"}, {"% N2", "the rest"}, N2_L},
-        {pO2max_CB, {"max. pO2", "bar"}, {"max. pO2", "bar"}, pO2max_L},
-        {pO2min_CB, {"min. pO2", "bar"}, {"min. pO2", "bar"}, pO2min_L},
-        {p_baro_CB, {"Luftdruck", "bar"}, {"air pressure", "bar"}, p_baro_L},
-        {Gastemp_Edit,
-         {"Gastemperatur", "Grad Celsius, für die Gasdichte"},
-         {"gas temperature", "degrees Celsius, for the gas density"},
+        {O2_Edit, kMixCheckGermanSpoken.O2_Edit, kMixCheckEnglishSpoken.O2_Edit, O2_L},
+        {He_Edit, kMixCheckGermanSpoken.He_Edit, kMixCheckEnglishSpoken.He_Edit, He_L},
+        {N2_Edit, kMixCheckGermanSpoken.N2_Edit, kMixCheckEnglishSpoken.N2_Edit, N2_L},
+        {pO2max_CB, kMixCheckGermanSpoken.pO2max_CB, kMixCheckEnglishSpoken.pO2max_CB, pO2max_L},
+        {pO2min_CB, kMixCheckGermanSpoken.pO2min_CB, kMixCheckEnglishSpoken.pO2min_CB, pO2min_L},
+        {p_baro_CB, kMixCheckGermanSpoken.p_baro_CB, kMixCheckEnglishSpoken.p_baro_CB, p_baro_L},
+        {Gastemp_Edit, kMixCheckGermanSpoken.Gastemp_Edit, kMixCheckEnglishSpoken.Gastemp_Edit,
          Gastemp_L},
-        {Fuelldruck_Edit,
-         {"Fülldruck", "bar, für das Etikett; darf leer bleiben"},
-         {"fill pressure", "bar, for the label; may stay empty"},
-         Fuelldruck_L},
-        {WarnungL, {"Warnungen"}, {"warnings"}},
+        {Fuelldruck_Edit, kMixCheckGermanSpoken.Fuelldruck_Edit,
+         kMixCheckEnglishSpoken.Fuelldruck_Edit, Fuelldruck_L},
+        {WarnungL, kMixCheckGermanSpoken.WarnungL, kMixCheckEnglishSpoken.WarnungL},
     });
     for (std::size_t i = 0; i < std::size(kMixCheckResultFields); ++i) {
         Results[i]->setAccessibleName(FromUtf8(captions[i]));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/outcome.h"
+#include "common/spokentext.h"
 #include "common/warning.h"
 #include "fonts.h"
 #include "marivoapplication.h"
@@ -27,10 +28,7 @@ namespace marivo::ui {
 // What a screen reader says for a control in one language: its name, and a description where
 // that adds something (a unit, a hint the caption carries in brackets). A button without a name
 // keeps its own text as its name.
-struct Spoken {
-    std::string_view name;
-    std::string_view description = {};
-};
+using Spoken = SpokenText;
 
 // One control's spoken texts in both twins. `caption` is the label it stands beside, for
 // platforms that name a control by the label relation (AT-SPI does so for combo boxes).

@@ -12,6 +12,7 @@ string(REPLACE "@STYLE@" "${style}" page "${page}")
 string(REPLACE "@SCRIPT@" "${script}" page "${page}")
 set(file_page "${page}")
 string(REPLACE "@SITE_CSP@" "" file_page "${file_page}")
+string(REPLACE "@SITE_IMG@" "" file_page "${file_page}")
 string(REPLACE "@SITE_HEAD@" "" file_page "${file_page}")
 string(REPLACE "@MODULE@" "${module}" file_page "${file_page}")
 file(WRITE ${OUT}/marivo.html "${file_page}")
@@ -25,7 +26,9 @@ set(site_head [=[<link rel="manifest" href="manifest.webmanifest">
 if ("serviceWorker" in navigator && location.protocol !== "file:")
   navigator.serviceWorker.register("sw.js");
 </script>]=])
-string(REPLACE "@SITE_CSP@" " 'self'; manifest-src 'self'; worker-src 'self'" site_page "${page}")
+# Its icons too: the browser offers to install a site only where it can load them.
+string(REPLACE "@SITE_IMG@" " 'self'" site_page "${page}")
+string(REPLACE "@SITE_CSP@" " 'self'; manifest-src 'self'; worker-src 'self'" site_page "${site_page}")
 string(REPLACE "@SITE_HEAD@" "${site_head}" site_page "${site_page}")
 string(REPLACE "@MODULE@" "${module}" site_page "${site_page}")
 file(WRITE ${OUT}/site/index.html "${site_page}")

@@ -6,6 +6,7 @@
 #include "bestmix/bestmixwarnings.h"
 #include "common/failure.h"
 #include "common/programtexts.h"
+#include "common/spokentext.h"
 #include "common/utf8.h"
 #include "correction/correctioncalc.h"
 #include "correction/correctiontexts.h"
@@ -16,6 +17,7 @@
 #include "fillplan/fillplantexts.h"
 #include "fillplan/fillplanwarnings.h"
 #include "fillplan/gergfillplancalc.h"
+#include "gas/breathinggasdensity.h"
 #include "mixcheck/mixcheckcalc.h"
 #include "mixcheck/mixchecktexts.h"
 
@@ -64,13 +66,29 @@ val Strings(const std::vector<std::string>& texts) {
     return a;
 }
 
+const char* KindName(WriteKind kind) {
+    switch (kind) {
+    case WriteKind::Entry:
+        return "Entry";
+    case WriteKind::Message:
+        return "Message";
+    case WriteKind::Clearing:
+        return "Clearing";
+    case WriteKind::Result:
+        break;
+    }
+    return "Result";
+}
+
+// Each write as [control, text, kind]: the page decides from the kinds what is answered.
 val Writes(const std::vector<ControlWrite>& shown) {
     val a = val::array();
     for (const ControlWrite& w : shown) {
-        val pair = val::array();
-        pair.call<void>("push", w.control);
-        pair.call<void>("push", w.text);
-        a.call<void>("push", pair);
+        val write = val::array();
+        write.call<void>("push", w.control);
+        write.call<void>("push", w.text);
+        write.call<void>("push", std::string(KindName(w.kind)));
+        a.call<void>("push", write);
     }
     return a;
 }
@@ -100,9 +118,7 @@ template <class Result, class TextOf> val Reply(const CalcOutcome<Result>& out, 
 }
 
 std::string LevelName(gas::DensityLevel level) {
-    return level == gas::DensityLevel::AboveMaximum       ? "maximum"
-           : level == gas::DensityLevel::AboveRecommended ? "recommended"
-                                                          : "normal";
+    return std::string(gas::DensityLevelName(level));
 }
 
 val GasChoice(const val& entries, Twin twin, DecimalSeparator sep) {
@@ -194,17 +210,25 @@ val MixCheck(const val& entries, Twin twin, DecimalSeparator sep) {
     return r;
 }
 
-// Fixed texts, entry defaults, offered values and check states of one window.
+// Fixed texts, entry defaults, offered values, check states and what a screen reader says of
+// each control ([name, description]) of one window.
 struct WindowSetup {
     val labels = val::object();
     val values = val::object();
     val items = val::object();
     val checked = val::object();
+    val spoken = val::object();
     void Label(const char* control, std::string_view text) {
         labels.set(control, std::string(text));
     }
     void Value(const char* control, std::string_view text) {
         values.set(control, std::string(text));
+    }
+    void Spoken(const char* control, const SpokenText& text) {
+        val pair = val::array();
+        pair.call<void>("push", std::string(text.name));
+        pair.call<void>("push", std::string(text.description));
+        spoken.set(control, pair);
     }
     val Done() {
         val r = val::object();
@@ -212,6 +236,7 @@ struct WindowSetup {
         r.set("values", values);
         r.set("items", items);
         r.set("checked", checked);
+        r.set("spoken", spoken);
         return r;
     }
 };
@@ -236,10 +261,14 @@ val MainSetup(Twin twin) {
     s.Label("Mixkorrektur1", kMenuCorrection);
     s.Label("Mixpruefung1", kMenuMixCheck);
     s.Label("outOfDate", OutOfDateNote(twin));
+    const SeparatorChoiceTexts& sep = SeparatorChoiceTextsOf(twin);
+    s.Label("separator", sep.caption);
+    s.Label("separatorComma", sep.comma);
+    s.Label("separatorPoint", sep.point);
     return s.Done();
 }
 
-val GasChoiceSetup(Twin twin) {
+val GasChoiceSetup(Twin twin, [[maybe_unused]] DecimalSeparator sep) {
     WindowSetup s;
     const BestMixWindowTexts& t = BestMixWindowTextsOf(twin);
     s.Label("caption", t.caption);
@@ -266,6 +295,22 @@ val GasChoiceSetup(Twin twin) {
     s.Label("Label13", t.Label13);
     s.Label("Label14", t.Label14);
     s.Label("GastempL", GasTemperatureCaption(twin));
+    const BestMixSpokenTexts& spoken = BestMixSpokenTextsOf(twin);
+    for (auto [name, text] : {std::pair{"T_max_edit", &spoken.T_max_edit},
+                              {"pO2max_CB", &spoken.pO2max_CB},
+                              {"maxN2Tiefe_CB", &spoken.maxN2Tiefe_CB},
+                              {"Cns_maxCB", &spoken.Cns_maxCB},
+                              {"GZ_Edit", &spoken.GZ_Edit},
+                              {"pO2min_CB", &spoken.pO2min_CB},
+                              {"T_min_CB", &spoken.T_min_CB},
+                              {"p_baro_CB", &spoken.p_baro_CB},
+                              {"HeliAIrChB", &spoken.HeliAIrChB},
+                              {kGasTemperatureField, &spoken.Gastemp_Edit},
+                              {"WarnungL", &spoken.WarnungL},
+                              {"endO2_Edit", &spoken.endO2_Edit},
+                              {"endN2_Edit", &spoken.endN2_Edit},
+                              {"endHe_Edit", &spoken.endHe_Edit}})
+        s.Spoken(name, *text);
     const BestMixTexts d = BestMixDefaults(twin);
     s.Value("T_max_edit", d.T_max_edit);
     s.Value("GZ_Edit", d.GZ_Edit);
@@ -287,7 +332,7 @@ val GasChoiceSetup(Twin twin) {
     return s.Done();
 }
 
-val FillPlanSetup(Twin twin) {
+val FillPlanSetup(Twin twin, [[maybe_unused]] DecimalSeparator sep) {
     WindowSetup s;
     s.Label("caption", kFillPlanCaption);
     for (const ControlWrite& w : FillPlanActivationWrites(twin))
@@ -299,6 +344,32 @@ val FillPlanSetup(Twin twin) {
                               {"Label36", t.Label36},
                               {"Mix_Button", t.Mix_Button}})
         s.Label(name, text);
+    const FillPlanSpokenTexts& spoken = FillPlanSpokenTextsOf(twin);
+    for (auto [name, text] : {std::pair{"Edit1", &spoken.Edit1},
+                              {"Edit2", &spoken.Edit2},
+                              {"Edit3", &spoken.Edit3},
+                              {"ComboBox1", &spoken.ComboBox1},
+                              {"Edit10", &spoken.Edit10},
+                              {"ComboBox3", &spoken.ComboBox3},
+                              {"Edit4", &spoken.Edit4},
+                              {"Edit5", &spoken.Edit5},
+                              {"Edit6", &spoken.Edit6},
+                              {"ComboBox4", &spoken.ComboBox4},
+                              {"Edit7", &spoken.Edit7},
+                              {"Edit9", &spoken.Edit9},
+                              {"Edit8", &spoken.Edit8},
+                              {"Edit11", &spoken.Edit11},
+                              {"Edit12", &spoken.Edit12},
+                              {"Edit14", &spoken.Edit14},
+                              {"Edit13", &spoken.Edit13},
+                              {"RadioGroup1", &spoken.RadioGroup1},
+                              {"RadioButton1", &spoken.RadioButton1},
+                              {"RadioButton2", &spoken.RadioButton2},
+                              {kFillTemperatureField, &spoken.Edit15},
+                              {kSettledTemperatureField, &spoken.Edit16},
+                              {"WarnungL", &spoken.WarnungL},
+                              {kAccurateNoteLine, &spoken.HinweisL}})
+        s.Spoken(name, *text);
     const FillPlanTexts d = FillPlanDefaults(twin);
     for (auto [text, name] : {std::pair{&d.Edit1, "Edit1"},
                               {&d.Edit2, "Edit2"},
@@ -325,7 +396,7 @@ val FillPlanSetup(Twin twin) {
     return s.Done();
 }
 
-val CorrectionSetup(Twin twin) {
+val CorrectionSetup(Twin twin, [[maybe_unused]] DecimalSeparator sep) {
     WindowSetup s;
     const CorrectionWindowTexts& t = CorrectionWindowTextsOf(twin);
     s.Label("caption", kCorrectionTitle);
@@ -348,6 +419,19 @@ val CorrectionSetup(Twin twin) {
         s.Label(name, text);
     s.Label("Label11", "bar");
     s.Label("Label13", "bar");
+    const CorrectionSpokenTexts& spoken = CorrectionSpokenTextsOf(twin);
+    for (auto [name, text] : {std::pair{"Panel1", &spoken.Panel1},
+                              {"RadioButton1", &spoken.RadioButton1},
+                              {"RadioButton2", &spoken.RadioButton2},
+                              {"Edit1", &spoken.Edit1},
+                              {"Edit2", &spoken.Edit2},
+                              {"Edit3", &spoken.Edit3},
+                              {"Edit4", &spoken.Edit4},
+                              {"Edit5", &spoken.Edit5},
+                              {"Edit6", &spoken.Edit6},
+                              {"Edit7", &spoken.Edit7},
+                              {"WarnungL", &spoken.WarnungL}})
+        s.Spoken(name, *text);
     const CorrectionTexts d = CorrectionDefaults(twin);
     s.Value("Edit1", d.Edit1);
     s.Value("Edit2", d.Edit2);
@@ -358,7 +442,7 @@ val CorrectionSetup(Twin twin) {
     return s.Done();
 }
 
-val MixCheckSetup(Twin twin) {
+val MixCheckSetup(Twin twin, [[maybe_unused]] DecimalSeparator sep) {
     WindowSetup s;
     const MixCheckWindowTexts& t = MixCheckWindowTextsOf(twin);
     s.Label("caption", t.caption);
@@ -397,6 +481,17 @@ val MixCheckSetup(Twin twin) {
         const std::string field = kMixCheckResultFields[i];
         s.Label((field.substr(0, field.find('_')) + "_L").c_str(), captions[i]);
     }
+    // The page has no fill pressure field: its spoken text stays with the windows.
+    const MixCheckSpokenTexts& spoken = MixCheckSpokenTextsOf(twin);
+    for (auto [name, text] : {std::pair{"O2_Edit", &spoken.O2_Edit},
+                              {"He_Edit", &spoken.He_Edit},
+                              {"N2_Edit", &spoken.N2_Edit},
+                              {"pO2max_CB", &spoken.pO2max_CB},
+                              {"pO2min_CB", &spoken.pO2min_CB},
+                              {"p_baro_CB", &spoken.p_baro_CB},
+                              {"Gastemp_Edit", &spoken.Gastemp_Edit},
+                              {"WarnungL", &spoken.WarnungL}})
+        s.Spoken(name, *text);
     const MixCheckTexts d = MixCheckDefaults(twin);
     s.Value("O2_Edit", d.O2_Edit);
     s.Value("He_Edit", d.He_Edit);
@@ -415,17 +510,18 @@ val MixCheckSetup(Twin twin) {
 } // namespace
 
 // The window `form` ("main", "gaschoice", "fillplan", "correction", "mixcheck") as it opens in
-// `lang`.
-val Setup(const std::string& form, const std::string& lang) {
+// `lang` with the page's decimal separator `sep`, which Marivo's own texts follow.
+val Setup(const std::string& form, const std::string& lang, const std::string& sep) {
     const Twin twin = TwinOf(lang);
+    const DecimalSeparator s = SeparatorOf(sep);
     if (form == "gaschoice")
-        return GasChoiceSetup(twin);
+        return GasChoiceSetup(twin, s);
     if (form == "fillplan")
-        return FillPlanSetup(twin);
+        return FillPlanSetup(twin, s);
     if (form == "correction")
-        return CorrectionSetup(twin);
+        return CorrectionSetup(twin, s);
     if (form == "mixcheck")
-        return MixCheckSetup(twin);
+        return MixCheckSetup(twin, s);
     return MainSetup(twin);
 }
 

@@ -19,12 +19,13 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
 PAGE = os.path.abspath(sys.argv[1])
 CALC = os.path.abspath(sys.argv[2])
 TIMEOUT = float(os.environ.get("WEB_TIMEOUT", "30"))
-RED, AMBER, GREY = (255, 0, 0), (190, 110, 0), (138, 138, 138)
+RED, AMBER, GREY = (176, 0, 0), (128, 64, 0), (138, 138, 138)
+PAGE_BACKGROUND = (212, 208, 200)
 
 
 def calc(*args):
@@ -77,11 +78,20 @@ def count_pixels(png, colour, tolerance=40):
                if all(abs(p[k] - colour[k]) <= tolerance for k in range(3)))
 
 
-def browser(lang, width=1200, height=1000):
+def contrast(a, b):
+    """WCAG 2 contrast ratio of two sRGB colours."""
+    def luminance(c):
+        lin = [v / 255 / 12.92 if v / 255 <= 0.04045 else ((v / 255 + 0.055) / 1.055) ** 2.4 for v in c]
+        return 0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2]
+    light, dark = sorted((luminance(a), luminance(b)), reverse=True)
+    return (light + 0.05) / (dark + 0.05)
+
+
+def browser(lang, width=1200, height=1000, extra=()):
     options = webdriver.ChromeOptions()
     for arg in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
                 f"--lang={lang}", f"--window-size={width},{height}",
-                "--force-device-scale-factor=1", "--allow-file-access-from-files"):
+                "--force-device-scale-factor=1", "--allow-file-access-from-files", *extra):
         options.add_argument(arg)
     options.add_experimental_option("prefs", {"intl.accept_languages": lang})
     options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
@@ -145,6 +155,32 @@ class PageCase(unittest.TestCase):
     def stale(self, form):
         return "stale" in self.driver.find_element(By.ID, form).get_attribute("class")
 
+    def ax(self, form, control):
+        """What a screen reader is told of a control: role, name, description and states."""
+        doc = self.driver.execute_cdp_cmd("DOM.getDocument", {"depth": 0})
+        node = self.driver.execute_cdp_cmd("DOM.querySelector", {"nodeId": doc["root"]["nodeId"],
+                                                                 "selector": f"#{form} #{control}"})
+        tree = self.driver.execute_cdp_cmd("Accessibility.getPartialAXTree",
+                                           {"nodeId": node["nodeId"], "fetchRelatives": False})
+        n = tree["nodes"][0]
+        info = {"role": n["role"]["value"], "name": n.get("name", {}).get("value", ""),
+                "description": n.get("description", {}).get("value", "")}
+        info.update({p["name"]: p["value"].get("value") for p in n.get("properties", [])})
+        return info
+
+    def error_box(self):
+        box = self.driver.find_element(By.ID, "ErrorBox")
+        self.until(lambda: box.get_attribute("open") is not None, "error box")
+        return self.driver.find_element(By.ID, "ErrorBoxText").get_attribute("textContent")
+
+    def close_error_box(self):
+        box = self.driver.find_element(By.ID, "ErrorBox")
+        self.driver.switch_to.active_element.send_keys(Keys.ENTER)  # OK has the focus
+        self.until(lambda: box.get_attribute("open") is None, "error box closed")
+
+    def address(self):
+        return self.driver.execute_script("return location.hash")
+
     def assertShown(self, form, reply):
         shown = dict(reply["shown"], **reply.get("extra", {}).get("shown", {}))
         for control, text in shown.items():
@@ -187,7 +223,7 @@ class GermanPage(PageCase):
         self.assertEqual(self.colour(form, "endO2_Edit"), GREY)
         self.assertEqual(self.count_red(form), 0)
         self.assertEqual(self.el(form, "endO2_Edit").get_attribute("aria-description"),
-                         "veraltet: nach der letzten Berechnung geändert")
+                         "empfohlenes Gemisch; veraltet: nach der letzten Berechnung geändert")
         self.retype(form, "Gastemp_Edit", "4")
         self.enter(form, "Gastemp_Edit")
         self.assertFalse(self.stale(form))
@@ -254,8 +290,10 @@ class GermanPage(PageCase):
         self.assertNotEqual(self.value(form, "Label33"), "")
         self.assertEqual(self.colour(form, "Label33"), RED)
         self.assertGreater(count_pixels(self.el(form, "Label33").screenshot_as_png, RED), 50)
+        # The plan it stood for stays on screen, out of date, with its analyser line.
         self.assertTrue(self.stale(form))
-        self.assertEqual(self.value(form, "Analyse_L"), "")
+        self.assertRegex(self.value(form, "Analyse_L"), r"^Analysator: nach O2 \d+,\d % O2, nach He \d+,\d % O2$")
+        self.assertEqual(self.colour(form, "Analyse_L"), GREY)
 
     def test_correction_with_warning(self):
         self.open("Tkr1_f")
@@ -379,6 +417,203 @@ class GermanPage(PageCase):
         self.assertEqual(self.value("Tgw1e_f", "Label2"), "max. depth")
         self.assertEqual(self.driver.execute_script("return location.hash"), "#Tgw1e_f")
 
+    def test_failure_of_no_field_shows_the_error_box(self):
+        # A value no rule allows, and floating-point faults: the box the windows show, back to
+        # where Calculate was pressed, the old results out of date.
+        cases = (
+            ("Tgw1_f", (("Cns_maxCB", "-1"),), ("bestmix", "--max-cns", "-1")),
+            ("Tfp1_f", (("ComboBox3", "1E4930"),), ("fillplan", "--volume", "1E4930")),
+            ("Tkr1_f", (("Edit1", "30"), ("Edit3", "30"), ("Edit4", "25")),
+             ("correction", "--nitrox-o2", "30", "--measured-o2", "30", "--desired-o2", "25")),
+            ("Tmc1_f", (("pO2max_CB", "1E4930"),), ("check", "--po2-max", "1E4930")),
+        )
+        for form, typed, args in cases:
+            with self.subTest(form=form):
+                reply = calc(*args, "--lang", "de", "--sep", ",")
+                self.assertEqual(reply["error"].get("field", ""), "", args)
+                self.open(form)
+                last = typed[-1][0]
+                self.enter(form, last)  # defaults: an answer to be out of date
+                for control, text in typed:
+                    self.retype(form, control, text)
+                self.enter(form, last)
+                self.assertEqual(self.error_box(), reply["error"]["message"])
+                self.assertTrue(self.stale(form))
+                self.close_error_box()
+                self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"), last)
+        self.assertIn("Gleitkomma", calc(*cases[2][2], "--lang", "de", "--sep", ",")["error"]["message"])
+
+    def test_typing_back_makes_the_results_current(self):
+        self.open("Tgw1_f")
+        form = "Tgw1_f"
+        self.enter(form, "T_max_edit")
+        self.retype(form, "T_max_edit", "35")
+        self.assertTrue(self.stale(form))
+        self.assertEqual(self.colour(form, "endO2_Edit"), GREY)
+        self.retype(form, "T_max_edit", "50")
+        self.assertFalse(self.stale(form))
+        self.assertEqual(self.colour(form, "endO2_Edit"), (0, 0, 0))
+        self.assertEqual(self.colour(form, "Dichte_L"), RED)
+        self.assertNotIn("veraltet", self.ax(form, "endO2_Edit")["description"])
+        # A check box toggled twice is back where it was.
+        box = self.el(form, "HeliAIrChB")
+        box.send_keys(Keys.SPACE)
+        self.assertTrue(self.stale(form))
+        box.send_keys(Keys.SPACE)
+        self.assertFalse(self.stale(form))
+        # After a failure nothing typed makes the old results current.
+        self.retype(form, "GZ_Edit", "3x")
+        self.enter(form, "GZ_Edit")
+        self.error_box()
+        self.close_error_box()
+        self.retype(form, "GZ_Edit", "30")
+        self.assertTrue(self.stale(form))
+
+    def test_fill_plan_message_instead_of_an_answer(self):
+        self.open("Tfp1_f")
+        form = "Tfp1_f"
+        # A fresh page has answered nothing: nothing of it is out of date.
+        self.retype(form, "Edit1", "90")
+        self.enter(form, "Edit1")
+        self.assertNotEqual(self.value(form, "Label33"), "")
+        self.assertFalse(self.stale(form))
+        self.assertEqual(self.colour(form, "Edit11"), (0, 0, 0))
+        # A plan, then a target that does not add up: the plan stays, greyed, with its analyser
+        # line; the nitrox share it repeats from a current entry is not out of date.
+        for control, text in (("Edit1", "21"), ("Edit2", "44"), ("Edit3", "35"), ("Edit10", "32")):
+            self.retype(form, control, text)
+        self.enter(form, "Edit1")
+        analysed = self.value(form, "Analyse_L")
+        self.assertNotEqual(analysed, "")
+        self.assertEqual(self.value(form, "Edit11"), "32,0")
+        self.retype(form, "Edit1", "90")
+        self.enter(form, "Edit1")
+        self.assertTrue(self.stale(form))
+        self.assertEqual(self.value(form, "Analyse_L"), analysed)
+        self.assertEqual(self.colour(form, "Analyse_L"), GREY)
+        self.assertEqual(self.colour(form, "Edit7"), GREY)
+        self.assertEqual(self.colour(form, "Edit11"), (0, 0, 0))
+        self.retype(form, "Edit10", "36")
+        self.assertEqual(self.colour(form, "Edit11"), GREY)
+
+    def test_mix_check_density_greys_when_out_of_date(self):
+        self.open("Tmc1_f")
+        form = "Tmc1_f"
+        self.retype(form, "O2_Edit", "21")
+        self.enter(form, "O2_Edit")
+        self.assertEqual(self.colour(form, "Dichte_Edit"), RED)
+        for change in (lambda: self.retype(form, "O2_Edit", "22"),
+                       lambda: self.el(form, "O2narkChB").send_keys(Keys.SPACE)):
+            change()
+            self.assertTrue(self.stale(form))
+            self.assertEqual(self.colour(form, "Dichte_Edit"), GREY)
+            self.assertEqual(count_pixels(self.el(form, "Dichte_Edit").screenshot_as_png, RED, 30), 0)
+            self.assertIn("veraltet", self.ax(form, "Dichte_Edit")["description"])
+            self.retype(form, "O2_Edit", "21")
+            self.el(form, "O2narkChB").click() if not self.el(form, "O2narkChB").is_selected() else None
+            self.enter(form, "O2_Edit")
+
+    def test_separator_switch_kept_in_the_address(self):
+        # A bookmark with a separator and a setting of a later page: both kept.
+        self.open("Tgw1e_f&sep=.&units=imperial")
+        form = "Tgw1e_f"
+        choice = self.driver.find_element(By.ID, "separator")
+        self.assertEqual(choice.get_attribute("value"), ".")
+        self.assertEqual(self.ax("Tgw1e_f", "T_max_edit")["name"], "max. depth")
+        for control, text in (("pO2max_CB", "1.6"), ("pO2min_CB", "0.16"), ("p_baro_CB", "1.000")):
+            self.retype(form, control, text)
+        self.enter(form, "p_baro_CB")
+        self.assertShown(form, calc("bestmix", "--lang", "en", "--sep", ".", "--po2-max", "1.6",
+                                    "--po2-min", "0.16", "--air-pressure", "1.000"))
+        self.assertEqual(self.value(form, "endO2_Edit"), "26.5")
+        # Every way to another window keeps the settings.
+        self.assertEqual(self.driver.find_element(By.ID, "nav-fillplan").get_attribute("href").split("#")[1],
+                         "Tfp1e_f&sep=.&units=imperial")
+        self.driver.find_element(By.ID, "language").click()
+        self.until(lambda: self.driver.find_elements(By.ID, "Tgw1_f"), "German twin")
+        self.assertEqual(self.address(), "#Tgw1_f&sep=.&units=imperial")
+        self.el("Tgw1_f", "Button1").click()  # close: the main view
+        self.until(lambda: self.address() == "#Thf1_f&sep=.&units=imperial", "main view, settings kept")
+        self.assertTrue(self.driver.find_element(By.ID, "Mixpruefung1").get_attribute("href")
+                        .endswith("#Tmc1_f&sep=.&units=imperial"))
+        self.driver.find_element(By.ID, "Mixpruefung1").click()
+        self.until(lambda: self.driver.find_elements(By.ID, "Tmc1_f"), "mix check")
+        self.assertEqual(self.address(), "#Tmc1_f&sep=.&units=imperial")
+        # Marivo's own texts follow the separator: N2, the rest.
+        self.retype("Tmc1_f", "He_Edit", "12.5")
+        self.assertEqual(self.value("Tmc1_f", "N2_Edit"), "55.5")
+        # Switched back to the comma: the address says so, and the results, read with the point,
+        # are out of date.
+        for control, text in (("He_Edit", "0"), ("pO2max_CB", "1.4"), ("pO2min_CB", "0.16"), ("p_baro_CB", "1.013")):
+            self.retype("Tmc1_f", control, text)
+        self.enter("Tmc1_f", "He_Edit")
+        self.assertShown("Tmc1_f", calc("check", "--lang", "de", "--sep", ".", "--po2-max", "1.4",
+                                        "--po2-min", "0.16", "--air-pressure", "1.013"))
+        self.assertFalse(self.stale("Tmc1_f"))
+        Select(self.driver.find_element(By.ID, "separator")).select_by_value(",")
+        self.until(lambda: self.address() == "#Tmc1_f&units=imperial&sep=,", "comma in the address")
+        self.assertTrue(self.stale("Tmc1_f"))
+        self.assertEqual(self.value("Tmc1_f", "N2_Edit"), "68,0")
+        # Opened so, the comma defaults calculate.
+        self.open("Tmc1_f&units=imperial&sep=,")
+        self.enter("Tmc1_f", "He_Edit")
+        self.assertShown("Tmc1_f", calc("check", "--lang", "de", "--sep", ","))
+        # Without the setting, the locale's comma.
+        self.open("Tgw1_f")
+        self.assertEqual(self.driver.find_element(By.ID, "separator").get_attribute("value"), ",")
+
+    def test_screen_reader_names_and_announcements(self):
+        self.open("Tfp1_f")
+        form = "Tfp1_f"
+        # The main area is no live region; one region says each answer once.
+        self.assertIsNone(self.driver.find_element(By.ID, "view").get_attribute("aria-live"))
+        live = self.driver.execute_script(
+            "return Array.from(document.querySelectorAll('[aria-live], [role=status], [role=alert]'))"
+            ".filter(e => !e.closest('dialog')).map(e => e.id)")
+        self.assertEqual(live, ["announce"])
+        self.enter(form, "Edit1")
+        # The pressures the gases add are named apart from the pressures to fill to, with their litres.
+        self.assertEqual(self.ax(form, "Edit7")["name"], "Druckbehälter mit O2 füllen bis:")
+        adds = self.ax(form, "Edit12")
+        self.assertEqual(adds["name"], "Fülldruck O2")
+        self.assertIn(" ".join(self.value(form, "Label28").split()), adds["description"])
+        self.assertIn("Liter", self.value(form, "Label28"))
+        # An entry is described by what the window says of it, not by the text it opened with.
+        opened = self.value(form, "Edit1")
+        self.retype(form, "Edit1", "33")
+        self.assertEqual(self.ax(form, "Edit1")["name"], "Zielgemisch: %O2")
+        self.assertNotIn(opened, self.ax(form, "Edit1")["description"])
+        self.assertEqual(self.driver.execute_script(
+            "return Array.from(document.querySelectorAll('[title]')).map(e => e.id)"), [])
+        self.assertEqual(self.ax(form, "ComboBox3")["description"], "Liter")
+        # Mode buttons: a named group; the field in error is marked invalid until it is right.
+        group = self.ax(form, "RadioGroup1")
+        self.assertEqual(group["role"], "radiogroup")
+        self.assertNotEqual(group["name"], "")
+        self.retype(form, "ComboBox1", "2oo")
+        self.enter(form, "ComboBox1")
+        self.error_box()
+        self.close_error_box()
+        self.assertEqual(self.ax(form, "ComboBox1").get("invalid"), "true")
+        self.retype(form, "ComboBox1", "200")
+        self.enter(form, "ComboBox1")
+        self.assertNotEqual(self.ax(form, "ComboBox1").get("invalid"), "true")
+        # The mix check's answers are said, named as in the window.
+        self.open("Tmc1_f")
+        self.enter("Tmc1_f", "O2_Edit")
+        said = self.driver.find_element(By.ID, "announce").get_attribute("textContent")
+        self.assertIn(self.value("Tmc1_f", "MOD_Edit"), said)
+        self.assertIn(self.value("Tmc1_f", "Dichte_Edit"), said)
+        mod = self.ax("Tmc1_f", "MOD_Edit")
+        self.assertEqual(mod["role"], "textbox")
+        self.assertEqual(mod["name"], self.value("Tmc1_f", "MOD_L"))
+        self.assertEqual(self.ax("Tmc1_f", "O2_Edit")["description"], "Sauerstoff im Gemisch, analysiert")
+        self.assertEqual(self.ax("Tmc1_f", "N2_Edit")["name"], "% N2")
+        self.open("Tkr1_f")
+        self.assertEqual(self.ax("Tkr1_f", "Panel1")["role"], "radiogroup")
+        self.assertNotEqual(self.ax("Tkr1_f", "Panel1")["name"], "")
+        self.assertEqual(self.ax("Tkr1_f", "Edit3")["name"], "gemessener O2 Anteil")
+
 
 class EnglishPage(PageCase):
     """English browser: English windows, the decimal point; comma defaults then need retyping."""
@@ -425,6 +660,21 @@ class EnglishPage(PageCase):
         self.assertEqual(self.value(form, "MOD_Edit"), "33.6 m")
         self.assertEqual(self.value(form, "Dichte_Edit"), "5.6 g/l – above the recommended limit of 5.2 g/l")
         self.assertEqual(self.colour(form, "Dichte_Edit"), AMBER)
+
+    def test_comma_defaults_under_a_point_locale(self):
+        # The defaults keep their comma: the first Calculate fails as the windows' would, and the
+        # separator switch lets them stand.
+        self.open("Tgw1e_f")
+        form = "Tgw1e_f"
+        self.assertEqual(self.driver.find_element(By.ID, "separator").get_attribute("value"), ".")
+        self.enter(form, "T_max_edit")
+        self.assertEqual(self.error_box(), calc("bestmix", "--lang", "en", "--sep", ".")["error"]["message"])
+        self.close_error_box()
+        Select(self.driver.find_element(By.ID, "separator")).select_by_value(",")
+        self.until(lambda: self.address() == "#Tgw1e_f&sep=,", "comma in the address")
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"), "separator")
+        self.enter(form, "T_max_edit")
+        self.assertShown(form, calc("bestmix", "--lang", "en", "--sep", ","))
 
 
 class PhonePage(PageCase):
@@ -481,6 +731,119 @@ class PhonePage(PageCase):
             problems = self.driver.execute_script(self.CHECK, form)
             self.assertEqual(problems, [], form)
 
+    def calculate_first(self, form):
+        first = self.driver.find_element(By.CSS_SELECTOR, f"#{form} input:not(.out):not([type=radio])")
+        first.send_keys(Keys.ENTER)
+        self.until(lambda: self.driver.find_element(By.ID, "ErrorBox").get_attribute("open") is None,
+                   "no error box")
+
+    def test_results_wrap_and_words_stay_whole(self):
+        # Air at 1,4 bar: the longest density text; the fill plan's litres; the long German words.
+        for form, typed in (("Tmc1_f", (("O2_Edit", "21"),)), ("Tmc1e_f", (("O2_Edit", "21,5"),)),
+                            ("Tfp1_f", ()), ("Tfp1e_f", ()), ("Tgw1_f", ()), ("Tkr1_f", ()), ("Tkr1e_f", ())):
+            with self.subTest(form=form):
+                self.open(form)
+                for control, text in typed:
+                    self.retype(form, control, text)
+                self.calculate_first(form)
+                clipped = self.driver.execute_script("""
+                    return Array.from(document.querySelectorAll('#' + arguments[0] + ' .out'))
+                      .filter(e => e.scrollWidth > e.clientWidth + 1).map(e => e.id)""", form)
+                self.assertEqual(clipped, [])
+                broken = self.driver.execute_script(r"""
+                    const found = [];
+                    const walk = document.createTreeWalker(document.getElementById(arguments[0]), NodeFilter.SHOW_TEXT);
+                    for (let node = walk.nextNode(); node; node = walk.nextNode()) {
+                      for (const m of node.data.matchAll(/[^\s\u2013/-]+/gu)) {
+                        const range = document.createRange();
+                        range.setStart(node, m.index);
+                        range.setEnd(node, m.index + m[0].length);
+                        const tops = new Set(Array.from(range.getClientRects()).filter(r => r.width > 0).map(r => Math.round(r.top)));
+                        if (tops.size > 1) found.push(m[0]);
+                      }
+                    }
+                    return found;""", form)
+                self.assertEqual(broken, [])
+
+    def test_litres_stay_with_their_field(self):
+        self.open("Tfp1_f")
+        self.calculate_first("Tfp1_f")
+        for field, litres, following in (("Edit12", "Label28", "Edit14"), ("Edit14", "Label30", "Edit13")):
+            gaps = self.driver.execute_script("""
+                const box = id => document.querySelector('#Tfp1_f #' + id).getBoundingClientRect();
+                const [f, l, n] = [box(arguments[0]), box(arguments[1]), box(arguments[2])];
+                return [l.top - f.bottom, n.top - l.bottom];""", field, litres, following)
+            self.assertGreaterEqual(gaps[0], -1, field)  # under its field, on the phone
+            self.assertLessEqual(2 * max(gaps[0], 0) + 4, gaps[1], (field, gaps))
+
+    def test_colours_reach_a_contrast_of_4_5(self):
+        def background(form, control):
+            return tuple(self.driver.execute_script("""
+                for (let e = document.querySelector('#' + arguments[0] + ' #' + arguments[1]); e; e = e.parentElement) {
+                  const c = getComputedStyle(e).backgroundColor.match(/[\\d.]+/g).map(Number);
+                  if (c.length < 4 || c[3] > 0) return c.slice(0, 3);
+                }
+                return [255, 255, 255];""", form, control))
+        form = "Tgw1_f"
+        self.open(form)
+        for depth, level in (("50", RED), ("35", AMBER)):
+            self.retype(form, "T_max_edit", depth)
+            self.enter(form, "T_max_edit")
+            self.assertEqual(self.colour(form, "Dichte_L"), level)
+            self.assertGreaterEqual(contrast(level, background(form, "Dichte_L")), 4.5, depth)
+        self.open("Tkr1_f")
+        self.retype("Tkr1_f", "Edit4", "20")
+        self.enter("Tkr1_f", "Edit4")
+        self.assertGreaterEqual(contrast(self.colour("Tkr1_f", "WarnungL"), background("Tkr1_f", "WarnungL")), 4.5)
+        self.open("Tfp1_f")
+        self.retype("Tfp1_f", "Edit1", "90")
+        self.enter("Tfp1_f", "Edit1")
+        self.assertGreaterEqual(contrast(self.colour("Tfp1_f", "Label33"), background("Tfp1_f", "Label33")), 4.5)
+        self.open("Tmc1_f")
+        for o2, level in (("21", RED), ("32", AMBER)):
+            self.retype("Tmc1_f", "O2_Edit", o2)
+            self.enter("Tmc1_f", "O2_Edit")
+            self.assertEqual(self.colour("Tmc1_f", "Dichte_Edit"), level)
+            self.assertGreaterEqual(contrast(level, background("Tmc1_f", "Dichte_Edit")), 4.5, o2)
+        # N2, filled in from the shares, does not look like a field to type into.
+        entry = png_pixels(self.el("Tmc1_f", "O2_Edit").screenshot_as_png)
+        rest = png_pixels(self.el("Tmc1_f", "N2_Edit").screenshot_as_png)
+        self.assertEqual(entry[len(entry) // 2][3], (255, 255, 255))
+        self.assertEqual(rest[len(rest) // 2][3], PAGE_BACKGROUND)
+
+    def test_another_window_opens_at_its_top_ready_to_type(self):
+        self.open("Tfp1_f")
+        form = "Tfp1_f"
+        self.retype(form, "Edit1", "21")
+        self.retype(form, "Edit2", "44")
+        self.retype(form, "Edit3", "35")
+        self.enter(form, "Edit3")
+        button = self.el(form, "Mix_Button")
+        self.driver.execute_script("arguments[0].scrollIntoView()", button)
+        self.assertGreater(self.driver.execute_script("return scrollY"), 300)
+        button.click()
+        self.until(lambda: self.driver.find_elements(By.ID, "Tmc1_f"), "mix check")
+        self.until(lambda: self.value("Tmc1_f", "Name_Edit") != "", "checked")
+        self.assertEqual(self.driver.execute_script("return scrollY"), 0)
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"), "O2_Edit")
+        self.driver.execute_script("window.scrollTo(0, 600)")
+        self.driver.find_element(By.ID, "nav-gaschoice").click()
+        self.until(lambda: self.driver.find_elements(By.ID, "Tgw1_f"), "gas choice")
+        self.assertEqual(self.driver.execute_script("return scrollY"), 0)
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"), "T_max_edit")
+
+
+class NoWebAssembly(PageCase):
+    """A browser without WebAssembly (turned off, or too old): the page says what is missing."""
+
+    def test_says_what_is_missing(self):
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                    {"source": "delete globalThis.WebAssembly;"})
+        self.driver.get("file://" + PAGE + "#Tgw1_f")
+        self.until(lambda: self.driver.find_element(By.ID, "missing").is_displayed(), "the reason shown")
+        self.assertIn("WebAssembly", self.driver.find_element(By.ID, "view").text)
+        self.assertFalse(self.driver.find_element(By.ID, "loading").is_displayed())
+
 
 class HostedSite(PageCase):
     """site/ served over HTTP: the manifest and icons load, the service worker keeps the page,
@@ -511,6 +874,18 @@ class HostedSite(PageCase):
                 status = self.driver.execute_script(
                     "return fetch(arguments[0]).then(r => r.status)", icon["src"])
                 self.assertEqual(status, 200, icon["src"])
+            # Installable: the page's own policy lets its icons load, and the browser finds
+            # nothing missing (manifest, icons of 192 and 512 px, the service worker).
+            for size in (192, 512):
+                drawn = self.driver.execute_script("""
+                    const img = new Image();
+                    img.src = arguments[0];
+                    return img.decode().then(() => [img.naturalWidth, img.naturalHeight], e => String(e));""",
+                    f"icon-{size}.png")
+                self.assertEqual(drawn, [size, size])
+            self.assertEqual(self.driver.execute_cdp_cmd("Page.getAppManifest", {}).get("errors"), [])
+            errors = self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"]
+            self.assertEqual(errors, [])
         finally:
             server.shutdown()
             server.server_close()

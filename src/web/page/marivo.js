@@ -20,11 +20,12 @@
   const view = document.getElementById("view");
   const built = {};  // form name -> its element, kept with its entries while another is shown
   let core = null;
+  let shown = null;  // the name of the window on screen
   let language = (navigator.languages && navigator.languages[0] || navigator.language || "de")
     .toLowerCase().startsWith("de") ? "de" : "en";
 
   // The decimal separator of the browser's locale, as the desktop takes the system's.
-  const separator = (function () {
+  const localeSeparator = (function () {
     try {
       const part = new Intl.NumberFormat(navigator.languages || navigator.language)
         .formatToParts(1.5).find(p => p.type === "decimal");
@@ -32,25 +33,63 @@
     } catch (e) { /* no Intl: a point */ }
     return ".";
   })();
+  let separator = localeSeparator;
+
+  // The address is the window's name, then the page's settings as "&key=value": "sep=," or
+  // "sep=." (the decimal separator; without it the locale's). A bookmark keeps them; the page
+  // stores nothing. Settings it does not know (those of a later page) are kept as they are.
+  let settings = [];
+  const decode = t => { try { return decodeURIComponent(t); } catch (e) { return t; } };
+  function parseAddress(hash) {
+    const parts = hash.replace(/^#/, "").split("&");
+    const name = parts[0].includes("=") ? "" : decode(parts.shift());
+    const found = [];
+    for (const part of parts) {
+      if (!part) continue;
+      const at = part.indexOf("=");
+      found.push(at < 0 ? [decode(part), ""] : [decode(part.slice(0, at)), decode(part.slice(at + 1))]);
+    }
+    return { name, settings: found };
+  }
+  function address(name) {
+    const encode = t => encodeURIComponent(t).replace(/%2C/gi, ",");
+    return "#" + name + settings.map(([k, v]) => "&" + encode(k) + "=" + encode(v)).join("");
+  }
+  function setting(key) {
+    const found = settings.find(([k]) => k === key);
+    return found ? found[1] : null;
+  }
+  function go(name) { location.hash = address(name); }
 
   function setText(root, id, text) {
-    const el = root.querySelector("#" + id);
+    const el = root.querySelector("#" + CSS.escape(id));
     if (!el) return;
-    const own = root.querySelector("#" + id + "-text");
+    const own = root.querySelector("#" + CSS.escape(id + "-text"));
     if (el.tagName === "INPUT" && (el.type === "checkbox" || el.type === "radio")) {
       if (own) own.textContent = text;
     } else if (el.tagName === "INPUT") {
       el.value = text;
-      el.title = text; // a text wider than its field shows whole
     } else {
       el.textContent = text;
+    }
+  }
+
+  function fillItems(root, items) {
+    for (const id in items) {
+      const list = root.querySelector("#" + CSS.escape(id + "-items"));
+      if (!list) continue;
+      list.replaceChildren(...items[id].map(item => {
+        const option = document.createElement("option");
+        option.value = item;
+        return option;
+      }));
     }
   }
 
   function build(name) {
     const form = FORMS[name][0];
     const lang = form === "main" ? language : FORMS[name][1];
-    const setup = core.setup(form, lang);
+    const setup = core.setup(form, lang, separator);
     const root = document.getElementById(form + "-form").content.firstElementChild.cloneNode(true);
     root.id = name;
     root.lang = lang;
@@ -60,58 +99,102 @@
       const box = root.querySelector("#" + id);
       if (box) box.checked = setup.checked[id];
     }
-    for (const id in setup.items) {
-      const list = root.querySelector("#" + id + "-items");
-      for (const item of setup.items[id]) {
-        const option = document.createElement("option");
-        option.value = item;
-        list.appendChild(option);
-      }
-    }
+    fillItems(root, setup.items);
+    nameControls(root, setup.spoken || {});
     if (form === "main") {
       root.querySelector("#RadioButton" + (lang === "de" ? 1 : 2)).checked = true;
       root.querySelectorAll("input[name=lang]").forEach(r => r.addEventListener("change", () => {
         if (r.checked) setLanguage(r.value);
       }));
       for (const [id, f] of [["Gaswahl1", "gaschoice"], ["blenda2", "fillplan"],
-                             ["Mixkorrektur1", "correction"], ["Mixpruefung1", "mixcheck"]])
-        root.querySelector("#" + id).addEventListener("click", e => {
+                             ["Mixkorrektur1", "correction"], ["Mixpruefung1", "mixcheck"]]) {
+        const link = root.querySelector("#" + id);
+        link.href = address(NAME[f][language]);
+        link.addEventListener("click", e => {
           e.preventDefault();
-          location.hash = NAME[f][language];
+          go(NAME[f][language]);
         });
+      }
     } else {
-      wire(root, form, lang, setup.labels.outOfDate || core.setup("main", lang).labels.outOfDate);
+      wire(root, form, lang, setup.labels.outOfDate || core.setup("main", lang, separator).labels.outOfDate);
     }
     built[name] = root;
     return root;
   }
 
+  // Each control's accessible name and description as the windows give them; a group's name.
+  function nameControls(root, spoken) {
+    for (const id in spoken) {
+      const el = root.querySelector("#" + CSS.escape(id));
+      if (!el) continue;
+      const [name, description] = spoken[id];
+      if (name) el.setAttribute("aria-label", name);
+      if (description) el.setAttribute("aria-description", description);
+      el.dataset.description = description || "";
+    }
+  }
+
+  // What a screen reader hears of a written control: its name, then its text.
+  function spoken(el, text) {
+    if (el.tagName !== "INPUT" && el.tagName !== "OUTPUT") return text;
+    const name = el.getAttribute("aria-label") ||
+      (el.labels && el.labels.length ? el.labels[0].textContent.trim() : "");
+    return name ? name + ": " + text : text;
+  }
+
+  // The page's one live region: each Calculate's answer, said once.
+  function announce(text) {
+    const line = document.createElement("p");
+    line.textContent = text;
+    document.getElementById("announce").replaceChildren(line);
+  }
+
   function wire(root, form, lang, outOfDateNote) {
-    const state = { answered: false, stale: false, failedField: null };
     const results = Array.from(root.querySelectorAll(".out"));
-    const markStale = stale => {
-      stale = stale && state.answered;
-      state.stale = stale;
+    // What the next Calculate reads: every entry's text and every check's state, with the
+    // separator the texts are read with. A read-only field follows the entries.
+    const inputs = Array.from(root.querySelectorAll("input:not(.out):not([readonly])"));
+    const isCheck = input => input.type === "checkbox" || input.type === "radio";
+    const stateOf = list => JSON.stringify([separator, list.map(i => isCheck(i) ? i.checked : i.value)]);
+    // A result that only repeats entries (the fill plan's nitrox share) is out of date when
+    // those entries change, not when a message stands instead of a new answer.
+    const echoes = results.filter(r => r.dataset.echoes).map(r => {
+      const from = r.dataset.echoes.split(" ").map(id => root.querySelector("#" + id));
+      return { control: r, state: () => stateOf(from), calculated: stateOf(from) };
+    });
+    const state = { answered: false, unanswered: false, calculated: stateOf(inputs) };
+    const markStale = () => {
+      const changed = stateOf(inputs) !== state.calculated;
+      const stale = state.answered && (state.unanswered || changed);
       root.classList.toggle("stale", stale);
       for (const r of results) {
-        if (stale) r.setAttribute("aria-description", outOfDateNote);
+        const echo = echoes.find(e => e.control === r);
+        const own = echo ? state.answered && echo.state() !== echo.calculated : stale;
+        r.classList.toggle("outdated", own);
+        // Its own description, the lines that belong to it (the litres beside a pressure), and
+        // whether it is out of date.
+        const parts = [r.dataset.description || ""];
+        for (const id of (r.dataset.describedBy || "").split(" ").filter(Boolean))
+          parts.push(root.querySelector("#" + id).textContent);
+        if (own) parts.push(outOfDateNote);
+        const description = parts.filter(Boolean).join("; ");
+        if (description) r.setAttribute("aria-description", description);
         else r.removeAttribute("aria-description");
       }
     };
-    // Only what the user does makes the results out of date.
-    root.querySelectorAll("input:not(.out)").forEach(input => {
-      input.addEventListener(input.type === "checkbox" || input.type === "radio" ? "click" : "input",
-                             () => markStale(true));
-    });
+    root.refresh = markStale;
+    for (const input of inputs) input.addEventListener(isCheck(input) ? "change" : "input", markStale);
     if (form === "fillplan") {
       const apply = writes => writes.forEach(([id, text]) => setText(root, id, text));
-      root.querySelector("#RadioButton1").addEventListener("change", () => apply(core.fillPlanMode(lang, false)));
-      root.querySelector("#RadioButton2").addEventListener("change", () => apply(core.fillPlanMode(lang, true)));
+      const mode = heliair => () => { apply(core.fillPlanMode(lang, heliair)); markStale(); };
+      root.querySelector("#RadioButton1").addEventListener("change", mode(false));
+      root.querySelector("#RadioButton2").addEventListener("change", mode(true));
       const accurate = root.querySelector("#CheckBox2");
       const correction = root.querySelector("#CheckBox1");
       const temperatures = () => {
         root.querySelector("#Edit15").disabled = !accurate.checked;
         root.querySelector("#Edit16").disabled = !accurate.checked;
+        markStale();
       };
       accurate.addEventListener("change", () => {
         if (accurate.checked) correction.checked = false;
@@ -129,20 +212,19 @@
       o2.addEventListener("input", rest);
       he.addEventListener("input", rest);
       rest();
+      root.separatorChanged = rest;
     }
-    root.querySelector(".close").addEventListener("click", () => { location.hash = "Thf1_f"; });
+    root.querySelector(".close").addEventListener("click", () => go("Thf1_f"));
     const entries = () => {
       const texts = {};
-      root.querySelectorAll("input:not(.out)").forEach(input => {
-        texts[input.id] = input.type === "checkbox" || input.type === "radio" ? input.checked : input.value;
-      });
+      inputs.forEach(input => { texts[input.id] = isCheck(input) ? input.checked : input.value; });
       return texts;
     };
     // A mix handed to the mix check of the same language, which checks it at once.
     root.querySelectorAll("button.handover").forEach(button => button.addEventListener("click", () => {
       const mix = core.mixEntries(form, button.id, entries());
       const name = NAME.mixcheck[lang];
-      location.hash = name;
+      go(name);
       show(name);
       const check = built[name];
       setText(check, "O2_Edit", mix.o2);
@@ -154,30 +236,50 @@
     root.addEventListener("submit", e => {
       e.preventDefault();
       const reply = core.calculate(form, lang, separator, entries());
-      for (const [id, text] of reply.writes) setText(root, id, text);
+      const said = [];
+      for (const [id, text, kind] of reply.writes) {
+        const el = root.querySelector("#" + CSS.escape(id));
+        // Emptied before an answer: where none follows, the results keep their texts, out of date.
+        if (kind === "Clearing" && !reply.answers && el && el.classList.contains("out")) continue;
+        setText(root, id, text);
+        if (el && text && (kind === "Result" || kind === "Message")) said.push(spoken(el, text));
+      }
       // A failure leaves the last result's warnings, out of date, unless it brings its own.
       if (!reply.failure || reply.warnings.length) {
         const line = root.querySelector("#WarnungL");
         line.textContent = reply.warnings.join("\n");
+        said.push(...reply.warnings);
       }
       if (reply.densityLevel) {
         const line = root.querySelector(".density");
-        line.classList.remove("level-normal", "level-recommended", "level-maximum");
+        line.classList.remove("level-Normal", "level-AboveRecommended", "level-AboveMaximum");
         line.classList.add("level-" + reply.densityLevel);
       }
       state.answered = state.answered || reply.answers;
-      markStale(reply.outOfDate);
+      // What it wrote into entries (a completed Heliair target) is what the next one reads.
+      state.calculated = stateOf(inputs);
+      state.unanswered = reply.outOfDate;
+      if (reply.answers) for (const echo of echoes) echo.calculated = echo.state();
+      markStale();
+      for (const input of inputs) input.removeAttribute("aria-invalid");
       // The target mix can be checked once there is a plan for it.
       const handover = root.querySelector("#Mix_Button");
       if (handover) handover.hidden = reply.outOfDate;
-      if (reply.failure) showError(reply.failure.message, root.querySelector("#" + reply.failure.field));
+      if (reply.failure) {
+        const field = reply.failure.field ? root.querySelector("#" + CSS.escape(reply.failure.field)) : null;
+        if (field) field.setAttribute("aria-invalid", "true");
+        showError(reply.failure.message, field);
+      } else if (said.length) {
+        announce(said.join("\n"));
+      }
     });
   }
 
   function showError(message, field) {
     const box = document.getElementById("ErrorBox");
     document.getElementById("ErrorBoxText").textContent = message;
-    // Back to the field whose text was no number, its text selected to retype at once.
+    // Back to the field whose text was no number, its text selected to retype at once; an
+    // error of no single field goes back to where Calculate was pressed.
     box.returnTarget = field || document.activeElement;
     box.selectText = Boolean(field);
     box.showModal();
@@ -195,26 +297,31 @@
 
   function setLanguage(lang) {
     language = lang;
-    const current = FORMS[location.hash.slice(1)];
+    const current = FORMS[shown];
     const form = current ? current[0] : "main";
     if (form === "main") show("Thf1_f");
-    else location.hash = NAME[form][lang];
+    else go(NAME[form][lang]);
   }
 
   function labelChrome() {
-    const main = core.setup("main", language);
+    const main = core.setup("main", language, separator);
     document.documentElement.lang = language;
-    document.getElementById("nav-gaschoice").textContent = main.labels.Gaswahl1;
-    document.getElementById("nav-fillplan").textContent = main.labels.blenda2;
-    document.getElementById("nav-correction").textContent = main.labels.Mixkorrektur1;
-    document.getElementById("nav-mixcheck").textContent = main.labels.Mixpruefung1;
-    document.getElementById("nav-gaschoice").href = "#" + NAME.gaschoice[language];
-    document.getElementById("nav-fillplan").href = "#" + NAME.fillplan[language];
-    document.getElementById("nav-correction").href = "#" + NAME.correction[language];
-    document.getElementById("nav-mixcheck").href = "#" + NAME.mixcheck[language];
+    for (const [id, f, label] of [["nav-main", "main", null], ["nav-gaschoice", "gaschoice", "Gaswahl1"],
+                                  ["nav-fillplan", "fillplan", "blenda2"], ["nav-correction", "correction", "Mixkorrektur1"],
+                                  ["nav-mixcheck", "mixcheck", "Mixpruefung1"]]) {
+      const link = document.getElementById(id);
+      if (label) link.textContent = main.labels[label];
+      link.href = address(NAME[f][language]);
+    }
     const other = language === "de" ? main.labels.RadioButton2 : main.labels.RadioButton1;
     document.getElementById("language").textContent = other;
     document.getElementById("ErrorBoxTitle").textContent = main.labels.Label1;
+    document.getElementById("separator-caption").textContent = main.labels.separator;
+    document.getElementById("separator-comma").textContent = main.labels.separatorComma;
+    document.getElementById("separator-point").textContent = main.labels.separatorPoint;
+    const choice = document.getElementById("separator");
+    choice.lang = language;
+    choice.value = separator;
   }
 
   function show(name) {
@@ -222,24 +329,66 @@
     const root = built[name] || build(name);
     if (name !== "Thf1_f") language = FORMS[name][1];
     labelChrome();
-    view.replaceChildren(root);
+    // Put in again, the window would lose the focus.
+    const opened = view.firstElementChild !== root;
+    if (opened) view.replaceChildren(root);
+    shown = name;
     document.title = (name === "Thf1_f" ? "Marivo" : root.querySelector(".title").textContent + " – Marivo");
+    // Another window opens at its top, ready for its first entry.
+    if (opened) {
+      window.scrollTo(0, 0);
+      const first = root.querySelector("input:not(.out):not([readonly]):not([disabled]):not([type=radio]):not([type=checkbox])");
+      if (first) first.focus({ preventScroll: true });
+    }
+  }
+
+  // The separator texts are read with, and those of Marivo's own offered values.
+  function useSeparator(sep) {
+    if (sep === separator) return;
+    separator = sep;
+    for (const name in built) {
+      const root = built[name];
+      const form = FORMS[name][0];
+      if (form === "main") continue;
+      fillItems(root, core.setup(form, FORMS[name][1], separator).items);
+      if (root.separatorChanged) root.separatorChanged();
+      root.refresh();
+    }
   }
 
   function route() {
-    const name = location.hash.slice(1);
-    show(FORMS[name] ? name : "Thf1_f");
+    const found = parseAddress(location.hash);
+    settings = found.settings;
+    const sep = setting("sep");
+    useSeparator(sep === "," || sep === "." ? sep : localeSeparator);
+    show(FORMS[found.name] ? found.name : "Thf1_f");
   }
 
   document.getElementById("language").addEventListener("click", () => {
     setLanguage(language === "de" ? "en" : "de");
   });
+  document.getElementById("separator").addEventListener("change", e => {
+    settings = settings.filter(([k]) => k !== "sep").concat([["sep", e.target.value]]);
+    history.replaceState(null, "", address(shown));
+    route();
+  });
 
-  MarivoCore().then(module => {
+  // Without WebAssembly the core cannot run: the page says so instead of waiting.
+  function missing() {
+    document.getElementById("loading").hidden = true;
+    document.getElementById("missing").hidden = false;
+  }
+  let starting;
+  try {
+    starting = typeof WebAssembly === "object" ? MarivoCore() : Promise.reject(new Error("no WebAssembly"));
+  } catch (e) {
+    starting = Promise.reject(e);
+  }
+  starting.then(module => {
     core = module;
     window.addEventListener("hashchange", route);
     route();
     window.marivoReadyAt = performance.now(); // for the page's tests and benchmarks
     document.body.dataset.ready = "true";
-  });
+  }, missing);
 })();
