@@ -65,16 +65,17 @@ int Sign(Real x) {
 // Over most of a long loop each pass makes the change the pass before made: the same share moves
 // by the same step and every test comes out the same. Such a run is skipped in one go.
 // ShareSteps gives the moving share after any number of passes exactly; the end of the run, the
-// first pass that would stop, step otherwise, move to another CNS row or fault, is searched for
-// by evaluating single passes of the run on their own; the loop then steps that pass as always.
-// So the shares, the pass count and any fault are those of stepping every pass.
+// first pass that would stop, step otherwise or fault, is searched for by evaluating single
+// passes of the run on their own; the loop then steps that pass as always. So the shares, the
+// pass count and any fault are those of stepping every pass.
 //
 // The search is sound because within a run the moving share moves one way inside one binade,
-// and every value a pass tests (the shown share and the sum, pO2 and with it the CNS row, j, a
-// or b, the N2 ratio) comes from it through rounded operations each monotone in their operand.
-// A test that has the same outcome at the first pass and at a later one has it at every pass
-// between, and the same holds for each operation staying clear of overflow: the passes alike to
-// the first form a prefix of the run.
+// and every value a pass tests (the shown share and the sum, pO2 and the CNS load, j, a or b,
+// the N2 ratio) comes from it through rounded operations each monotone in their operand. The
+// load is too: 0 below the table and bottomTime / limit × 100 on it, where the limit never rises
+// with pO2. A test that has the same outcome at the first pass and at a later one has it at
+// every pass between, and the same holds for each operation staying clear of overflow: the
+// passes alike to the first form a prefix of the run.
 
 // Whether f() holds and raises no FloatFault.
 template <class F> bool HoldsWithoutFault(F f) {
@@ -87,7 +88,6 @@ template <class F> bool HoldsWithoutFault(F f) {
 
 // The number of passes k = 0, 1, ..., last that are alike to pass 0. evaluate(k) gives what
 // pass k tests, or nothing where it stops or faults; the passes alike to pass 0 form a prefix.
-// Doubling steps, then halving: a short run costs few evaluations, a long one its logarithm.
 template <class Evaluate> std::int64_t RunLength(std::int64_t last, Evaluate evaluate) {
     if (last < 0)
         return 0;
@@ -98,15 +98,18 @@ template <class Evaluate> std::int64_t RunLength(std::int64_t last, Evaluate eva
         const auto figures = evaluate(k);
         return figures && *figures == *first;
     };
-    std::int64_t good = 0;       // alike
-    std::int64_t bad = last + 1; // not alike, or beyond the passes asked about
-    for (std::int64_t step = 1; good < last; step *= 2) {
-        const std::int64_t k = std::min(last, good + step);
-        if (!alike(k)) {
-            bad = k;
+    // Most runs end where the binade or the cap ends them: one evaluation tells.
+    if (alike(last))
+        return last + 1;
+    // Doubling steps, then halving: a short run costs few evaluations, a long one its logarithm.
+    std::int64_t good = 0;   // alike
+    std::int64_t bad = last; // not alike
+    for (std::int64_t step = 1; good + step < bad; step *= 2) {
+        if (!alike(good + step)) {
+            bad = good + step;
             break;
         }
-        good = k;
+        good += step;
     }
     while (bad - good > 1) {
         const std::int64_t k = good + (bad - good) / 2;
@@ -122,27 +125,24 @@ std::int64_t LastSkippable(std::int32_t passes, std::int32_t cap) {
 }
 
 // The main loop lowering O2 (the load above maxCns), from a pass whose pO2 is shareO2's: skips
-// the passes that do so on pO2's CNS row, where the load is the same, and moves shareO2 and pO2
-// past them. Gives the passes skipped.
+// the passes that still find the load above maxCns and moves shareO2 and pO2 past them. Gives the
+// passes skipped.
 std::int64_t SkipLoweringO2(const BestMixInput& in, Real pamb, Real shownN2, Real& shareO2,
                             Real& pO2, std::int64_t last) {
     const auto steps = ShareSteps::From(shareO2, kCoarseStep, false);
     if (!steps)
         return 0;
     const std::int64_t n =
-        RunLength(std::min(last, steps->Count() - 1), [&](std::int64_t k) -> std::optional<Real> {
-            std::optional<Real> limit;
-            HoldsWithoutFault([&] {
+        RunLength(std::min(last, steps->Count() - 1), [&](std::int64_t k) -> std::optional<int> {
+            const bool over = HoldsWithoutFault([&] {
                 const Real x = steps->After(k);
-                const Real p = PO2AtMaxDepth(pamb, x);
                 static_cast<void>(RoundToTenth(x) + shownN2); // the sum tests nothing here
-                if (!(CnsLoad(p, in.bottomTime) > in.maxCns))
+                if (!(CnsLoad(PO2AtMaxDepth(pamb, x), in.bottomTime) > in.maxCns))
                     return false;
                 static_cast<void>(PO2AtMaxDepth(pamb, steps->After(k + 1)));
-                limit = CnsLimit(p);
                 return true;
             });
-            return limit;
+            return over ? std::optional<int>(0) : std::nullopt;
         });
     if (n > 0) {
         shareO2 = steps->After(n);
@@ -168,45 +168,36 @@ std::int64_t SkipLoweringN2(Real shownO2, Real& shareN2, std::int64_t last) {
     return n;
 }
 
-// What a HeliAir pass that moves O2 tests: the CNS row it moves pO2 to, and the side of b the
-// new a lies on.
-struct O2PassFigures {
-    Real limit;
-    int side;
-    bool operator==(const O2PassFigures&) const = default;
-};
-
 // The HeliAir loop moving O2 (adjustO2 on) with j of the sign given, from a pass whose pO2 is
-// shareO2's: skips the passes that keep j's sign, the CNS row and a's side of b (N2 stays, and
-// with it n2Air and b), moves shareO2 and pO2 past them and sets the load of the last one.
-// Gives the passes skipped.
+// shareO2's: skips the passes that keep j's sign and a's side of b (N2 stays, and with it n2Air
+// and b), moves shareO2 and pO2 past them and sets the load of the last one. Gives the passes
+// skipped.
 std::int64_t SkipMovingO2(const BestMixInput& in, Real pamb, Real n2Air, Real b, int sign,
                           Real& shareO2, Real& pO2, Real& load, std::int64_t last) {
     const bool up = sign < 0;
     const auto steps = ShareSteps::From(shareO2, up ? kCoarseStep : kFineStep, up);
     if (!steps)
         return 0;
-    const std::int64_t n = RunLength(std::min(last, steps->Count() - 1),
-                                     [&](std::int64_t k) -> std::optional<O2PassFigures> {
-                                         std::optional<O2PassFigures> figures;
-                                         HoldsWithoutFault([&] {
-                                             const Real x = steps->After(k);
-                                             // The O2 ratio only sets adjustO2, which is on; p / x
-                                             // is about pamb / 100, so it cannot overflow.
-                                             static_cast<void>(PO2AtMaxDepth(pamb, x) / x);
-                                             if (Sign(x / kAirO2 - n2Air) != sign)
-                                                 return false;
-                                             const Real next = steps->After(k + 1);
-                                             const Real p = PO2AtMaxDepth(pamb, next);
-                                             static_cast<void>(CnsLoad(p, in.bottomTime));
-                                             const Real a = IntPart(next * 10 / kAirO2 + 0.5_x);
-                                             if (a == b)
-                                                 return false;
-                                             figures = O2PassFigures{CnsLimit(p), a < b ? -1 : 1};
-                                             return true;
-                                         });
-                                         return figures;
-                                     });
+    const std::int64_t n =
+        RunLength(std::min(last, steps->Count() - 1), [&](std::int64_t k) -> std::optional<int> {
+            std::optional<int> side;
+            HoldsWithoutFault([&] {
+                const Real x = steps->After(k);
+                // The O2 ratio only sets adjustO2, which is on; p / x is about pamb / 100, so it
+                // cannot overflow.
+                static_cast<void>(PO2AtMaxDepth(pamb, x) / x);
+                if (Sign(x / kAirO2 - n2Air) != sign)
+                    return false;
+                const Real next = steps->After(k + 1);
+                static_cast<void>(CnsLoad(PO2AtMaxDepth(pamb, next), in.bottomTime));
+                const Real a = IntPart(next * 10 / kAirO2 + 0.5_x);
+                if (a == b)
+                    return false;
+                side = a < b ? -1 : 1;
+                return true;
+            });
+            return side;
+        });
     if (n > 0) {
         shareO2 = steps->After(n);
         pO2 = PO2AtMaxDepth(pamb, shareO2);

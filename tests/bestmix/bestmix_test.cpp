@@ -278,6 +278,65 @@ TEST(ComputeBestMix, SameBitsAsEveryStepEvaluatedEveryPass) {
     }
 }
 
+// Inputs from texts as the fields read them: maxDepth / bottomTime / pO2max / maxN2Depth /
+// maxCns / pO2min / minDepth / airPressure.
+BestMixInput Parsed(std::initializer_list<const char*> texts, bool heliAir) {
+    BestMixInput in;
+    Real* fields[] = {&in.maxDepth, &in.bottomTime, &in.pO2max,   &in.maxN2Depth,
+                      &in.maxCns,   &in.pO2min,     &in.minDepth, &in.airPressure};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        *fields[i] = ParseNumber(texts.begin()[i], U'.');
+    in.heliAirOnly = heliAir;
+    return in;
+}
+
+TEST(ComputeBestMix, SkippingMeetsAFaultDeepInARunAsSteppingDoes) {
+    // Bottom times near the top of the range: the CNS load overflows once pO2 has risen to a row
+    // with a short enough limit, deep into a run that raises it pass after pass.
+    struct Case {
+        const char* name;
+        BestMixInput in;
+        std::int32_t faultlessCap; // stepping this many passes meets no fault yet
+    };
+    const Case cases[] = {
+        {"main loop, O2 lowered under a negative ambient pressure",
+         Parsed({"0", "1e4932", "0.61", "4000", "50", "0.16", "0", "-0.001"}, false), 900000},
+        {"HeliAir loop, after one main pass",
+         Parsed({"0", "1.18e4932", "0.2", "400", "1.18e4932", "0.16", "0", "-1"}, true), 10000},
+        {"HeliAir loop, after 802 main passes",
+         Parsed({"-5", "-1.18e4932", "-0.61", "400", "-50", "0.16", "0", "-1"}, true), 1000},
+    };
+    for (const Case& c : cases) {
+        const std::string stepping = Outcome([&] { return ComputeBestMix(c.in, {false}); });
+        EXPECT_EQ(stepping, "fault " + std::to_string(static_cast<int>(FaultKind::Overflow)))
+            << c.name;
+        EXPECT_EQ(Outcome([&] { return ComputeBestMix(c.in); }), stepping) << c.name;
+        EXPECT_EQ(Outcome([&] {
+                      return ComputeBestMix(c.in, {false, c.faultlessCap});
+                  }),
+                  "no solution")
+            << c.name;
+    }
+}
+
+TEST(ComputeBestMix, TheSlowestInputsAnswerAsSteppingDoes) {
+    const BestMixInput cases[] = {
+        // The main loop runs almost to its cap, then the HeliAir loop to its own.
+        Parsed({"0", "-1", "0.60999", "40", "-0.14", "0.16", "0", "-1.00001e-8"}, true),
+        // N2 lowered to the cap exactly, and once more.
+        Parsed({"0", "0", "0.2", "12658.34", "100", "0.16", "0", "1"}, false),
+        Parsed({"0", "0", "0.2", "12658.35", "100", "0.16", "0", "1"}, false),
+        // O2 lowered for good, through zero and on.
+        Parsed({"50", "30", "1.6", "40", "-1", "0.16", "0", "1"}, false),
+        // An O2 share of about -166667 % raised pass after pass.
+        Parsed({"50", "30", "-10000", "40", "50", "0.16", "0", "1"}, true),
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(Outcome([&] { return ComputeBestMix(cases[i]); }),
+                  Outcome([&] { return ComputeBestMix(cases[i], {false}); }))
+            << "case " << i;
+}
+
 // Entries of every magnitude as the fields read them: plausible ones, negative ones, zero, tiny
 // and absurd ones of both signs, and the few the slowest inputs are made of.
 class RandomEntries {
@@ -339,7 +398,7 @@ TEST(ComputeBestMix, SkippingRunsGivesWhatSteppingEveryPassGives) {
     // Stepping a loop to its cap takes tens of milliseconds: a few inputs that run that long are
     // held to it, the others to stepping under a lower cap, which skipping must reach as exactly.
     constexpr int kCases = 20000;
-    constexpr int kLongCases = 12;
+    constexpr int kLongCases = 8;
     RandomEntries random(20261217);
     int longCases = 0;
     for (int i = 0; i < kCases; ++i) {
