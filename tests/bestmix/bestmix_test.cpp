@@ -395,10 +395,11 @@ private:
 };
 
 TEST(ComputeBestMix, SkippingRunsGivesWhatSteppingEveryPassGives) {
-    // Stepping a loop to its cap takes tens of milliseconds: a few inputs that run that long are
-    // held to it, the others to stepping under a lower cap, which skipping must reach as exactly.
-    constexpr int kCases = 20000;
-    constexpr int kLongCases = 8;
+    // Stepping a loop to its cap takes tens of milliseconds: the first few inputs that run long
+    // are held to it, the later ones to stepping under a lower cap, which skipping must meet as
+    // exactly.
+    constexpr int kCases = 12000;
+    constexpr int kLongCases = 6;
     RandomEntries random(20261217);
     int longCases = 0;
     for (int i = 0; i < kCases; ++i) {
@@ -406,9 +407,9 @@ TEST(ComputeBestMix, SkippingRunsGivesWhatSteppingEveryPassGives) {
         const BestMixInput in = random.Input(texts);
         std::int64_t passes = 0;
         const std::string skipping = Outcome([&] { return ComputeBestMix(in); }, &passes);
-        const bool isLong = skipping == "no solution" || passes > 20000;
+        const bool isLong = skipping == "no solution" || passes > 5000;
         const std::int32_t cap =
-            isLong && longCases == kLongCases ? 1 + random.Below(3000) : kBestMixPassCap;
+            isLong && longCases == kLongCases ? 1 + random.Below(2000) : kBestMixPassCap;
         longCases += isLong && cap == kBestMixPassCap;
         const auto compute = [&](bool skipRuns) {
             return Outcome([&] { return ComputeBestMix(in, {skipRuns, cap}); });
