@@ -6,6 +6,9 @@
 #include "bestmix/bestmixwarnings.h"
 #include "common/utf8.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace marivo::fuzz {
 
 namespace {
@@ -19,6 +22,47 @@ bool SameValuesOf(const BestMixResult& a, const BestMixResult& b) {
            a.minDepthChanged == b.minDepthChanged && SameBits(a.pO2min, b.pO2min) &&
            a.pO2minChanged == b.pO2minChanged && SameBits(a.n2o2Depth, b.n2o2Depth) &&
            a.passes.main == b.passes.main && a.passes.heliAir == b.passes.heliAir;
+}
+
+// The adjustment loops skip runs of like passes. Under a cap low enough for stepping every pass
+// to be quick, skipping ends exactly as stepping does: the same values and pass counts, or the
+// same failure.
+std::string CheckSkippingAsStepping(const BestMixTexts& t, DecimalSeparator sep) {
+    BestMixInput in;
+    try {
+        in = {ParseNumber(t.T_max_edit, sep),
+              ParseNumber(t.GZ_Edit, sep),
+              ParseNumber(t.pO2max_CB, sep),
+              ParseNumber(t.maxN2Tiefe_CB, sep),
+              ParseNumber(t.Cns_maxCB, sep),
+              ParseNumber(t.pO2min_CB, sep),
+              ParseNumber(t.T_min_CB, sep),
+              ParseNumber(t.p_baro_CB, sep),
+              t.HeliAIrChB};
+    } catch (const NumberError&) {
+        return {};
+    }
+    constexpr std::int32_t kCap = 3000;
+    const auto run = [&](bool skipRuns, std::string& failure) -> std::optional<BestMixResult> {
+        try {
+            return ComputeBestMix(in, {skipRuns, kCap});
+        } catch (const FloatFault& f) {
+            failure = "fault " + std::to_string(static_cast<int>(f.fault()));
+        } catch (const NoSolution&) {
+            failure = "no solution";
+        }
+        return std::nullopt;
+    };
+    std::string skippingFailure;
+    std::string steppingFailure;
+    const auto skipping = run(true, skippingFailure);
+    const auto stepping = run(false, steppingFailure);
+    if (skipping.has_value() != stepping.has_value() || skippingFailure != steppingFailure ||
+        (skipping && !SameValuesOf(*skipping, *stepping)))
+        return "skipping runs of passes ends otherwise than stepping every pass (" +
+               (skipping ? std::string("a result") : skippingFailure) + " against " +
+               (stepping ? std::string("a result") : steppingFailure) + ")";
+    return {};
 }
 
 } // namespace
@@ -41,6 +85,8 @@ std::string CheckBestMix(std::string_view input) {
                 out, CalculateBestMix(t, in.twin, in.sep, Additions::Off), specified, SameValuesOf);
             !rule.empty())
             return rule;
+        if (std::string skipping = CheckSkippingAsStepping(t, in.sep); !skipping.empty())
+            return skipping;
         if (calc.density.has_value() == out.failure.has_value())
             return "a density line beside a failure, or none beside a result";
         std::set<std::string_view> controls = specified;

@@ -33,9 +33,32 @@ try:
         ready.append(driver.execute_script("return window.marivoReadyAt"))
     print(f"ready to calculate after load: median {statistics.median(ready):.0f} ms, "
           f"min {min(ready):.0f}, max {max(ready):.0f} (of {LOADS} loads)")
-    for form, setup in (("Tgw1_f", ""), ("Tfp1_f", ""),
-                        ("Tfp1_f", "document.querySelector('#Tfp1_f #CheckBox2').click();"),
-                        ("Tkr1_f", ""), ("Tmc1_f", "")):
+    def entries(values, heliair=False):
+        """A script that types the gas choice's eight entries and sets its HeliAir box."""
+        ids = ("T_max_edit", "GZ_Edit", "pO2max_CB", "maxN2Tiefe_CB", "Cns_maxCB", "pO2min_CB",
+               "T_min_CB", "p_baro_CB")
+        script = "".join(f"document.querySelector('#Tgw1_f #{i}').value = '{v}';"
+                         for i, v in zip(ids, values))
+        return script + f"document.querySelector('#Tgw1_f #HeliAIrChB').checked = {str(heliair).lower()};"
+
+    for form, setup, name in (
+            ("Tgw1_f", "", "gas choice (with density)"),
+            # The best mix's slowest inputs: each adjustment loop runs up to its cap of a
+            # million passes, or would if every pass were stepped.
+            ("Tgw1_f", entries(("0", "-1", "0,60999", "40", "-0,14", "0,16", "0", "-1,00001E-8"),
+                               True), "gas choice, both loops to their caps"),
+            ("Tgw1_f", entries(("50", "30", "1,6", "40", "-1", "0,16", "0", "1,000")),
+             "gas choice, O2 lowered to the cap"),
+            ("Tgw1_f", entries(("0", "0", "0,2", "12658,34", "100", "0,16", "0", "1,000")),
+             "gas choice, N2 lowered to the cap"),
+            ("Tgw1_f", entries(("50", "30", "-10000", "40", "50", "0,16", "0", "1,000"), True),
+             "gas choice, HeliAir loop to the cap"),
+            ("Tgw1_f", entries(("0", "1E4932", "0,61", "4000", "50", "0,16", "0", "-0,001")),
+             "gas choice, overflow after 940,000 passes"),
+            ("Tfp1_f", "", "fill plan, classic"),
+            ("Tfp1_f", "document.querySelector('#Tfp1_f #CheckBox2').click();",
+             "fill plan, GERG-2008"),
+            ("Tkr1_f", "", "mix correction"), ("Tmc1_f", "", "mix check (EAN32)")):
         driver.get("about:blank")
         driver.get("file://" + PAGE + "#" + form)
         WebDriverWait(driver, 30, poll_frequency=0.01).until(
@@ -47,11 +70,11 @@ try:
               const start = performance.now();
               form.requestSubmit();
               times.push(performance.now() - start);
+              // A failure opens the error box: closed again before the next press.
+              const box = document.getElementById("ErrorBox");
+              if (box.open) box.close();
             }
             return times;""", form, PRESSES)
-        name = {"Tgw1_f": "gas choice (with density)", "Tkr1_f": "mix correction",
-                "Tmc1_f": "mix check (EAN32)"}.get(
-            form, "fill plan, GERG-2008" if setup else "fill plan, classic")
         print(f"Calculate, {name}: median {statistics.median(times):.3f} ms, "
               f"max {max(times):.3f} ms (of {PRESSES})")
 finally:

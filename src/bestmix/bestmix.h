@@ -49,6 +49,18 @@ inline constexpr std::int32_t kBestMixPassCap = 1'000'000;
 
 // The best mix for an open-circuit dive. Throws FloatFault, and NoSolution where an adjustment
 // loop reaches kBestMixPassCap (a negative maxCns, absurd shares).
+//
+// A long run of passes that each make the same change is skipped in one go, and a loop that has
+// entered a cycle ends at once, so that every input answers within milliseconds; the result is
+// that of stepping every pass, to the bit, the pass counts and the failure included.
 BestMixResult ComputeBestMix(const BestMixInput& in);
+
+// How the adjustment loops run, for the tests and benchmarks: stepping every pass is the
+// reference the skipping is held to, and a lower cap lets the reference reach it quickly.
+struct BestMixLoops {
+    bool skipRuns = true;
+    std::int32_t passCap = kBestMixPassCap;
+};
+BestMixResult ComputeBestMix(const BestMixInput& in, const BestMixLoops& loops);
 
 } // namespace marivo

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstdio>
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <random>
 #include <sstream>
@@ -224,10 +227,12 @@ TEST(ComputeBestMix, Faults) {
     }
 }
 
-// What a computation ends with, bit for bit.
-std::string Outcome(BestMixResult (*compute)(const BestMixInput&), const BestMixInput& in) {
+// What a computation ends with, bit for bit; where it gives a result, its passes in all.
+std::string Outcome(const std::function<BestMixResult()>& compute, std::int64_t* passes = nullptr) {
     try {
-        const BestMixResult r = compute(in);
+        const BestMixResult r = compute();
+        if (passes)
+            *passes = std::int64_t{r.passes.main} + r.passes.heliAir;
         std::ostringstream s;
         s << std::hex;
         for (Real x : {r.o2Percent, r.n2Percent, r.hePercent, r.pO2max, r.maxN2Depth, r.maxCns,
@@ -260,7 +265,8 @@ TEST(ComputeBestMix, SameBitsAsEveryStepEvaluatedEveryPass) {
         const BestMixInput in =
             Input(pick(depths), pick(times), pick(pO2maxes), pick(n2Depths), pick(cnsLimits),
                   pick(pO2mins), pick(minDepths), pick(pressures), i % 2 == 0);
-        ASSERT_EQ(Outcome(ComputeBestMix, in), Outcome(testing_oracle::LiteralBestMix, in))
+        ASSERT_EQ(Outcome([&] { return ComputeBestMix(in); }),
+                  Outcome([&] { return testing_oracle::LiteralBestMix(in); }))
             << static_cast<double>(in.maxDepth.value()) << " / "
             << static_cast<double>(in.bottomTime.value()) << " / "
             << static_cast<double>(in.pO2max.value()) << " / "
@@ -270,6 +276,150 @@ TEST(ComputeBestMix, SameBitsAsEveryStepEvaluatedEveryPass) {
             << static_cast<double>(in.minDepth.value()) << " / "
             << static_cast<double>(in.airPressure.value()) << (in.heliAirOnly ? " HeliAir" : "");
     }
+}
+
+// Inputs from texts as the fields read them: maxDepth / bottomTime / pO2max / maxN2Depth /
+// maxCns / pO2min / minDepth / airPressure.
+BestMixInput Parsed(std::initializer_list<const char*> texts, bool heliAir) {
+    BestMixInput in;
+    Real* fields[] = {&in.maxDepth, &in.bottomTime, &in.pO2max,   &in.maxN2Depth,
+                      &in.maxCns,   &in.pO2min,     &in.minDepth, &in.airPressure};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        *fields[i] = ParseNumber(texts.begin()[i], U'.');
+    in.heliAirOnly = heliAir;
+    return in;
+}
+
+TEST(ComputeBestMix, SkippingMeetsAFaultDeepInARunAsSteppingDoes) {
+    // Bottom times near the top of the range: the CNS load overflows once pO2 has risen to a row
+    // with a short enough limit, deep into a run that raises it pass after pass.
+    struct Case {
+        const char* name;
+        BestMixInput in;
+        std::int32_t faultlessCap; // stepping this many passes meets no fault yet
+    };
+    const Case cases[] = {
+        {"main loop, O2 lowered under a negative ambient pressure",
+         Parsed({"0", "1e4932", "0.61", "4000", "50", "0.16", "0", "-0.001"}, false), 900000},
+        {"HeliAir loop, after one main pass",
+         Parsed({"0", "1.18e4932", "0.2", "400", "1.18e4932", "0.16", "0", "-1"}, true), 10000},
+        {"HeliAir loop, after 802 main passes",
+         Parsed({"-5", "-1.18e4932", "-0.61", "400", "-50", "0.16", "0", "-1"}, true), 1000},
+    };
+    for (const Case& c : cases) {
+        const std::string stepping = Outcome([&] { return ComputeBestMix(c.in, {false}); });
+        EXPECT_EQ(stepping, "fault " + std::to_string(static_cast<int>(FaultKind::Overflow)))
+            << c.name;
+        EXPECT_EQ(Outcome([&] { return ComputeBestMix(c.in); }), stepping) << c.name;
+        EXPECT_EQ(Outcome([&] {
+                      return ComputeBestMix(c.in, {false, c.faultlessCap});
+                  }),
+                  "no solution")
+            << c.name;
+    }
+}
+
+TEST(ComputeBestMix, TheSlowestInputsAnswerAsSteppingDoes) {
+    const BestMixInput cases[] = {
+        // The main loop runs almost to its cap, then the HeliAir loop to its own.
+        Parsed({"0", "-1", "0.60999", "40", "-0.14", "0.16", "0", "-1.00001e-8"}, true),
+        // N2 lowered to the cap exactly, and once more.
+        Parsed({"0", "0", "0.2", "12658.34", "100", "0.16", "0", "1"}, false),
+        Parsed({"0", "0", "0.2", "12658.35", "100", "0.16", "0", "1"}, false),
+        // O2 lowered for good, through zero and on.
+        Parsed({"50", "30", "1.6", "40", "-1", "0.16", "0", "1"}, false),
+        // An O2 share of about -166667 % raised pass after pass.
+        Parsed({"50", "30", "-10000", "40", "50", "0.16", "0", "1"}, true),
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(Outcome([&] { return ComputeBestMix(cases[i]); }),
+                  Outcome([&] { return ComputeBestMix(cases[i], {false}); }))
+            << "case " << i;
+}
+
+// Entries of every magnitude as the fields read them: plausible ones, negative ones, zero, tiny
+// and absurd ones of both signs, and the few the slowest inputs are made of.
+class RandomEntries {
+public:
+    explicit RandomEntries(std::uint64_t seed) : gen_(seed) {}
+
+    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(gen_); }
+
+    // An entry of a field whose plausible values lie between low and high.
+    std::string Entry(double low, double high, std::initializer_list<const char*> special) {
+        const char* absurd[] = {"1e30", "1e300", "1e400", "1e4000", "1.18e4932", "123456789012"};
+        const char* tiny[] = {"1e-8", "1.00001e-8", "1e-300", "1e-400", "1e-4940", "0.0001"};
+        const char* sign = Below(2) ? "-" : "";
+        switch (Below(12)) {
+        case 0:
+            return special.begin()[Below(static_cast<int>(special.size()))];
+        case 1:
+            return sign + std::string(absurd[Below(6)]);
+        case 2:
+            return sign + std::string(tiny[Below(6)]);
+        case 3:
+            return "-" + Fixed(std::uniform_real_distribution<double>(low, high)(gen_));
+        case 4:
+            return std::to_string(Below(2000) - 500);
+        default:
+            return Fixed(std::uniform_real_distribution<double>(low, high)(gen_));
+        }
+    }
+
+    BestMixInput Input(std::string texts[8]) {
+        texts[0] = Entry(0, 150, {"0", "-10", "5", "1e-8"});
+        texts[1] = Entry(0, 200, {"0", "-1", "-30", "1e4930"});
+        texts[2] = Entry(0.16, 2, {"0.60999", "0", "1.6", "-10000", "0.2"});
+        texts[3] = Entry(0, 80, {"40", "12658.35", "45", "56.6"});
+        texts[4] = Entry(0, 150, {"-0.14", "-1", "0", "-0.5"});
+        texts[5] = Entry(0.1, 0.3, {"0", "0.16"});
+        texts[6] = Entry(0, 20, {"0", "5"});
+        texts[7] = Entry(0.9, 1.1, {"-1.00001e-8", "1e-8", "-1e-8", "0", "-0.5", "-1"});
+        BestMixInput in;
+        Real* fields[] = {&in.maxDepth, &in.bottomTime, &in.pO2max,   &in.maxN2Depth,
+                          &in.maxCns,   &in.pO2min,     &in.minDepth, &in.airPressure};
+        for (int i = 0; i < 8; ++i)
+            *fields[i] = ParseNumber(texts[i], U'.');
+        in.heliAirOnly = Below(2) != 0;
+        return in;
+    }
+
+private:
+    std::string Fixed(double value) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.*f", Below(5), value);
+        return buf;
+    }
+
+    std::mt19937_64 gen_;
+};
+
+TEST(ComputeBestMix, SkippingRunsGivesWhatSteppingEveryPassGives) {
+    // Stepping a loop to its cap takes tens of milliseconds: the first few inputs that run long
+    // are held to it, the later ones to stepping under a lower cap, which skipping must meet as
+    // exactly.
+    constexpr int kCases = 12000;
+    constexpr int kLongCases = 6;
+    RandomEntries random(20261217);
+    int longCases = 0;
+    for (int i = 0; i < kCases; ++i) {
+        std::string texts[8];
+        const BestMixInput in = random.Input(texts);
+        std::int64_t passes = 0;
+        const std::string skipping = Outcome([&] { return ComputeBestMix(in); }, &passes);
+        const bool isLong = skipping == "no solution" || passes > 5000;
+        const std::int32_t cap =
+            isLong && longCases == kLongCases ? 1 + random.Below(2000) : kBestMixPassCap;
+        longCases += isLong && cap == kBestMixPassCap;
+        const auto compute = [&](bool skipRuns) {
+            return Outcome([&] { return ComputeBestMix(in, {skipRuns, cap}); });
+        };
+        ASSERT_EQ(cap == kBestMixPassCap ? skipping : compute(true), compute(false))
+            << texts[0] << " / " << texts[1] << " / " << texts[2] << " / " << texts[3] << " / "
+            << texts[4] << " / " << texts[5] << " / " << texts[6] << " / " << texts[7]
+            << (in.heliAirOnly ? " HeliAir" : "") << ", cap " << cap;
+    }
+    EXPECT_EQ(longCases, kLongCases);
 }
 
 } // namespace

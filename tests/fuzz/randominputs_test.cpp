@@ -108,7 +108,7 @@ struct RandomRun {
     const char* name;
     Check check;
     int entries;
-    int cases; // the gas choice's adjustment loops make absurd entries slow
+    int cases;
 };
 
 class RandomInputs : public testing::TestWithParam<RandomRun> {};
@@ -128,7 +128,7 @@ TEST_P(RandomInputs, HoldEveryCheck) {
 
 INSTANTIATE_TEST_SUITE_P(Calculators, RandomInputs,
                          testing::Values(RandomRun{"correction", CheckCorrection, 4, 4000},
-                                         RandomRun{"bestmix", CheckBestMix, 9, 600},
+                                         RandomRun{"bestmix", CheckBestMix, 9, 12000},
                                          RandomRun{"fillplan", CheckFillPlan, 10, 4000},
                                          RandomRun{"mixcheck", CheckMixCheck, 7, 6000}),
                          [](const testing::TestParamInfo<RandomRun>& param) {
