@@ -39,6 +39,8 @@ const char* WarningKindName(WarningKind kind) {
         return "PO2MaxBelowMin";
     case WarningKind::ToppingGasIsMeasured:
         return "ToppingGasIsMeasured";
+    case WarningKind::MeasuredSharesOver100:
+        return "MeasuredSharesOver100";
     case WarningKind::HeliairShareReplaced:
         return "HeliairShareReplaced";
     case WarningKind::ReadingOutsideModel:

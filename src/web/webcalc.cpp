@@ -166,6 +166,7 @@ CorrectionTexts CorrectionEntries(const val& entries) {
     texts.Edit4 = Text(entries, "Edit4");
     texts.mode = Checked(entries, "RadioButton2") ? GasCorrectionMode::ModeTrimix
                                                   : GasCorrectionMode::ModeNitrox;
+    texts.HeGemessen_Edit = Text(entries, kMeasuredHeliumField);
     return texts;
 }
 
@@ -344,7 +345,8 @@ val CorrectionSetup(Twin twin) {
                               {"Button1", t.Button1},
                               {"Button2", t.Button2},
                               {"Gemessen_Button", t.Gemessen_Button},
-                              {"Gewuenscht_Button", t.Gewuenscht_Button}})
+                              {"Gewuenscht_Button", t.Gewuenscht_Button},
+                              {"HeGemessen_L", t.HeGemessen_L}})
         s.Label(name, text);
     s.Label("Label11", "bar");
     s.Label("Label13", "bar");
@@ -353,6 +355,7 @@ val CorrectionSetup(Twin twin) {
     s.Value("Edit2", d.Edit2);
     s.Value("Edit3", d.Edit3);
     s.Value("Edit4", d.Edit4);
+    s.Value(kMeasuredHeliumField, d.HeGemessen_Edit);
     s.checked.set("RadioButton1", d.mode == GasCorrectionMode::ModeNitrox);
     s.checked.set("RadioButton2", d.mode == GasCorrectionMode::ModeTrimix);
     return s.Done();
@@ -452,10 +455,12 @@ val FillPlanMode(const std::string& lang, bool heliair) {
 // The mix a button of the fill plan (Mix_Button) or the mix correction (Gemessen_Button,
 // Gewuenscht_Button) hands to the mix check: {o2, he}, an empty he keeping the mix check's own.
 // The page's mix check has no fill pressure: it serves only the printed label.
-val MixEntriesFor(const std::string& form, const std::string& button, const val& entries) {
-    const MixEntries mix = form == "fillplan" ? TargetMixEntries(FillPlanEntries(entries))
-                                              : CorrectionMixEntries(CorrectionEntries(entries),
-                                                                     button == "Gewuenscht_Button");
+val MixEntriesFor(const std::string& form, const std::string& button, const val& entries,
+                  const std::string& sep) {
+    const MixEntries mix =
+        form == "fillplan" ? TargetMixEntries(FillPlanEntries(entries))
+                           : CorrectionMixEntries(CorrectionEntries(entries),
+                                                  button == "Gewuenscht_Button", SeparatorOf(sep));
     val r = val::object();
     r.set("o2", mix.o2);
     r.set("he", mix.he);
