@@ -41,6 +41,8 @@ const char* WarningKindName(WarningKind kind) {
         return "ToppingGasIsMeasured";
     case WarningKind::MeasuredSharesOver100:
         return "MeasuredSharesOver100";
+    case WarningKind::PO2MaxAboveLimit:
+        return "PO2MaxAboveLimit";
     case WarningKind::HeliairShareReplaced:
         return "HeliairShareReplaced";
     case WarningKind::ReadingOutsideModel:

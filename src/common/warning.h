@@ -44,6 +44,8 @@ enum class WarningKind {
     ToppingGasIsMeasured,
     // The analysed O2 and He shares of a cylinder add up to more than 100 %.
     MeasuredSharesOver100,
+    // Gas choice: the max. pO2 entered lies above the limit agencies give for any gas breathed.
+    PO2MaxAboveLimit,
     // Fill plan, Heliair: a share the user typed was replaced by the completion; subject: "O2",
     // "N2" or "He".
     HeliairShareReplaced,

@@ -177,6 +177,14 @@ INSTANTIATE_TEST_SUITE_P(
                         texts.HeGemessen_Edit = "100,5";
                         return CalculateCorrection(texts, Twin::English, U',').warnings;
                     }},
+        WarningCase{"AirPressureAndMaxPO2", "bestmix --po2-max 1,7 --air-pressure 1013",
+                    Twin::German, BestMixWarningText,
+                    [] {
+                        BestMixTexts texts = BestMixDefaults(Twin::German);
+                        texts.pO2max_CB = "1,7";
+                        texts.p_baro_CB = "1013";
+                        return CalculateBestMix(texts, Twin::German, U',').warnings;
+                    }},
         WarningCase{"None", "correction", Twin::German, CorrectionWarningText,
                     [] { return std::vector<Warning>{}; }}),
     [](const auto& p) { return std::string(p.param.name); });
