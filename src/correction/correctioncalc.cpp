@@ -42,7 +42,7 @@ MixEntries CorrectionMixEntries(const CorrectionTexts& texts, bool desired, Deci
     if (desired) {
         const std::optional<ResultingMix> after = CorrectionResultingMix(texts, sep);
         if (after && after->kind == ResultingMix::Kind::Mix && after->he)
-            mix.he = FormatOneDecimal(*after->he, sep);
+            mix.he = FormatOneDecimal(after->heShown, sep);
     }
     return mix;
 }
@@ -73,7 +73,7 @@ std::string ResultingMixText(const ResultingMix& mix, Twin twin, DecimalSeparato
     }
     const std::string o2 = FormatOneDecimal(mix.o2, sep);
     if (mix.he)
-        return FillIn(t.mixLine, {{"o2", o2}, {"he", FormatOneDecimal(*mix.he, sep)}});
+        return FillIn(t.mixLine, {{"o2", o2}, {"he", FormatOneDecimal(mix.heShown, sep)}});
     const std::string reason = mix.helium.state == MeasuredHelium::State::NotAnalysed
                                    ? std::string(t.heliumNotAnalysed)
                                : mix.helium.state == MeasuredHelium::State::NoNumber

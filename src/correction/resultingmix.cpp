@@ -4,6 +4,21 @@
 
 namespace marivo {
 
+namespace {
+
+// Far above the rounding noise of these few steps on decimal entries, far below a tenth.
+constexpr Extended kSlack = 1e-9_x;
+
+Real TenthDown(Real x) {
+    const Real tenths = (x + kSlack) * 10;
+    Real whole = IntPart(tenths);
+    if (whole > tenths)
+        whole = whole - 1;
+    return whole / 10;
+}
+
+} // namespace
+
 MeasuredHelium ReadMeasuredHelium(std::string_view text, DecimalSeparator sep) {
     MeasuredHelium helium;
     helium.text = std::string(text);
@@ -66,19 +81,22 @@ ResultingMix ComputeResultingMix(const GasCorrectionInput& in, const GasCorrecti
     else if (helium.state == MeasuredHelium::State::NotAnalysed &&
              in.Mode == GasCorrectionMode::ModeNitrox)
         measured = Real(0); // blended from nitrox and oxygen
-    if (!measured || nothingToDo) {
-        mix.he = measured;
+    if (!measured)
         return mix;
-    }
     try {
-        // Absolute pressures, as the correction computes them; the rest stays above 0,95 bar
-        // where the bleed-down is not shown below empty, so the division is safe.
-        const Real absolute = Real(StoreDouble(Real(in.FillPressure) + 1));
-        const Real rest = absolute - r.Reduction;
-        const Real added = TopsUpWithHelium(in) ? r.Reduction * 100 : Real(0);
-        mix.he = (rest * *measured + added) / absolute;
+        Real he = *measured;
+        if (!nothingToDo) {
+            // Absolute pressures, as the correction computes them; the rest stays above
+            // 0,95 bar where the bleed-down is not shown below empty, so the division is safe.
+            const Real absolute = Real(StoreDouble(Real(in.FillPressure) + 1));
+            const Real rest = absolute - r.Reduction;
+            const Real added = TopsUpWithHelium(in) ? r.Reduction * 100 : Real(0);
+            he = (rest * he + added) / absolute;
+        }
+        mix.heShown = TenthDown(he);
+        mix.he = he;
     } catch (const CalcFailure&) {
-        // a helium share beyond the extended range: no figure
+        // a helium share at the end of the extended range: no figure
     }
     return mix;
 }

@@ -50,7 +50,11 @@ struct ResultingMix {
     Kind kind = Kind::NotComputable;
     Real o2;                // with Kind::Mix
     std::optional<Real> he; // none where `helium` gives no share or the share overflows
-    MeasuredHelium helium;  // what the helium follows from
+    // `he` as shown and handed on: rounded down to the tenth, as less helium is the denser and
+    // more narcotic mix, so that nothing checked from it understates either. A billionth of
+    // slack keeps an exact 15 % at 15,0.
+    Real heShown;
+    MeasuredHelium helium; // what the helium follows from
 };
 
 // A NITROX cylinder whose helium was not analysed holds none. Never throws.

@@ -38,7 +38,7 @@ TEST(MarivoCalc, ResultingMixFromTheMeasuredHelium) {
         const char* he;
         const char* extra;
     } cases[] = {
-        {"45", "\"extra\": {\"shown\": {\"Gemisch_L\": \"ergibt Gemisch: 18,0 % O2, 47,9 % He\"}, "
+        {"45", "\"extra\": {\"shown\": {\"Gemisch_L\": \"ergibt Gemisch: 18,0 % O2, 47,8 % He\"}, "
                "\"ResultingO2\": 18, \"ResultingHe\": 47.89473684210526}"},
         {"", "\"extra\": {\"shown\": {\"Gemisch_L\": \"ergibt Gemisch: 18,0 % O2, He nicht "
              "analysiert\"}, \"ResultingO2\": 18, \"ResultingHe\": null}"},
@@ -67,7 +67,7 @@ TEST(MarivoCalc, ResultingMixFromTheMeasuredHelium) {
                      "reduce pressure            10.6 bar\n"
                      "resulting tank pressure   189.4 bar\n"
                      "topping gas              Helium\n"
-                     "resulting mix: 18.0 % O2, 47.9 % He\n");
+                     "resulting mix: 18.0 % O2, 47.8 % He\n");
 }
 
 TEST(MarivoCalc, JsonWithExactValues) {

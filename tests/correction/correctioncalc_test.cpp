@@ -83,12 +83,14 @@ TEST(CalculateCorrection, ResultingMix) {
     };
     const Case cases[] = {
         // 19/45 lowered to 18 % with helium: 10,58 bar of helium over 190,42 bar of 19/45, of
-        // 201 bar absolute: (190,42 x 45 + 10,58 x 100) / 201 = 47,89 % He, where 45 stayed.
+        // 201 bar absolute: (190,42 x 45 + 10,58 x 100) / 201 = 47,89 % He, where 45 stayed;
+        // shown rounded down, toward the denser and more narcotic mix.
         {"HeliumTopUp",
          {"21", "200", "19", "18", kTrimix, "45"},
-         "ergibt Gemisch: 18,0 % O2, 47,9 % He",
+         "ergibt Gemisch: 18,0 % O2, 47,8 % He",
          47.894736842105263158L},
-        // Raised to 20 % with air: 134 bar of air over 67 bar absolute of 18/45.
+        // Raised to 20 % with air: 134 bar of air over 67 bar absolute of 18/45, exactly 15 %
+        // as far as the binary fractions go: not rounded down to 14,9.
         {"AirTopUp",
          {"21", "200", "18", "20", kTrimix, "45"},
          "ergibt Gemisch: 20,0 % O2, 15,0 % He",
@@ -96,7 +98,7 @@ TEST(CalculateCorrection, ResultingMix) {
         // Nitrox and oxygen thin out the helium of a nitrox-mode cylinder that holds some.
         {"NitroxModeWithHelium",
          {"21", "200", "32", "28", kNitrox, "10"},
-         "ergibt Gemisch: 28,0 % O2, 6,4 % He",
+         "ergibt Gemisch: 28,0 % O2, 6,3 % He",
          6.3636363636363636364L},
         {"NothingToDo",
          {"21", "200", "30", "30", kTrimix, "35,5"},
@@ -144,8 +146,9 @@ TEST(CalculateCorrection, ResultingMix) {
         const std::optional<ResultingMix> mix = CorrectionResultingMix(c.texts, U',');
         ASSERT_TRUE(mix);
         EXPECT_EQ(mix->he.has_value(), c.he.has_value());
-        if (mix->he && c.he)
+        if (mix->he && c.he) {
             EXPECT_NEAR(static_cast<long double>(mix->he->value()), *c.he, 1e-15L);
+        }
         // Read after the four entries, the helium changes none of the specified outcome.
         const auto reference = CalculateCorrection(c.texts, Twin::German, U',', Additions::Off);
         Lines specified = Texts(out);
@@ -156,7 +159,7 @@ TEST(CalculateCorrection, ResultingMix) {
     EXPECT_EQ(CalculateCorrection({"21", "200", "19", "18", kTrimix, "45"}, Twin::English, U'.')
                   .shown.back()
                   .text,
-              "resulting mix: 18.0 % O2, 47.9 % He");
+              "resulting mix: 18.0 % O2, 47.8 % He");
     EXPECT_EQ(CalculateCorrection({"21", "200", "19", "18", kTrimix, "4x"}, Twin::English, U'.')
                   .shown.back()
                   .text,
@@ -190,7 +193,7 @@ TEST(CorrectionMixEntries, MeasuredAsAnalysedDesiredAsItResults) {
         const char* desiredHe;
     };
     const Case cases[] = {
-        {"TrimixAnalysed", {"21", "200", "19", "18", kTrimix, "45"}, "45", "47,9"},
+        {"TrimixAnalysed", {"21", "200", "19", "18", kTrimix, "45"}, "45", "47,8"},
         // Not analysed: none in a nitrox; the mix check keeps its own in a trimix.
         {"NitroxNotAnalysed", {"21", "200", "32", "30", kNitrox, ""}, "0", "0,0"},
         {"TrimixNotAnalysed", {"21", "200", "19", "18", kTrimix, ""}, "", ""},
@@ -211,7 +214,7 @@ TEST(CorrectionMixEntries, MeasuredAsAnalysedDesiredAsItResults) {
         EXPECT_EQ(desired.he, c.desiredHe);
     }
     EXPECT_EQ(CorrectionMixEntries({"21", "200", "19", "18", kTrimix, "45"}, true, U'.').he,
-              "47.9");
+              "47.8");
 }
 
 TEST(CalculateCorrection, FaultsWriteNothing) {

@@ -171,13 +171,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The helium share analysed in the cylinder, an entry of its own beside the four.
 TEST(GasCorrectionWarnings, MeasuredHelium) {
-    struct Case {
+    struct HeliumCase {
         const char* name;
         CorrectionTexts texts;
         Lines german;
         Lines english;
     };
-    const Case cases[] = {
+    const HeliumCase cases[] = {
         {"InRange", {"21", "200", "18", "20", kTrimix, "45"}, {}, {}},
         {"NotAnalysed", {"21", "200", "18", "20", kTrimix, ""}, {}, {}},
         {"NoNumber", {"21", "200", "18", "20", kTrimix, "x"}, {}, {}},
@@ -211,7 +211,7 @@ TEST(GasCorrectionWarnings, MeasuredHelium) {
          {"The measured 33,3 % O2 and 66,8 % He add up to more than 100 %: one of the analyses "
           "is wrong."}},
     };
-    for (const Case& c : cases) {
+    for (const HeliumCase& c : cases) {
         SCOPED_TRACE(c.name);
         const auto out = CalculateCorrection(c.texts, Twin::German, U',');
         ASSERT_TRUE(out.values);

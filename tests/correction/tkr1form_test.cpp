@@ -44,7 +44,7 @@ private slots:
     void mixCheckGetsTheAnalysedAndTheResultingMix();
 };
 
-// 19/45 lowered to 18 % O2 with helium: 10,6 bar bled off, 47,9 % He after the top-up.
+// 19/45 lowered to 18 % O2 with helium: 10,6 bar bled off, 47,89 % He after the top-up.
 void CorrectionWindowTest::resultingMixFromTheAnalysedHelium() {
     ProgramFixture f;
     QVERIFY(OpenCorrection(f, false));
@@ -70,7 +70,7 @@ void CorrectionWindowTest::resultingMixFromTheAnalysedHelium() {
     QCOMPARE(f.boxes, QStringList());
     QVERIFY(!w->resultsStale());
     QCOMPARE(Results(w), results);
-    QCOMPARE(w->Gemisch_L->text(), QStringLiteral("ergibt Gemisch: 18,0 % O2, 47,9 % He"));
+    QCOMPARE(w->Gemisch_L->text(), QStringLiteral("ergibt Gemisch: 18,0 % O2, 47,8 % He"));
     QVERIFY(w->Gemisch_L->isVisible());
     QVERIFY(w->Gemisch_L->width() >= w->Gemisch_L->sizeHint().width());
 
@@ -104,7 +104,7 @@ void CorrectionWindowTest::resultingMixFromTheAnalysedHelium() {
     QVERIFY(TypeInto(en->Edit4, QStringLiteral("20")));
     QVERIFY(TypeInto(en->HeGemessen_Edit, QStringLiteral("45")));
     Press(en->Button1);
-    QCOMPARE(en->Gemisch_L->text(), QStringLiteral("resulting mix: 20,0 % O2, 12,9 % He"));
+    QCOMPARE(en->Gemisch_L->text(), QStringLiteral("resulting mix: 20,0 % O2, 12,8 % He"));
 }
 
 // The measured button hands the mix check the analysed O2 and He, the desired one the mix the
@@ -128,12 +128,12 @@ void CorrectionWindowTest::mixCheckGetsTheAnalysedAndTheResultingMix() {
     QCOMPARE(check->He_Edit->text(), QStringLiteral("40"));
     QCOMPARE(TextOf(check, "Name_Edit"), QStringLiteral("Trimix 19/40"));
 
-    // 10,6 bar of helium over 190,4 bar of 19/40: 43,2 % He.
+    // 10,6 bar of helium over 190,4 bar of 19/40: 43,16 % He, handed on rounded down.
     QVERIFY(ProgramFixture::Activate(w));
     Press(w->Gewuenscht_Button);
     QVERIFY(QTest::qWaitForWindowActive(check));
     QCOMPARE(check->O2_Edit->text(), QStringLiteral("18"));
-    QCOMPARE(check->He_Edit->text(), QStringLiteral("43,2"));
+    QCOMPARE(check->He_Edit->text(), QStringLiteral("43,1"));
     QCOMPARE(f.boxes, QStringList());
 }
 

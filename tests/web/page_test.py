@@ -282,7 +282,7 @@ class GermanPage(PageCase):
         args = ("correction", "--lang", "de", "--sep", ",", "--mode", "trimix", "--measured-o2", "19",
                 "--desired-o2", "18")
         self.assertShown(form, calc(*args, "--measured-he", "45"))
-        self.assertEqual(self.value(form, "Gemisch_L"), "ergibt Gemisch: 18,0 % O2, 47,9 % He")
+        self.assertEqual(self.value(form, "Gemisch_L"), "ergibt Gemisch: 18,0 % O2, 47,8 % He")
         self.assertFalse(self.stale(form))
         self.retype(form, "HeGemessen_Edit", "4x")
         self.assertTrue(self.stale(form))
@@ -307,8 +307,8 @@ class GermanPage(PageCase):
         self.el(form, "Gewuenscht_Button").click()
         self.until(lambda: self.driver.find_elements(By.ID, "Tmc1_f"), "mix check again")
         self.until(lambda: self.value("Tmc1_f", "O2_Edit") == "18", "the resulting mix handed over")
-        self.assertEqual(self.value("Tmc1_f", "He_Edit"), "47,9")
-        self.assertShown("Tmc1_f", check("--o2", "18", "--he", "47,9"))
+        self.assertEqual(self.value("Tmc1_f", "He_Edit"), "47,8")
+        self.assertShown("Tmc1_f", check("--o2", "18", "--he", "47,8"))
 
     def test_buttons_hand_the_mix_to_the_mix_check(self):
         check = lambda *args: calc("check", "--lang", "de", "--sep", ",", *args)
@@ -453,11 +453,11 @@ class EnglishPage(PageCase):
         self.enter("Tkr1e_f", "HeGemessen_Edit")
         self.assertShown("Tkr1e_f", calc("correction", "--lang", "en", "--sep", ".", "--nitrox-o2", "20.8",
                                          "--measured-he", "12.5"))
-        self.assertEqual(self.value("Tkr1e_f", "Gemisch_L"), "resulting mix: 30.0 % O2, 10.3 % He")
+        self.assertEqual(self.value("Tkr1e_f", "Gemisch_L"), "resulting mix: 30.0 % O2, 10.2 % He")
         self.el("Tkr1e_f", "Gewuenscht_Button").click()
         self.until(lambda: self.driver.find_elements(By.ID, "Tmc1e_f"), "mix check from the correction")
         self.until(lambda: self.value("Tmc1e_f", "O2_Edit") == "30", "the resulting mix handed over")
-        self.assertEqual(self.value("Tmc1e_f", "He_Edit"), "10.3")
+        self.assertEqual(self.value("Tmc1e_f", "He_Edit"), "10.2")
 
     def test_mix_check_with_a_point(self):
         self.open("Tmc1e_f")
