@@ -104,8 +104,16 @@ CalcOutcome<BestMixResult> CalculateBestMix(const BestMixTexts& texts, Twin twin
         o.Write("endHe_Edit", FormatOneDecimal(r.hePercent, sep));
         o.values = r;
     });
-    if (additions == Additions::On && out.values)
-        out.Add("warnings", [&](auto& a) { a.warnings = BestMixWarnings(*read, *a.values); });
+    // The entries' warnings also stand beside a failure they may explain (an air pressure of
+    // -5 bar divides by zero).
+    if (additions == Additions::On && read)
+        out.Add("warnings", [&](auto& a) {
+            a.warnings = BestMixEntryWarnings(*read);
+            if (a.values) {
+                const std::vector<Warning> mix = BestMixWarnings(*read, *a.values);
+                a.warnings.insert(a.warnings.end(), mix.begin(), mix.end());
+            }
+        });
     return out;
 }
 

@@ -116,8 +116,10 @@ constexpr const BestMixWindowTexts& BestMixWindowTextsOf(Twin twin) {
 
 // The warning lines of a gas-choice window. "{name}" stands for what the line fills in.
 struct BestMixWarningTexts {
-    std::string_view mixShareOutOfRange; // {gas}, {share}
-    std::string_view minPO2NotReached;   // {pO2}, {pO2min}
+    std::string_view mixShareOutOfRange;    // {gas}, {share}
+    std::string_view minPO2NotReached;      // {pO2}, {pO2min}
+    std::string_view pO2MaxAboveLimit;      // {pO2max}, {limit}, {working}
+    std::string_view airPressureOutOfRange; // {value}, {low}, {high}
 };
 
 inline constexpr BestMixWarningTexts kBestMixGermanWarnings{
@@ -125,6 +127,12 @@ inline constexpr BestMixWarningTexts kBestMixGermanWarnings{
                           "von 0 bis 100 % lässt sich nicht mischen.",
     .minPO2NotReached = "Das Gemisch gibt selbst in der max. Tiefe nur {pO2} bar O2, weniger "
                         "als min. pO2 = {pO2min} bar.",
+    .pO2MaxAboveLimit = "max. pO2 = {pO2max} bar liegt über {limit} bar, der Grenze, die NOAA und "
+                        "die Ausbildungsverbände für jedes Atemgas setzen ({limit} bar nur in "
+                        "Ruhe bei der Dekompression, {working} bar beim Arbeiten).",
+    .airPressureOutOfRange = "Luftdruck {value} bar liegt außerhalb von {low} bis {high} bar, den "
+                             "Luftdrücken an der Oberfläche vom höchsten Bergsee (6400 m) bis zum "
+                             "Rekordhoch am Toten Meer.",
 };
 
 inline constexpr BestMixWarningTexts kBestMixEnglishWarnings{
@@ -132,6 +140,12 @@ inline constexpr BestMixWarningTexts kBestMixEnglishWarnings{
                           "to 100 % cannot be blended.",
     .minPO2NotReached = "Even at the max. depth the mix gives only {pO2} bar O2, less than min. "
                         "pO2 = {pO2min} bar.",
+    .pO2MaxAboveLimit = "max. pO2 = {pO2max} bar lies above {limit} bar, the limit NOAA and the "
+                        "training agencies set for any breathing gas ({limit} bar only at rest "
+                        "during decompression, {working} bar while working).",
+    .airPressureOutOfRange = "air pressure {value} bar lies outside {low} to {high} bar, the "
+                             "surface pressures from the highest mountain lake (6400 m) to a "
+                             "record high at the Dead Sea.",
 };
 
 constexpr const BestMixWarningTexts& BestMixWarningTextsOf(Twin twin) {

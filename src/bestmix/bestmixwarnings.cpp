@@ -14,6 +14,21 @@ std::string Bar(Real x, DecimalSeparator sep) {
 
 } // namespace
 
+std::vector<Warning> BestMixEntryWarnings(const BestMixInput& in) {
+    std::vector<Warning> warnings;
+    if (in.pO2max > kPO2MaxLimit)
+        warnings.push_back({WarningKind::PO2MaxAboveLimit,
+                            {},
+                            {{"pO2max", in.pO2max.value()}, {"limit", kPO2MaxLimit}}});
+    if (in.airPressure < kAirPressureRange.low || in.airPressure > kAirPressureRange.high)
+        warnings.push_back({WarningKind::InputOutOfRange,
+                            "airPressure",
+                            {{"value", in.airPressure.value()},
+                             {"low", kAirPressureRange.low},
+                             {"high", kAirPressureRange.high}}});
+    return warnings;
+}
+
 std::vector<Warning> BestMixWarnings(const BestMixInput& in, const BestMixResult& r) {
     std::vector<Warning> warnings;
     const std::pair<const char*, Real> shares[] = {
@@ -40,6 +55,14 @@ std::string BestMixWarningText(const Warning& w, Twin twin, DecimalSeparator sep
                       {{"gas", w.subject}, {"share", FormatOneDecimal(w.Number("share"), sep)}});
     case WarningKind::MinPO2NotReached:
         return FillIn(t.minPO2NotReached, {{"pO2", bar("pO2")}, {"pO2min", bar("pO2min")}});
+    case WarningKind::PO2MaxAboveLimit:
+        return FillIn(t.pO2MaxAboveLimit, {{"pO2max", FormatEntered(w.Number("pO2max"), sep)},
+                                           {"limit", FormatEntered(w.Number("limit"), sep)},
+                                           {"working", FormatEntered(kPO2WorkingLimit, sep)}});
+    case WarningKind::InputOutOfRange:
+        return FillIn(t.airPressureOutOfRange, {{"value", FormatEntered(w.Number("value"), sep)},
+                                                {"low", FormatEntered(w.Number("low"), sep)},
+                                                {"high", FormatEntered(w.Number("high"), sep)}});
     case WarningKind::NotComputed:
         return std::string(NotComputedText(twin));
     default:

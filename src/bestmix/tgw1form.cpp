@@ -248,12 +248,17 @@ void Tgw1Form::rechnen1() {
     texts.HeliAIrChB = HeliAIrChB->isChecked();
     const GasChoiceCalculation calc =
         CalculateGasChoice(texts, S(Text(Gastemp_Edit)), twin(), separator());
+    const auto warningText = [this](const Warning& w) {
+        return BestMixWarningText(w, twin(), separator());
+    };
     if (calc.mix.failure) {
+        // The last result's warnings stay, out of date, unless the failure brings its own.
+        if (!calc.mix.warnings.empty())
+            ShowWarnings(WarnungL, calc.mix.warnings, warningText);
         ShowCalculation(calc.mix.shown, calc.mix.failure);
         return;
     }
-    ShowWarnings(WarnungL, calc.mix.warnings,
-                 [this](const Warning& w) { return BestMixWarningText(w, twin(), separator()); });
+    ShowWarnings(WarnungL, calc.mix.warnings, warningText);
     ShowCalculation(calc.mix.shown, std::nullopt);
     // Amber above the recommended limit, red above the maximum; set once the line is no longer
     // drawn as out of date, which would put back the colour it had.

@@ -15,7 +15,18 @@ const Option<CorrectionTexts> kOptions[] = {
     {"measured-o2", "T", "oxygen share measured in the cylinder, %", &CorrectionTexts::Edit3},
     {"desired-o2", "T", "oxygen share wanted, %", &CorrectionTexts::Edit4},
     {"mode", "nitrox|trimix", "what the cylinder holds (default nitrox)", nullptr, nullptr, true},
+    {"measured-he", "T",
+     "helium share measured in the cylinder, % (default empty: not\n"
+     "analysed, none in a nitrox), for the mix the correction leaves",
+     &CorrectionTexts::HeGemessen_Edit},
 };
+
+// The number of the resulting mix, as the line shows it; null where it gives none.
+std::string Share(const std::optional<ResultingMix>& mix, bool helium) {
+    if (!mix || mix->kind != ResultingMix::Kind::Mix || (helium && !mix->he))
+        return "null";
+    return JsonDouble(static_cast<double>((helium ? *mix->he : mix->o2).value()));
+}
 
 } // namespace
 
@@ -42,9 +53,15 @@ int RunCorrection(const std::vector<std::string>& args) {
         throw UsageError("option '--mode' takes nitrox or trimix, not '" + mode + "'");
 
     const CorrectionWindowTexts& words = CorrectionWindowTextsOf(opts.twin);
-    const auto out = CalculateCorrection(texts, opts.twin, opts.sep);
-    return Report(
-        opts, out,
+    const auto calculated = CalculateCorrection(texts, opts.twin, opts.sep);
+    // The window's result area; the mix it leaves, a line of Marivo's own, follows it.
+    CalcOutcome<GasCorrectionResult> out = calculated;
+    out.shown.clear();
+    std::vector<ControlWrite> mixShown;
+    for (const ControlWrite& w : calculated.shown)
+        (w.control == kResultingMixLine ? mixShown : out.shown).push_back(w);
+    Printout p = Collect(
+        out,
         [&](const CalcOutcome<GasCorrectionResult>& o) {
             return std::string(words.Label10) + "\n" +
                    AlignedLines({
@@ -59,6 +76,14 @@ int RunCorrection(const std::vector<std::string>& args) {
                                           TextField("ToppingGas", r.ToppingGas.str())};
         },
         CorrectionWarningText);
+    p.extra = {{"shown", ShownJson(mixShown)}};
+    if (out.failure)
+        return Print(opts, p);
+    const std::optional<ResultingMix> mix = CorrectionResultingMix(texts, opts.sep);
+    p.extra.push_back({"ResultingO2", Share(mix, false)});
+    p.extra.push_back({"ResultingHe", Share(mix, true)});
+    p.plain += Shown(mixShown, kResultingMixLine) + "\n";
+    return Print(opts, p);
 }
 
 } // namespace marivo::cli

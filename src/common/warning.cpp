@@ -39,6 +39,10 @@ const char* WarningKindName(WarningKind kind) {
         return "PO2MaxBelowMin";
     case WarningKind::ToppingGasIsMeasured:
         return "ToppingGasIsMeasured";
+    case WarningKind::MeasuredSharesOver100:
+        return "MeasuredSharesOver100";
+    case WarningKind::PO2MaxAboveLimit:
+        return "PO2MaxAboveLimit";
     case WarningKind::HeliairShareReplaced:
         return "HeliairShareReplaced";
     case WarningKind::ReadingOutsideModel:

@@ -42,6 +42,10 @@ enum class WarningKind {
     // The topping gas has the measured content: topping up cannot change it; subject: the
     // topping gas as named.
     ToppingGasIsMeasured,
+    // The analysed O2 and He shares of a cylinder add up to more than 100 %.
+    MeasuredSharesOver100,
+    // Gas choice: the max. pO2 entered lies above the limit agencies give for any gas breathed.
+    PO2MaxAboveLimit,
     // Fill plan, Heliair: a share the user typed was replaced by the completion; subject: "O2",
     // "N2" or "He".
     HeliairShareReplaced,

@@ -1,22 +1,16 @@
 #include "correctioncalc.h"
 
+#include "correctiontexts.h"
 #include "correctionwarnings.h"
 
 namespace marivo {
 
-MixEntries CorrectionMixEntries(const CorrectionTexts& texts, bool desired) {
-    return {desired ? texts.Edit4 : texts.Edit3,
-            texts.mode == GasCorrectionMode::ModeNitrox ? "0" : "", texts.Edit2};
-}
+namespace {
 
-CorrectionTexts CorrectionDefaults(Twin twin) {
-    return {twin == Twin::German ? "21" : "20,8", "200", "32", "30", GasCorrectionMode::ModeNitrox};
-}
-
-CalcOutcome<GasCorrectionResult> CalculateCorrection(const CorrectionTexts& texts, Twin,
-                                                     DecimalSeparator sep, Additions additions) {
+// The window's own step: reads the four texts, computes and writes the three results.
+CalcOutcome<GasCorrectionResult> Step(const CorrectionTexts& texts, DecimalSeparator sep,
+                                      std::optional<GasCorrectionInput>& read) {
     CalcOutcome<GasCorrectionResult> out;
-    std::optional<GasCorrectionInput> read;
     out.Run([&](auto& o) {
         GasCorrectionInput in;
         in.NitroxO2 = o.Read("Edit1", texts.Edit1, sep);
@@ -31,11 +25,90 @@ CalcOutcome<GasCorrectionResult> CalculateCorrection(const CorrectionTexts& text
         o.Write("Edit7", r.ToppingGas.str());
         o.values = r;
     });
-    if (additions == Additions::On && read)
-        out.Add("warnings", [&](auto& a) {
+    return out;
+}
+
+// The helium handed on as the blender entered it.
+std::string MeasuredHeliumText(const CorrectionTexts& texts) {
+    if (!texts.HeGemessen_Edit.empty())
+        return texts.HeGemessen_Edit;
+    return texts.mode == GasCorrectionMode::ModeNitrox ? "0" : "";
+}
+
+} // namespace
+
+MixEntries CorrectionMixEntries(const CorrectionTexts& texts, bool desired, DecimalSeparator sep) {
+    MixEntries mix{desired ? texts.Edit4 : texts.Edit3, MeasuredHeliumText(texts), texts.Edit2};
+    if (desired) {
+        const std::optional<ResultingMix> after = CorrectionResultingMix(texts, sep);
+        if (after && after->kind == ResultingMix::Kind::Mix && after->he)
+            mix.he = FormatOneDecimal(after->heShown, sep);
+    }
+    return mix;
+}
+
+CorrectionTexts CorrectionDefaults(Twin twin) {
+    return {twin == Twin::German ? "21" : "20,8", "200", "32", "30",
+            GasCorrectionMode::ModeNitrox,        ""};
+}
+
+std::optional<ResultingMix> CorrectionResultingMix(const CorrectionTexts& texts,
+                                                   DecimalSeparator sep) {
+    std::optional<GasCorrectionInput> read;
+    const auto out = Step(texts, sep, read);
+    if (!out.values)
+        return std::nullopt;
+    return ComputeResultingMix(*read, *out.values, ReadMeasuredHelium(texts.HeGemessen_Edit, sep));
+}
+
+std::string ResultingMixText(const ResultingMix& mix, Twin twin, DecimalSeparator sep) {
+    const CorrectionWindowTexts& t = CorrectionWindowTextsOf(twin);
+    switch (mix.kind) {
+    case ResultingMix::Kind::NotCarriedOut:
+        return std::string(t.noMix);
+    case ResultingMix::Kind::NotComputable:
+        return std::string(t.mixNotComputable);
+    case ResultingMix::Kind::Mix:
+        break;
+    }
+    const std::string o2 = FormatOneDecimal(mix.o2, sep);
+    if (mix.he)
+        return FillIn(t.mixLine, {{"o2", o2}, {"he", FormatOneDecimal(mix.heShown, sep)}});
+    const std::string reason = mix.helium.state == MeasuredHelium::State::NotAnalysed
+                                   ? std::string(t.heliumNotAnalysed)
+                               : mix.helium.state == MeasuredHelium::State::NoNumber
+                                   ? FillIn(t.heliumNoNumber, {{"text", mix.helium.text}})
+                                   : std::string(t.heliumNotComputable);
+    return FillIn(t.mixLineWithoutHelium, {{"o2", o2}, {"reason", reason}});
+}
+
+CalcOutcome<GasCorrectionResult> CalculateCorrection(const CorrectionTexts& texts, Twin twin,
+                                                     DecimalSeparator sep, Additions additions) {
+    std::optional<GasCorrectionInput> read;
+    CalcOutcome<GasCorrectionResult> out = Step(texts, sep, read);
+    if (additions == Additions::Off || !read)
+        return out;
+    // Read after the four entries and only here: whatever it holds, the step stands as it is.
+    const MeasuredHelium helium = ReadMeasuredHelium(texts.HeGemessen_Edit, sep);
+    out.Add("warnings", [&](auto& a) {
+        if (!a.values) {
             // Beside a failure, the line says why the division by zero comes.
-            a.warnings = a.values ? GasCorrectionWarnings(*read, *a.values)
-                                  : GasCorrectionFailureWarnings(*read);
+            a.warnings = GasCorrectionFailureWarnings(*read);
+            return;
+        }
+        std::vector<Warning> warnings = GasCorrectionWarnings(*read, *a.values);
+        // The helium's range beside the other entries', before what follows from them.
+        auto after = warnings.begin();
+        while (after != warnings.end() && after->kind == WarningKind::InputOutOfRange)
+            ++after;
+        const std::vector<Warning> own = MeasuredHeliumWarnings(*read, helium);
+        warnings.insert(after, own.begin(), own.end());
+        a.warnings = std::move(warnings);
+    });
+    if (out.values)
+        out.Add("resulting mix", [&](auto& a) {
+            a.Write(kResultingMixLine,
+                    ResultingMixText(ComputeResultingMix(*read, *a.values, helium), twin, sep));
         });
     return out;
 }

@@ -4,7 +4,9 @@
 #include "common/numbers.h"
 #include "common/outcome.h"
 #include "gascorrection.h"
+#include "resultingmix.h"
 
+#include <optional>
 #include <string>
 
 namespace marivo {
@@ -16,18 +18,36 @@ struct CorrectionTexts {
     std::string Edit3; // measured, % O2
     std::string Edit4; // desired, % O2
     GasCorrectionMode mode = GasCorrectionMode::ModeNitrox;
+    // Beyond the design: the helium share analysed in the filled cylinder, % He; empty where it
+    // was not analysed.
+    std::string HeGemessen_Edit = {};
 };
 
-// The texts a window of that twin starts with.
+inline constexpr const char* kMeasuredHeliumField = "HeGemessen_Edit";
+inline constexpr const char* kResultingMixLine = "Gemisch_L";
+
+// The texts a window of that twin starts with. The helium is empty in both: an analysis is
+// typed in, never assumed.
 CorrectionTexts CorrectionDefaults(Twin twin);
 
-// The measured or the desired mix for the mix check. A nitrox holds no helium; the helium of a
-// trimix is not among the entries, so the mix check keeps its own.
-MixEntries CorrectionMixEntries(const CorrectionTexts& texts, bool desired);
+// The measured mix (the O2 and He shares as analysed) or the desired one (the mix the
+// correction leaves, as Gemisch_L gives it) for the mix check. A helium share not analysed is
+// none in a NITROX cylinder and left as the mix check has it in a TRIMIX one; where the
+// correction gives no resulting helium, the desired mix takes the helium as the measured one.
+MixEntries CorrectionMixEntries(const CorrectionTexts& texts, bool desired, DecimalSeparator sep);
 
-// The Calculate button: reads the four texts, computes, writes Edit5, Edit6 and Edit7.
-// `warnings` are those of GasCorrectionWarnings (left out with Additions::Off); they write
-// nothing.
+// The mix after the correction, from the entries as Calculate reads them; none where Calculate
+// fails.
+std::optional<ResultingMix> CorrectionResultingMix(const CorrectionTexts& texts,
+                                                   DecimalSeparator sep);
+
+// The line Gemisch_L shows for that mix.
+std::string ResultingMixText(const ResultingMix& mix, Twin twin, DecimalSeparator sep);
+
+// The Calculate button: reads the four texts, computes, writes Edit5, Edit6 and Edit7. Then,
+// as additions (left out with Additions::Off): `warnings`, those of GasCorrectionWarnings and
+// MeasuredHeliumWarnings, which write nothing, and the line Gemisch_L after a result, from the
+// helium text read after the four.
 CalcOutcome<GasCorrectionResult> CalculateCorrection(const CorrectionTexts& texts, Twin twin,
                                                      DecimalSeparator sep,
                                                      Additions additions = Additions::On);

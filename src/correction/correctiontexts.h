@@ -25,6 +25,19 @@ struct CorrectionWindowTexts {
     // Open the mix check with the measured or the desired mix.
     std::string_view Gemessen_Button;
     std::string_view Gewuenscht_Button;
+    // The helium share analysed in the filled cylinder (HeGemessen_Edit), its caption and what a
+    // screen reader adds.
+    std::string_view HeGemessen_L;
+    std::string_view heliumName;
+    std::string_view heliumDescription;
+    // Gemisch_L, the mix after the correction: "{o2}", "{he}" and "{reason}" are filled in.
+    std::string_view mixLine;
+    std::string_view mixLineWithoutHelium; // {o2}, {reason}
+    std::string_view heliumNotAnalysed;    // a reason
+    std::string_view heliumNoNumber;       // a reason; {text} as typed
+    std::string_view heliumNotComputable;  // a reason
+    std::string_view noMix;                // the correction cannot be carried out as shown
+    std::string_view mixNotComputable;
 };
 
 inline constexpr std::string_view kCorrectionTitle = "GASFIT"; // Label1, in both twins
@@ -45,6 +58,16 @@ inline constexpr CorrectionWindowTexts kCorrectionGermanTexts{
     .Button2 = "Abbruch",
     .Gemessen_Button = "Mixprüfung: gemessen",
     .Gewuenscht_Button = "Mixprüfung: gewünscht",
+    .HeGemessen_L = "%  He gemessen",
+    .heliumName = "gemessener He Anteil",
+    .heliumDescription = "Prozent; leer: nicht analysiert",
+    .mixLine = "ergibt Gemisch: {o2} % O2, {he} % He",
+    .mixLineWithoutHelium = "ergibt Gemisch: {o2} % O2, He {reason}",
+    .heliumNotAnalysed = "nicht analysiert",
+    .heliumNoNumber = "nicht berechenbar: „{text}“ ist keine Zahl",
+    .heliumNotComputable = "nicht berechenbar",
+    .noMix = "ergibt Gemisch: keines",
+    .mixNotComputable = "ergibt Gemisch: nicht berechenbar",
 };
 
 inline constexpr CorrectionWindowTexts kCorrectionEnglishTexts{
@@ -63,6 +86,16 @@ inline constexpr CorrectionWindowTexts kCorrectionEnglishTexts{
     .Button2 = "close",
     .Gemessen_Button = "mix check: measured",
     .Gewuenscht_Button = "mix check: desired",
+    .HeGemessen_L = "%  He measured",
+    .heliumName = "measured He percentage",
+    .heliumDescription = "percent; empty: not analysed",
+    .mixLine = "resulting mix: {o2} % O2, {he} % He",
+    .mixLineWithoutHelium = "resulting mix: {o2} % O2, He {reason}",
+    .heliumNotAnalysed = "not analysed",
+    .heliumNoNumber = "not computable: \"{text}\" is no number",
+    .heliumNotComputable = "not computable",
+    .noMix = "resulting mix: none",
+    .mixNotComputable = "resulting mix: not computable",
 };
 
 constexpr const CorrectionWindowTexts& CorrectionWindowTextsOf(Twin twin) {
@@ -77,13 +110,15 @@ struct CorrectionWarningTexts {
     std::string_view FillPressure;
     std::string_view MeasuredO2;
     std::string_view DesiredO2;
+    std::string_view MeasuredHe;
     // InputOutOfRange, by the kind of entry: {field}, {value}.
     std::string_view shareOutOfRange;
     std::string_view negativePressure;
-    std::string_view toppingGasWrongSide;  // {gas}, {measured}, {desired}
-    std::string_view bleedBeyondEmpty;     // {reduction}, {fill}, {desired}, {gas}
-    std::string_view toppingGasIsNitrox;   // {nitroxO2}
-    std::string_view toppingGasIsMeasured; // {gas}, {measured}
+    std::string_view toppingGasWrongSide;   // {gas}, {measured}, {desired}
+    std::string_view bleedBeyondEmpty;      // {reduction}, {fill}, {desired}, {gas}
+    std::string_view toppingGasIsNitrox;    // {nitroxO2}
+    std::string_view toppingGasIsMeasured;  // {gas}, {measured}
+    std::string_view measuredSharesOver100; // {o2}, {he}
 };
 
 inline constexpr CorrectionWarningTexts kCorrectionGermanWarnings{
@@ -91,6 +126,7 @@ inline constexpr CorrectionWarningTexts kCorrectionGermanWarnings{
     .FillPressure = "Fülldruck des Druckbehälters",
     .MeasuredO2 = "gemessener O2 Anteil",
     .DesiredO2 = "gewünschter O2 Anteil",
+    .MeasuredHe = "gemessener He Anteil",
     .shareOutOfRange = "{field}: {value} % liegt außerhalb von 0 bis 100 %.",
     .negativePressure = "{field}: negativer Druck ({value} bar).",
     .toppingGasWrongSide = "Auffüllen mit {gas} bringt den O2-Anteil nicht von {measured} % auf "
@@ -102,6 +138,8 @@ inline constexpr CorrectionWarningTexts kCorrectionGermanWarnings{
                           "mit ihr auffüllen, nicht mit Luft.",
     .toppingGasIsMeasured = "Auffüllen mit {gas} ändert ein Gemisch mit {measured} % O2 nicht: "
                             "das Auffüllgas hat selbst {measured} % O2.",
+    .measuredSharesOver100 = "Gemessen sind {o2} % O2 und {he} % He, zusammen mehr als 100 %: "
+                             "eine der Analysen stimmt nicht.",
 };
 
 inline constexpr CorrectionWarningTexts kCorrectionEnglishWarnings{
@@ -109,6 +147,7 @@ inline constexpr CorrectionWarningTexts kCorrectionEnglishWarnings{
     .FillPressure = "tank pressure",
     .MeasuredO2 = "measured O2 percentage",
     .DesiredO2 = "desired O2 percentage",
+    .MeasuredHe = "measured He percentage",
     .shareOutOfRange = "{field}: {value} % lies outside 0 to 100 %.",
     .negativePressure = "{field}: negative pressure ({value} bar).",
     .toppingGasWrongSide = "Topping up with {gas} cannot take the O2 content from {measured} % "
@@ -119,6 +158,8 @@ inline constexpr CorrectionWarningTexts kCorrectionEnglishWarnings{
                           "O2: top up with it, not with air.",
     .toppingGasIsMeasured = "Topping up with {gas} cannot change a mix of {measured} % O2: the "
                             "topping gas has {measured} % O2 itself.",
+    .measuredSharesOver100 = "The measured {o2} % O2 and {he} % He add up to more than 100 %: "
+                             "one of the analyses is wrong.",
 };
 
 constexpr const CorrectionWarningTexts& CorrectionWarningTextsOf(Twin twin) {
@@ -137,6 +178,8 @@ struct CorrectionSpokenTexts {
     SpokenText Edit5;
     SpokenText Edit6;
     SpokenText Edit7;
+    SpokenText HeGemessen_Edit;
+    SpokenText Gemisch_L;
     SpokenText WarnungL;
 };
 
@@ -151,6 +194,9 @@ inline constexpr CorrectionSpokenTexts kCorrectionGermanSpoken{
     .Edit5 = {"Druck reduzieren um", "bar"},
     .Edit6 = {"ergibt Flaschendruck von", "bar"},
     .Edit7 = {"Auffüllgas"},
+    .HeGemessen_Edit = {kCorrectionGermanTexts.heliumName,
+                        kCorrectionGermanTexts.heliumDescription},
+    .Gemisch_L = {"Gemisch nach der Korrektur"},
     .WarnungL = {"Warnungen"},
 };
 
@@ -165,6 +211,9 @@ inline constexpr CorrectionSpokenTexts kCorrectionEnglishSpoken{
     .Edit5 = {"reduce pressure", "bar"},
     .Edit6 = {"resulting tank pressure", "bar"},
     .Edit7 = {"topping gas"},
+    .HeGemessen_Edit = {kCorrectionEnglishTexts.heliumName,
+                        kCorrectionEnglishTexts.heliumDescription},
+    .Gemisch_L = {"mix after the correction"},
     .WarnungL = {"warnings"},
 };
 

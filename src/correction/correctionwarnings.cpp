@@ -36,31 +36,23 @@ std::vector<Warning> GasCorrectionWarnings(const GasCorrectionInput& in,
         if (out)
             warnings.push_back({WarningKind::InputOutOfRange, field, {{"value", value.value()}}});
     }
-    if (in.MeasuredO2 == in.DesiredO2)
+    const CorrectionCourse course = CourseOf(in, r);
+    if (course == CorrectionCourse::NothingToDo)
         return warnings;
-
-    // The fractions of the computation; none of these steps can fault where it did not.
     const Real a = in.NitroxO2 / 100;
-    const Real m = in.MeasuredO2 / 100;
-    const Real d = in.DesiredO2 / 100;
     const bool lowering = in.MeasuredO2 > in.DesiredO2;
-    const Real g = ToppingGasO2(in.Mode, lowering, a);
-    const Real towardDesired = d - m;
-    const Real towardTopping = g - m;
-    if (towardDesired == 0) // contents too close for the fractions to differ: nothing to do
-        return warnings;
     // The gas that tops up, named as the window names that gas: the nitrox component by its
     // own share, even where Edit7 calls it "Luft" for a desired 21 %.
     const bool nitroxTopsUp = (in.Mode == GasCorrectionMode::ModeNitrox) == lowering;
     const std::string gas = nitroxTopsUp ? NitroxName(a).str() : r.ToppingGas.str();
-    if ((towardDesired < 0) != (towardTopping < 0)) {
+    if (course == CorrectionCourse::WrongSide) {
         warnings.push_back(
             {WarningKind::ToppingGasWrongSide,
              gas,
              {{"measuredO2", in.MeasuredO2.value()}, {"desiredO2", in.DesiredO2.value()}}});
         return warnings;
     }
-    if (ShownBelow(r.ResultingPressure, 0)) {
+    if (course == CorrectionCourse::BeyondEmpty) {
         warnings.push_back({WarningKind::BleedBeyondEmpty,
                             gas,
                             {{"reduction", r.Reduction.value()},
@@ -75,6 +67,21 @@ std::vector<Warning> GasCorrectionWarnings(const GasCorrectionInput& in,
                             r.ToppingGas.str(),
                             {{"nitroxO2", in.NitroxO2.value()}}});
     return warnings;
+}
+
+std::vector<Warning> MeasuredHeliumWarnings(const GasCorrectionInput& in,
+                                            const MeasuredHelium& helium) {
+    if (helium.state != MeasuredHelium::State::Share)
+        return {};
+    const Real he = helium.percent;
+    if (he < 0 || he > 100)
+        return {{WarningKind::InputOutOfRange, "MeasuredHe", {{"value", he.value()}}}};
+    // Judged as analysers show the shares: 33,3 and 66,7 are no more than 100 %.
+    if (in.MeasuredO2 >= 0 && in.MeasuredO2 <= 100 && ShownAbove(in.MeasuredO2 + he, 100))
+        return {{WarningKind::MeasuredSharesOver100,
+                 {},
+                 {{"measuredO2", in.MeasuredO2.value()}, {"measuredHe", he.value()}}}};
+    return {};
 }
 
 std::vector<Warning> GasCorrectionFailureWarnings(const GasCorrectionInput& in) {
@@ -103,6 +110,7 @@ std::string CorrectionWarningText(const Warning& w, Twin twin, DecimalSeparator 
         const std::string_view field = w.subject == "NitroxO2"       ? t.NitroxO2
                                        : w.subject == "FillPressure" ? t.FillPressure
                                        : w.subject == "MeasuredO2"   ? t.MeasuredO2
+                                       : w.subject == "MeasuredHe"   ? t.MeasuredHe
                                                                      : t.DesiredO2;
         return FillIn(IsShare(w.subject) ? t.shareOutOfRange : t.negativePressure,
                       {{"field", std::string(field)}, {"value", entered("value")}});
@@ -122,6 +130,9 @@ std::string CorrectionWarningText(const Warning& w, Twin twin, DecimalSeparator 
     case WarningKind::ToppingGasIsMeasured:
         return FillIn(t.toppingGasIsMeasured,
                       {{"gas", w.subject}, {"measured", entered("measuredO2")}});
+    case WarningKind::MeasuredSharesOver100:
+        return FillIn(t.measuredSharesOver100,
+                      {{"o2", entered("measuredO2")}, {"he", entered("measuredHe")}});
     case WarningKind::NotComputed:
         return std::string(NotComputedText(twin));
     default:

@@ -3,6 +3,7 @@
 #include "common/outcome.h"
 #include "common/warning.h"
 #include "gascorrection.h"
+#include "resultingmix.h"
 
 #include <string>
 #include <vector>
@@ -26,6 +27,15 @@ namespace marivo {
 //                        which does not round to 21.
 std::vector<Warning> GasCorrectionWarnings(const GasCorrectionInput& in,
                                            const GasCorrectionResult& r);
+
+// Beside a result, the helium share analysed in the cylinder, an entry beyond the four above
+// (none where it was not analysed or is no number):
+//   InputOutOfRange        "MeasuredHe"; value: outside 0 to 100 %
+//   MeasuredSharesOver100  -; measuredO2, measuredHe (percent): both within 0 to 100 %, together
+//                          shown above 100 %
+// Never throws.
+std::vector<Warning> MeasuredHeliumWarnings(const GasCorrectionInput& in,
+                                            const MeasuredHelium& helium);
 
 // Beside the division by zero of a topping gas that has the measured content itself:
 //   ToppingGasIsMeasured  the topping gas as named; measuredO2 (percent)

@@ -55,14 +55,22 @@ Tkr1Form::Tkr1Form(Twin twin)
     Edit7 = Edit("Edit7", {376, 472, 113, 32}, ResultFont());
     Button1 = Button("Button1", {544, 400, 201, 113});
     Button2 = Button("Button2", {544, 352, 201, 33});
-    WarnungL = WarningLine("WarnungL", {48, 528, 697, 0}); // below the result frame
+    // Below the result frame: the mix the correction leaves, then the warnings.
+    Gemisch_L = Label("Gemisch_L", {48, 528, 0, 16}, DesignFont(Face::Arial, 13, Bold));
+    SetLabelText(Gemisch_L, QString());
+    WarnungL = WarningLine("WarnungL", {48, 552, 697, 0});
+    // The analysed helium on the row of the fill pressure, in the free space before the
+    // buttons, in the entries' font.
+    HeGemessen_Edit = Edit("HeGemessen_Edit", {376, 240, 57, 32}, ResultFont());
+    HeGemessen_L = Label("HeGemessen_L", {440, 248, 0, 16});
+    SetLabelText(HeGemessen_L, FromUtf8(CorrectionWindowTextsOf(twin).HeGemessen_L));
     // Right of the nitrox and pressure rows, in free space.
     Gemessen_Button = Button("Gemessen_Button", {560, 200, 185, 25});
     Gewuenscht_Button = Button("Gewuenscht_Button", {560, 236, 185, 25});
     Gemessen_Button->setText(FromUtf8(CorrectionWindowTextsOf(twin).Gemessen_Button));
     Gewuenscht_Button->setText(FromUtf8(CorrectionWindowTextsOf(twin).Gewuenscht_Button));
     const auto check = [this](bool desired) {
-        const MixEntries mix = CorrectionMixEntries(EnteredTexts(), desired);
+        const MixEntries mix = CorrectionMixEntries(EnteredTexts(), desired, separator());
         emit checkMix(FromUtf8(mix.o2), FromUtf8(mix.he), FromUtf8(mix.fillPressure));
     };
     connect(Gemessen_Button, &QPushButton::clicked, this, [check] { check(false); });
@@ -85,10 +93,12 @@ Tkr1Form::Tkr1Form(Twin twin)
     Edit2->setText(FromUtf8(defaults.Edit2.c_str()));
     Edit3->setText(FromUtf8(defaults.Edit3.c_str()));
     Edit4->setText(FromUtf8(defaults.Edit4.c_str()));
+    HeGemessen_Edit->setText(FromUtf8(defaults.HeGemessen_Edit));
 
     setTabOrder(RadioButton1, RadioButton2);
-    QWidget* order[] = {RadioButton2, Edit1, Edit2,   Edit3,   Edit4,           Edit5,
-                        Edit6,        Edit7, Button1, Button2, Gemessen_Button, Gewuenscht_Button};
+    QWidget* order[] = {
+        RadioButton2, Edit1, Edit2,   Edit3,   Edit4,           HeGemessen_Edit,  Edit5,
+        Edit6,        Edit7, Button1, Button2, Gemessen_Button, Gewuenscht_Button};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 
@@ -104,14 +114,17 @@ Tkr1Form::Tkr1Form(Twin twin)
         {Edit5, kCorrectionGermanSpoken.Edit5, kCorrectionEnglishSpoken.Edit5},
         {Edit6, kCorrectionGermanSpoken.Edit6, kCorrectionEnglishSpoken.Edit6},
         {Edit7, kCorrectionGermanSpoken.Edit7, kCorrectionEnglishSpoken.Edit7},
+        {HeGemessen_Edit, kCorrectionGermanSpoken.HeGemessen_Edit,
+         kCorrectionEnglishSpoken.HeGemessen_Edit, HeGemessen_L},
     });
 
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
     SetCalculateButton(Button1);
-    SetResultControls({Edit5, Edit6, Edit7, WarnungL});
+    SetResultControls({Edit5, Edit6, Edit7, Gemisch_L, WarnungL});
     SetAccessibleTexts(
-        {{WarnungL, kCorrectionGermanSpoken.WarnungL, kCorrectionEnglishSpoken.WarnungL}});
+        {{Gemisch_L, kCorrectionGermanSpoken.Gemisch_L, kCorrectionEnglishSpoken.Gemisch_L},
+         {WarnungL, kCorrectionGermanSpoken.WarnungL, kCorrectionEnglishSpoken.WarnungL}});
 }
 
 void Tkr1Form::FormActivate() {
@@ -137,6 +150,7 @@ CorrectionTexts Tkr1Form::EnteredTexts() const {
     texts.Edit2 = Edit2->text().toStdString();
     texts.Edit3 = Edit3->text().toStdString();
     texts.Edit4 = Edit4->text().toStdString();
+    texts.HeGemessen_Edit = HeGemessen_Edit->text().toStdString();
     texts.mode =
         RadioButton1->isChecked() ? GasCorrectionMode::ModeNitrox : GasCorrectionMode::ModeTrimix;
     return texts;

@@ -23,9 +23,15 @@ public:
     QLabel* WarnungL; // beyond the design: what a blender cannot act on as shown
     // Beyond the design: the measured and the desired mix into the mix check.
     QPushButton *Gemessen_Button, *Gewuenscht_Button;
+    // Beyond the design: the helium share analysed in the cylinder, and the mix the correction
+    // leaves in it.
+    QLabel* HeGemessen_L;
+    QLineEdit* HeGemessen_Edit;
+    QLabel* Gemisch_L;
 
 signals:
-    // O2 share, He share ("0" for a nitrox, empty where unknown) and the fill pressure.
+    // O2 share, He share (empty where unknown: the mix check keeps its own) and the fill
+    // pressure.
     void checkMix(const QString& o2, const QString& he, const QString& fillPressure);
 
 private:

@@ -182,6 +182,7 @@ CorrectionTexts CorrectionEntries(const val& entries) {
     texts.Edit4 = Text(entries, "Edit4");
     texts.mode = Checked(entries, "RadioButton2") ? GasCorrectionMode::ModeTrimix
                                                   : GasCorrectionMode::ModeNitrox;
+    texts.HeGemessen_Edit = Text(entries, kMeasuredHeliumField);
     return texts;
 }
 
@@ -415,7 +416,8 @@ val CorrectionSetup(Twin twin, [[maybe_unused]] DecimalSeparator sep) {
                               {"Button1", t.Button1},
                               {"Button2", t.Button2},
                               {"Gemessen_Button", t.Gemessen_Button},
-                              {"Gewuenscht_Button", t.Gewuenscht_Button}})
+                              {"Gewuenscht_Button", t.Gewuenscht_Button},
+                              {"HeGemessen_L", t.HeGemessen_L}})
         s.Label(name, text);
     s.Label("Label11", "bar");
     s.Label("Label13", "bar");
@@ -430,6 +432,8 @@ val CorrectionSetup(Twin twin, [[maybe_unused]] DecimalSeparator sep) {
                               {"Edit5", &spoken.Edit5},
                               {"Edit6", &spoken.Edit6},
                               {"Edit7", &spoken.Edit7},
+                              {kMeasuredHeliumField, &spoken.HeGemessen_Edit},
+                              {"Gemisch_L", &spoken.Gemisch_L},
                               {"WarnungL", &spoken.WarnungL}})
         s.Spoken(name, *text);
     const CorrectionTexts d = CorrectionDefaults(twin);
@@ -437,6 +441,7 @@ val CorrectionSetup(Twin twin, [[maybe_unused]] DecimalSeparator sep) {
     s.Value("Edit2", d.Edit2);
     s.Value("Edit3", d.Edit3);
     s.Value("Edit4", d.Edit4);
+    s.Value(kMeasuredHeliumField, d.HeGemessen_Edit);
     s.checked.set("RadioButton1", d.mode == GasCorrectionMode::ModeNitrox);
     s.checked.set("RadioButton2", d.mode == GasCorrectionMode::ModeTrimix);
     return s.Done();
@@ -548,10 +553,12 @@ val FillPlanMode(const std::string& lang, bool heliair) {
 // The mix a button of the fill plan (Mix_Button) or the mix correction (Gemessen_Button,
 // Gewuenscht_Button) hands to the mix check: {o2, he}, an empty he keeping the mix check's own.
 // The page's mix check has no fill pressure: it serves only the printed label.
-val MixEntriesFor(const std::string& form, const std::string& button, const val& entries) {
-    const MixEntries mix = form == "fillplan" ? TargetMixEntries(FillPlanEntries(entries))
-                                              : CorrectionMixEntries(CorrectionEntries(entries),
-                                                                     button == "Gewuenscht_Button");
+val MixEntriesFor(const std::string& form, const std::string& button, const val& entries,
+                  const std::string& sep) {
+    const MixEntries mix =
+        form == "fillplan" ? TargetMixEntries(FillPlanEntries(entries))
+                           : CorrectionMixEntries(CorrectionEntries(entries),
+                                                  button == "Gewuenscht_Button", SeparatorOf(sep));
     val r = val::object();
     r.set("o2", mix.o2);
     r.set("he", mix.he);

@@ -229,6 +229,8 @@ void AccessibilityTest::names_data() {
     row("kr1e_f", "Edit3", "measured O2 percentage", "percent");
     row("kr1e_f", "Edit5", "reduce pressure", "bar");
     row("kr1e_f", "Button2", "close");
+    row("kr1_f", "HeGemessen_Edit", "gemessener He Anteil", "Prozent; leer: nicht analysiert");
+    row("kr1e_f", "HeGemessen_Edit", "measured He percentage", "percent; empty: not analysed");
 }
 
 void AccessibilityTest::names() {
@@ -263,9 +265,19 @@ void AccessibilityTest::tabReachesEveryControl_data() {
                                                           // the accurate plan is chosen
     QTest::newRow("fill plan, German") << "fp1_f" << fillPlan;
     QTest::newRow("fill plan, English") << "fp1e_f" << fillPlan;
-    const QStringList correction{"RadioButton1", "Edit1",   "Edit2",           "Edit3",
-                                 "Edit4",        "Edit5",   "Edit6",           "Edit7",
-                                 "Button1",      "Button2", "Gemessen_Button", "Gewuenscht_Button"};
+    const QStringList correction{"RadioButton1",
+                                 "Edit1",
+                                 "Edit2",
+                                 "Edit3",
+                                 "Edit4",
+                                 "HeGemessen_Edit",
+                                 "Edit5",
+                                 "Edit6",
+                                 "Edit7",
+                                 "Button1",
+                                 "Button2",
+                                 "Gemessen_Button",
+                                 "Gewuenscht_Button"};
     QTest::newRow("mix correction, German") << "kr1_f" << correction;
     QTest::newRow("mix correction, English") << "kr1e_f" << correction;
     const QStringList mixCheck{

@@ -124,12 +124,96 @@ TEST(BestMixWarnings, NumbersForScriptsBesideTheUnchangedResult) {
     EXPECT_EQ(low.warnings[0].Number("pO2min"), 0.6_x);
 }
 
-TEST(BestMixWarnings, NoneBesideAFailure) {
+TEST(BestMixWarnings, NoneOfTheMixBesideAFailure) {
     BestMixTexts t = BestMixDefaults(Twin::German);
     t.pO2max_CB = "0"; // an O2 share of 0: division by zero
     const auto out = CalculateBestMix(t, Twin::German, U',');
     ASSERT_TRUE(out.failure);
     EXPECT_TRUE(out.warnings.empty());
+}
+
+// Entries that no dive has: a max. pO2 above 1,6 bar, an air pressure no diver meets at the
+// surface. Each bound belongs to the range, judged on the value typed.
+TEST(BestMixWarnings, ImplausibleEntries) {
+    const std::string high =
+        "max. pO2 = {} bar liegt über 1,6 bar, der Grenze, die NOAA und die Ausbildungsverbände "
+        "für jedes Atemgas setzen (1,6 bar nur in Ruhe bei der Dekompression, 1,4 bar beim "
+        "Arbeiten).";
+    const std::string air = "Luftdruck {} bar liegt außerhalb von 0,44 bis 1,1 bar, den "
+                            "Luftdrücken an der Oberfläche vom höchsten Bergsee (6400 m) bis "
+                            "zum Rekordhoch am Toten Meer.";
+    const auto line = [](const std::string& text, const char* value) {
+        return FillIn(text, {{"", value}});
+    };
+    struct Case {
+        const char* pO2max;
+        const char* airPressure;
+        Lines german;
+    };
+    const Case cases[] = {
+        {"1,6", "1,000", {}},
+        {"1,600", "0,44", {}},
+        {"1,4", "1,1", {}},
+        {"1,4", "1,10", {}},
+        {"1,61", "1,013", {line(high, "1,61")}},
+        {"1,8", "0,975", {line(high, "1,8")}},
+        {"1,4", "0,439", {line(air, "0,439")}},
+        {"1,4", "1,101", {line(air, "1,101")}},
+        {"1,4", "-1", {line(air, "-1")}},
+        {"1,4", "1013", {line(air, "1013")}}, // hPa typed as bar
+        {"2", "0", {line(high, "2"), line(air, "0")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pO2max) + " " + c.airPressure);
+        BestMixTexts t = BestMixDefaults(Twin::German);
+        t.pO2max_CB = c.pO2max;
+        t.p_baro_CB = c.airPressure;
+        const auto out = CalculateBestMix(t, Twin::German, U',');
+        Lines german = WarningLines(out.warnings, Twin::German);
+        // Only these two kinds; the mix's own warnings follow them.
+        std::erase_if(german, [](const std::string& l) { return l.starts_with("Das "); });
+        EXPECT_EQ(german, c.german);
+        // The specified outcome is that of the same entries without additions.
+        const auto reference = CalculateBestMix(t, Twin::German, U',', Additions::Off);
+        EXPECT_EQ(out.shown.size(), reference.shown.size());
+        EXPECT_EQ(out.failure.has_value(), reference.failure.has_value());
+    }
+
+    BestMixTexts t = BestMixDefaults(Twin::English);
+    t.pO2max_CB = "1.7";
+    t.pO2min_CB = "0.16";
+    t.p_baro_CB = "0.3";
+    const auto out = CalculateBestMix(t, Twin::English, U'.');
+    Lines english;
+    for (const Warning& w : out.warnings)
+        english.push_back(BestMixWarningText(w, Twin::English, U'.'));
+    EXPECT_EQ(english,
+              (Lines{"max. pO2 = 1.7 bar lies above 1.6 bar, the limit NOAA and the training "
+                     "agencies set for any breathing gas (1.6 bar only at rest during "
+                     "decompression, 1.4 bar while working).",
+                     "air pressure 0.3 bar lies outside 0.44 to 1.1 bar, the surface pressures "
+                     "from the highest mountain lake (6400 m) to a record high at the Dead Sea."}));
+    // The numbers for scripts.
+    ASSERT_EQ(out.warnings.size(), 2u);
+    EXPECT_EQ(out.warnings[0],
+              (Warning{WarningKind::PO2MaxAboveLimit, "", {{"pO2max", 1.7_x}, {"limit", 1.6_x}}}));
+    EXPECT_EQ(out.warnings[1], (Warning{WarningKind::InputOutOfRange,
+                                        "airPressure",
+                                        {{"value", 0.3_x}, {"low", 0.44_x}, {"high", 1.1_x}}}));
+}
+
+// An air pressure of -5 bar divides by zero: the line beside the error box says what is wrong.
+TEST(BestMixWarnings, EntriesBesideTheFailureTheyCause) {
+    BestMixTexts t = BestMixDefaults(Twin::German);
+    t.p_baro_CB = "-5";
+    const auto out = CalculateBestMix(t, Twin::German, U',');
+    ASSERT_TRUE(out.failure);
+    EXPECT_EQ(out.failure->message, "Gleitkommadivision durch Null");
+    ASSERT_EQ(out.warnings.size(), 1u);
+    EXPECT_EQ(out.warnings[0].subject, "airPressure");
+    // A text that is no number brings none: nothing was read.
+    t.T_max_edit = "x";
+    EXPECT_TRUE(CalculateBestMix(t, Twin::German, U',').warnings.empty());
 }
 
 } // namespace

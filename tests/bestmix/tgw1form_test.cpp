@@ -54,6 +54,7 @@ private slots:
     void badNumberKeepsPreviousTexts();
     void computationFailure_data();
     void computationFailure();
+    void implausibleEntriesAreWarned();
     void menuOpensTheRightTwin_data();
     void menuOpensTheRightTwin();
     void activationMaximisesAgainAndKeepsEntries();
@@ -305,6 +306,52 @@ void GasChoiceTest::computationFailure() {
     Press(w->Berech_Button);
     QCOMPARE(f.boxes.size(), 1);
     QCOMPARE(Shown(w), before);
+}
+
+// An air pressure no diver meets and a max. pO2 above 1,6 bar, typed into the boxes: the
+// result stands as computed, and the warning line says what is wrong with the entries, also
+// beside the error box of a division by zero they cause.
+void GasChoiceTest::implausibleEntriesAreWarned() {
+    ProgramFixture f;
+    Tgw1Form* w = GasChoice(f, false);
+    Press(w->Berech_Button);
+    const QStringList defaults = Shown(w);
+    QCOMPARE(w->WarnungL->text(), QString());
+
+    const QString pO2 =
+        QStringLiteral("max. pO2 = 1,8 bar liegt über 1,6 bar, der Grenze, die NOAA und die "
+                       "Ausbildungsverbände für jedes Atemgas setzen (1,6 bar nur in Ruhe bei der "
+                       "Dekompression, 1,4 bar beim Arbeiten).");
+    const auto air = [](const char* value) {
+        return QStringLiteral("Luftdruck %1 bar liegt außerhalb von 0,44 bis 1,1 bar, den "
+                              "Luftdrücken an der Oberfläche vom höchsten Bergsee (6400 m) bis "
+                              "zum Rekordhoch am Toten Meer.")
+            .arg(QLatin1String(value));
+    };
+    Enter(w, "p_baro_CB", "-1");
+    Press(w->Berech_Button);
+    QCOMPARE(f.boxes, QStringList());
+    QCOMPARE(w->WarnungL->text(), air("-1"));
+    QVERIFY(w->WarnungL->isVisible() && w->WarnungL->height() > 0);
+    QCOMPARE(w->endO2_Edit->text(), QStringLiteral("39,7")); // as computed, warned beside
+    Enter(w, "pO2max_CB", "1,8");
+    Press(w->Berech_Button);
+    QCOMPARE(w->WarnungL->text(), pO2 + "\n" + air("-1"));
+
+    // -5 bar divides by zero: the error box, and the line says why.
+    Enter(w, "p_baro_CB", "-5");
+    Press(w->Berech_Button);
+    QCOMPARE(f.boxes, QStringList{"gaschoice_tests|Gleitkommadivision durch Null."});
+    QCOMPARE(w->WarnungL->text(), pO2 + "\n" + air("-5"));
+    QVERIFY(w->resultsStale());
+
+    // Plausible entries again: no line.
+    Enter(w, "p_baro_CB", "1,000");
+    Enter(w, "pO2max_CB", "1,6");
+    Press(w->Berech_Button);
+    QCOMPARE(w->WarnungL->text(), QString());
+    QCOMPARE(Shown(w), defaults);
+    QVERIFY(!w->resultsStale());
 }
 
 void GasChoiceTest::menuOpensTheRightTwin_data() {

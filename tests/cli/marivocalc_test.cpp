@@ -15,13 +15,59 @@ TEST(MarivoCalc, PlainCorrectionInBothLanguages) {
     EXPECT_EQ(Calc("correction").out, "Ergebnis:\n"
                                       "Druck reduzieren um        36,5 bar\n"
                                       "ergibt Flaschendruck von  163,5 bar\n"
-                                      "Auffüllgas                 Luft\n");
+                                      "Auffüllgas                 Luft\n"
+                                      "ergibt Gemisch: 30,0 % O2, 0,0 % He\n");
     const CalcRun en = Calc("correction --lang en --measured-o2=28");
     EXPECT_EQ(en.status, 0);
     EXPECT_EQ(en.out, "Result:\n"
                       "reduce pressure                 5,6 bar\n"
                       "resulting tank pressure       194,4 bar\n"
-                      "topping gas              Sauerstoff\n");
+                      "topping gas              Sauerstoff\n"
+                      "resulting mix: 30,0 % O2, 0,0 % He\n");
+}
+
+// The helium analysed in the cylinder: the mix the correction leaves, in its own line and under
+// "extra", and never a change to what the window's four entries give.
+TEST(MarivoCalc, ResultingMixFromTheMeasuredHelium) {
+    const std::string trimix = "correction --json --mode trimix --measured-o2 19 --desired-o2 18";
+    const std::string specified =
+        "{\"shown\": {\"Edit5\": \"10,6\", \"Edit6\": \"189,4\", \"Edit7\": \"Helium\"}, "
+        "\"values\": {\"Reduction\": \"0xa.9435e50d79435dbp+0\", \"ResultingPressure\": "
+        "\"0xb.d6bca1af286bca2p+4\", \"ToppingGas\": \"Helium\"}, ";
+    const struct {
+        const char* he;
+        const char* extra;
+    } cases[] = {
+        {"45", "\"extra\": {\"shown\": {\"Gemisch_L\": \"ergibt Gemisch: 18,0 % O2, 47,8 % He\"}, "
+               "\"ResultingO2\": 18, \"ResultingHe\": 47.89473684210526}"},
+        {"", "\"extra\": {\"shown\": {\"Gemisch_L\": \"ergibt Gemisch: 18,0 % O2, He nicht "
+             "analysiert\"}, \"ResultingO2\": 18, \"ResultingHe\": null}"},
+        {"4x", "\"extra\": {\"shown\": {\"Gemisch_L\": \"ergibt Gemisch: 18,0 % O2, He nicht "
+               "berechenbar: „4x“ ist keine Zahl\"}, \"ResultingO2\": 18, \"ResultingHe\": null}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.he);
+        const CalcRun r = Calc(trimix + " --measured-he '" + c.he + "'");
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, specified + c.extra + ", \"error\": null, \"warnings\": []}\n");
+    }
+    // No mix where the correction cannot be carried out; no number either beside a failure.
+    CalcRun r = Calc("correction --json --desired-o2 20 --measured-he 0");
+    EXPECT_NE(r.out.find("\"extra\": {\"shown\": {\"Gemisch_L\": \"ergibt Gemisch: keines\"}, "
+                         "\"ResultingO2\": null, \"ResultingHe\": null}"),
+              std::string::npos)
+        << r.out;
+    r = Calc("correction --json --measured-o2 21 --desired-o2 20 --measured-he 10");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("\"extra\": {\"shown\": {}}"), std::string::npos) << r.out;
+    // Plain, with a point.
+    r = Calc("correction --lang en --sep . --nitrox-o2 21 --mode trimix --measured-o2 19 "
+             "--desired-o2 18 --measured-he 45");
+    EXPECT_EQ(r.out, "Result:\n"
+                     "reduce pressure            10.6 bar\n"
+                     "resulting tank pressure   189.4 bar\n"
+                     "topping gas              Helium\n"
+                     "resulting mix: 18.0 % O2, 47.8 % He\n");
 }
 
 TEST(MarivoCalc, JsonWithExactValues) {
@@ -31,7 +77,9 @@ TEST(MarivoCalc, JsonWithExactValues) {
     EXPECT_EQ(r.out, "{\"shown\": {\"Edit5\": \"28,7\", \"Edit6\": \"171,3\", \"Edit7\": "
                      "\"Nitrox32\"}, \"values\": {\"Reduction\": \"0xe.5b6db6db6db6db5p+1\", "
                      "\"ResultingPressure\": \"0xa.b49249249249249p+4\", \"ToppingGas\": "
-                     "\"Nitrox32\"}, \"extra\": {}, \"error\": null, \"warnings\": []}\n");
+                     "\"Nitrox32\"}, \"extra\": {\"shown\": {\"Gemisch_L\": \"ergibt Gemisch: "
+                     "20,0 % O2, He nicht analysiert\"}, \"ResultingO2\": 20, \"ResultingHe\": "
+                     "null}, \"error\": null, \"warnings\": []}\n");
 }
 
 TEST(MarivoCalc, SeparatorFromOptionOrRegionalSettings) {
@@ -48,8 +96,8 @@ TEST(MarivoCalc, Failures) {
 
     r = Calc("correction --json --desired-o2 -5 --measured-o2 21");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "{\"shown\": {}, \"values\": {}, \"extra\": {}, \"error\": {\"kind\": "
-                     "\"FloatFault\", \"message\": \"Gleitkommadivision durch Null.\"}, "
+    EXPECT_EQ(r.out, "{\"shown\": {}, \"values\": {}, \"extra\": {\"shown\": {}}, \"error\": "
+                     "{\"kind\": \"FloatFault\", \"message\": \"Gleitkommadivision durch Null.\"}, "
                      "\"warnings\": [{\"kind\": \"ToppingGasIsMeasured\", \"message\": "
                      "\"Auffüllen mit Luft ändert ein Gemisch mit 21 % O2 nicht: das Auffüllgas "
                      "hat selbst 21 % O2.\", \"subject\": \"Luft\", \"measuredO2\": 21}]}\n");
@@ -283,9 +331,10 @@ TEST(MarivoCalc, EchoedBytesLeaveAsValidUtf8) {
     const std::string bad = " --fill-pressure \"$(printf '\\377\\001')\"";
     CalcRun r = Calc("correction --json" + bad);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out, "{\"shown\": {}, \"values\": {}, \"extra\": {}, \"error\": {\"kind\": "
-                     "\"NumberError\", \"message\": \"'\xEF\xBF\xBD\\u0001' ist kein gültiger "
-                     "Gleitkommawert.\", \"field\": \"Edit2\"}, \"warnings\": []}\n");
+    EXPECT_EQ(r.out,
+              "{\"shown\": {}, \"values\": {}, \"extra\": {\"shown\": {}}, \"error\": "
+              "{\"kind\": \"NumberError\", \"message\": \"'\xEF\xBF\xBD\\u0001' ist kein gültiger "
+              "Gleitkommawert.\", \"field\": \"Edit2\"}, \"warnings\": []}\n");
     r = Calc("correction" + bad);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "'\xEF\xBF\xBD\x01' ist kein gültiger Gleitkommawert.\n");

@@ -170,6 +170,21 @@ INSTANTIATE_TEST_SUITE_P(
                         texts.Edit3 = "101";
                         return CalculateCorrection(texts, Twin::German, U',').warnings;
                     }},
+        WarningCase{"MeasuredHeliumBeyond100", "correction --lang en --measured-he 100,5",
+                    Twin::English, CorrectionWarningText,
+                    [] {
+                        CorrectionTexts texts = CorrectionDefaults(Twin::English);
+                        texts.HeGemessen_Edit = "100,5";
+                        return CalculateCorrection(texts, Twin::English, U',').warnings;
+                    }},
+        WarningCase{"AirPressureAndMaxPO2", "bestmix --po2-max 1,7 --air-pressure 1013",
+                    Twin::German, BestMixWarningText,
+                    [] {
+                        BestMixTexts texts = BestMixDefaults(Twin::German);
+                        texts.pO2max_CB = "1,7";
+                        texts.p_baro_CB = "1013";
+                        return CalculateBestMix(texts, Twin::German, U',').warnings;
+                    }},
         WarningCase{"None", "correction", Twin::German, CorrectionWarningText,
                     [] { return std::vector<Warning>{}; }}),
     [](const auto& p) { return std::string(p.param.name); });
@@ -226,6 +241,7 @@ TEST(PlainWarnings, FollowTheResultsOnStdout) {
                      "reduce pressure             100,5 bar\n"
                      "resulting tank pressure      99,5 bar\n"
                      "topping gas              Nitrox36\n"
+                     "resulting mix: none\n"
                      "warning: Topping up with Nitrox36 cannot take the O2 content from 32 % to "
                      "30 % – this correction cannot be carried out.\n");
 }
@@ -274,8 +290,7 @@ TEST(JsonErrors, KindMessageAndField) {
         EXPECT_EQ(r.status, 1) << c.args;
         EXPECT_EQ(r.out, "") << c.args;
         r = Calc(c.args, "LC_ALL=de_DE.UTF-8", "2>&1 >/dev/null");
-        EXPECT_EQ(r.out.substr(0, r.out.find('\n') + 1), std::string(c.message) + "\n")
-            << c.args;
+        EXPECT_EQ(r.out.substr(0, r.out.find('\n') + 1), std::string(c.message) + "\n") << c.args;
         EXPECT_EQ(r.out.find("\nwarning: ") != std::string::npos, why) << c.args;
     }
 }

@@ -127,7 +127,7 @@ TEST_P(RandomInputs, HoldEveryCheck) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Calculators, RandomInputs,
-                         testing::Values(RandomRun{"correction", CheckCorrection, 4, 4000},
+                         testing::Values(RandomRun{"correction", CheckCorrection, 5, 4000},
                                          RandomRun{"bestmix", CheckBestMix, 9, 12000},
                                          RandomRun{"fillplan", CheckFillPlan, 10, 4000},
                                          RandomRun{"mixcheck", CheckMixCheck, 7, 6000}),

@@ -361,7 +361,7 @@ void MixCheckTest::fromTheMixCorrection() {
     Press(correction->Gemessen_Button); // measured 32 %
     QVERIFY(QTest::qWaitForWindowActive(w));
     QCOMPARE(Field(w, "Name_Edit"), QStringLiteral("EAN32"));
-    // In the TRIMIX mode the helium is not known there: the mix check keeps its own.
+    // In the TRIMIX mode with the helium not analysed, the mix check keeps its own.
     QVERIFY(ProgramFixture::Activate(correction));
     Press(correction->RadioButton2);
     QVERIFY(ProgramFixture::Activate(w));

@@ -16,7 +16,8 @@ NODE = os.environ.get("NODE", "node")
 COMMANDS = {
     "bestmix": ["--max-depth", "--bottom-time", "--po2-max", "--max-n2-depth", "--max-cns",
                 "--po2-min", "--min-depth", "--air-pressure", "--temperature"],
-    "correction": ["--nitrox-o2", "--fill-pressure", "--measured-o2", "--desired-o2"],
+    "correction": ["--nitrox-o2", "--fill-pressure", "--measured-o2", "--desired-o2",
+                   "--measured-he"],
     "fillplan": ["--target-o2", "--target-n2", "--target-he", "--nitrox-o2", "--residual-o2",
                  "--residual-n2", "--residual-he", "--fill-pressure", "--residual-pressure",
                  "--volume", "--fill-temperature", "--temperature"],
@@ -34,8 +35,8 @@ TYPICAL = {
     "--max-n2-depth": (20, 70), "--max-cns": (10, 110), "--po2-min": (0.1, 0.25),
     "--min-depth": (0, 20), "--air-pressure": (0.7, 1.1), "--temperature": (-25, 65),
     "--nitrox-o2": (15, 100), "--fill-pressure": (50, 300), "--measured-o2": (10, 60),
-    "--desired-o2": (10, 60), "--target-o2": (5, 100), "--target-n2": (0, 80),
-    "--target-he": (0, 80), "--residual-o2": (0, 50), "--residual-n2": (0, 80),
+    "--desired-o2": (10, 60), "--measured-he": (0, 80), "--target-o2": (5, 100),
+    "--target-n2": (0, 80), "--target-he": (0, 80), "--residual-o2": (0, 50), "--residual-n2": (0, 80),
     "--residual-he": (0, 60), "--residual-pressure": (0, 120), "--volume": (0, 30),
     "--fill-temperature": (-25, 65), "--o2": (0, 100), "--he": (0, 90),
 }

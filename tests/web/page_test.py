@@ -305,6 +305,49 @@ class GermanPage(PageCase):
         self.assertShown(form, reply)
         self.assertEqual(self.colour(form, "WarnungL"), RED)
 
+    def test_correction_helium_and_resulting_mix(self):
+        """The analysed helium typed into its own field: the mix the correction leaves, a text
+        that is no number with no error box, and the two mixes handed to the mix check."""
+        form = "Tkr1_f"
+        self.open(form)
+        self.assertEqual(self.value(form, "HeGemessen_L"), "%  He gemessen")
+        self.assertEqual(self.value(form, "HeGemessen_Edit"), "")
+        self.el(form, "RadioButton2").click()
+        self.retype(form, "Edit3", "19")
+        self.retype(form, "Edit4", "18")
+        self.retype(form, "HeGemessen_Edit", "45")
+        self.enter(form, "HeGemessen_Edit")
+        args = ("correction", "--lang", "de", "--sep", ",", "--mode", "trimix", "--measured-o2", "19",
+                "--desired-o2", "18")
+        self.assertShown(form, calc(*args, "--measured-he", "45"))
+        self.assertEqual(self.value(form, "Gemisch_L"), "ergibt Gemisch: 18,0 % O2, 47,8 % He")
+        self.assertFalse(self.stale(form))
+        self.retype(form, "HeGemessen_Edit", "4x")
+        self.assertTrue(self.stale(form))
+        self.assertEqual(self.colour(form, "Gemisch_L"), GREY)
+        self.enter(form, "HeGemessen_Edit")
+        self.assertIsNone(self.driver.find_element(By.ID, "ErrorBox").get_attribute("open"))
+        reply = calc(*args, "--measured-he", "4x")
+        self.assertIsNone(reply["error"])
+        self.assertShown(form, reply)
+        self.assertEqual(self.value(form, "Edit5"), "10,6")
+        self.assertFalse(self.stale(form))
+        # The measured mix as analysed, the desired one as the correction leaves it.
+        check = lambda *a: calc("check", "--lang", "de", "--sep", ",", *a)
+        self.retype(form, "HeGemessen_Edit", "45")
+        self.el(form, "Gemessen_Button").click()
+        self.until(lambda: self.driver.find_elements(By.ID, "Tmc1_f"), "mix check from the correction")
+        self.until(lambda: self.value("Tmc1_f", "O2_Edit") == "19", "the measured mix handed over")
+        self.assertEqual(self.value("Tmc1_f", "He_Edit"), "45")
+        self.assertShown("Tmc1_f", check("--o2", "19", "--he", "45"))
+        self.driver.back()
+        self.until(lambda: self.driver.find_elements(By.ID, form), "back to the correction")
+        self.el(form, "Gewuenscht_Button").click()
+        self.until(lambda: self.driver.find_elements(By.ID, "Tmc1_f"), "mix check again")
+        self.until(lambda: self.value("Tmc1_f", "O2_Edit") == "18", "the resulting mix handed over")
+        self.assertEqual(self.value("Tmc1_f", "He_Edit"), "47,8")
+        self.assertShown("Tmc1_f", check("--o2", "18", "--he", "47,8"))
+
     def test_buttons_hand_the_mix_to_the_mix_check(self):
         check = lambda *args: calc("check", "--lang", "de", "--sep", ",", *args)
         # The fill plan offers its target mix once there is a plan for it.
@@ -640,6 +683,16 @@ class EnglishPage(PageCase):
         self.retype("Tkr1e_f", "Edit1", "20.8")
         self.enter("Tkr1e_f", "Edit1")
         self.assertShown("Tkr1e_f", calc("correction", "--lang", "en", "--sep", ".", "--nitrox-o2", "20.8"))
+        # The resulting helium with a point, in the line and handed to the mix check.
+        self.retype("Tkr1e_f", "HeGemessen_Edit", "12.5")
+        self.enter("Tkr1e_f", "HeGemessen_Edit")
+        self.assertShown("Tkr1e_f", calc("correction", "--lang", "en", "--sep", ".", "--nitrox-o2", "20.8",
+                                         "--measured-he", "12.5"))
+        self.assertEqual(self.value("Tkr1e_f", "Gemisch_L"), "resulting mix: 30.0 % O2, 10.2 % He")
+        self.el("Tkr1e_f", "Gewuenscht_Button").click()
+        self.until(lambda: self.driver.find_elements(By.ID, "Tmc1e_f"), "mix check from the correction")
+        self.until(lambda: self.value("Tmc1e_f", "O2_Edit") == "30", "the resulting mix handed over")
+        self.assertEqual(self.value("Tmc1e_f", "He_Edit"), "10.2")
 
     def test_mix_check_with_a_point(self):
         self.open("Tmc1e_f")

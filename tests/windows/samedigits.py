@@ -18,7 +18,7 @@ SEPS = [",", ".", "\u00b7", "\u066b", ";"]
 FIELDS = {
     "bestmix": ["max-depth", "bottom-time", "po2-max", "max-n2-depth", "max-cns", "po2-min",
                 "min-depth", "air-pressure", "temperature"],
-    "correction": ["nitrox-o2", "fill-pressure", "measured-o2", "desired-o2"],
+    "correction": ["nitrox-o2", "fill-pressure", "measured-o2", "desired-o2", "measured-he"],
     "fillplan": ["target-o2", "target-n2", "target-he", "nitrox-o2", "residual-o2", "residual-n2",
                  "residual-he", "fill-pressure", "residual-pressure", "volume"],
 }
@@ -30,7 +30,8 @@ TYPICAL = {
     "min-depth": (0, 20), "air-pressure": (0.7, 1.1), "temperature": (-25, 65),
     "fill-temperature": (-25, 65),
     "nitrox-o2": (15, 40), "fill-pressure": (50, 420), "measured-o2": (15, 45),
-    "desired-o2": (15, 45), "target-o2": (5, 50), "target-n2": (0, 80), "target-he": (0, 80),
+    "desired-o2": (15, 45), "measured-he": (0, 80), "target-o2": (5, 50), "target-n2": (0, 80),
+    "target-he": (0, 80),
     "residual-o2": (10, 40), "residual-n2": (0, 80), "residual-he": (0, 50),
     "residual-pressure": (0, 100), "volume": (1, 50),
 }

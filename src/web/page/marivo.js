@@ -222,7 +222,7 @@
     };
     // A mix handed to the mix check of the same language, which checks it at once.
     root.querySelectorAll("button.handover").forEach(button => button.addEventListener("click", () => {
-      const mix = core.mixEntries(form, button.id, entries());
+      const mix = core.mixEntries(form, button.id, entries(), separator);
       const name = NAME.mixcheck[lang];
       go(name);
       show(name);
