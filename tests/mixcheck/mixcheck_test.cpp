@@ -152,8 +152,9 @@ TEST_P(NothingPastTheMod, AtOrAboveTheModShown) {
         EXPECT_EQ(d->beyondMod, d->shown > r.mod.shown);
     // The density at the MOD is that at the depth shown: within the limit the 6,2 g/l depth
     // reaches.
-    if (c.density62BeyondMod)
+    if (c.density62BeyondMod) {
         EXPECT_LE(r.densityAtMod, gas::kMaximumDensityLimit);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -290,8 +290,9 @@ TEST(CalculateMixCheck, ImplausibleEntriesAreWarned) {
             for (const Warning& w : out.warnings)
                 lines.push_back(MixCheckWarningText(w, twin, U','));
             EXPECT_EQ(lines, twin == Twin::German ? c.german : c.english) << c.name;
-            if (twin == Twin::German)
+            if (twin == Twin::German) {
                 EXPECT_EQ(Shown(out.shown)["MOD_Edit"], c.mod) << c.name;
+            }
         }
     }
 }
