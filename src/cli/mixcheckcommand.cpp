@@ -65,9 +65,6 @@ std::string CaptionedLines(const std::vector<std::pair<std::string, std::string>
     return out;
 }
 
-// The exit status where a label was asked for a mix that gets none.
-constexpr int kLabelRefused = 5;
-
 const Option<MixCheckTexts> kOptions[] = {
     {"o2", "T", nullptr, &MixCheckTexts::O2_Edit},
     {"he", "T", "the mix as analysed, % (N2 is the rest)", &MixCheckTexts::He_Edit},
@@ -172,6 +169,8 @@ int RunMixCheck(const std::vector<std::string>& args) {
         },
         MixCheckWarningText);
 #if MARIVO_CLI_WITH_QT
+    // The exit status where a label was asked for a mix that gets none.
+    constexpr int kLabelRefused = 5;
     if (status == 0 && parsed.Has("label")) {
         // After the result: what was checked stands, the label it cannot have is refused.
         const LabelRefusal why = MixCheckLabelRefusal(*out.values);
