@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <tuple>
 
 namespace marivo::fuzz {
@@ -33,11 +34,76 @@ std::string CheckRounded(const char* what, const CheckedDepth& d, bool down) {
     return {};
 }
 
+// The figure a depth field shows ("33,6 m", "zur MOD, 33,6 m"); none for a text of words.
+std::optional<Real> Figure(const std::string& text, DecimalSeparator sep) {
+    if (!text.ends_with(" m"))
+        return std::nullopt;
+    const std::string number = text.substr(0, text.size() - 2);
+    const std::size_t blank = number.rfind(' ');
+    try {
+        return ParseNumber(blank == std::string::npos ? number : number.substr(blank + 1), sep);
+    } catch (const NumberError&) {
+        return std::nullopt;
+    }
+}
+
+std::string Shown(const std::vector<ControlWrite>& shown, std::string_view control) {
+    for (const ControlWrite& w : shown)
+        if (w.control == control)
+            return w.text;
+    return {};
+}
+
+// What a diver reads holds to the MOD shown: no depth to go down to lies deeper, nor the END
+// or EAD of a mix no more narcotic than air (or no richer in nitrogen), and no figure lies
+// deeper than the deepest scuba dive on record.
+std::string CheckAgainstTheMod(const MixCheckResult& r, const std::vector<ControlWrite>& shown,
+                               DecimalSeparator sep) {
+    const std::optional<Real> mod = Figure(Shown(shown, "MOD_Edit"), sep);
+    for (const char* field : kMixCheckResultFields) {
+        const std::string text = Shown(shown, field);
+        if (text.ends_with(" m") && !Figure(text, sep))
+            return std::string(field) + " shows no figure before its unit: " + Quote(text);
+        if (const auto depth = Figure(text, sep); depth && *depth > kDeepestScubaDive)
+            return std::string(field) + " shows a depth beyond any dive: " + Quote(text);
+    }
+    for (const char* field : {"Luft30_Edit", "Luft40_Edit", "Dichte52_Edit", "Dichte62_Edit"}) {
+        const std::optional<Real> depth = Figure(Shown(shown, field), sep);
+        if (depth && !r.mod.exists)
+            return std::string(field) + " shows a depth where there is no MOD";
+        if (depth && mod && *depth > *mod)
+            return std::string(field) +
+                   " shows a depth past the MOD: " + Quote(Shown(shown, field)) + " below " +
+                   Quote(Shown(shown, "MOD_Edit"));
+    }
+    const std::pair<const char*, bool> equivalents[] = {
+        {"END_Edit", r.narcoticShare <= r.airNarcoticShare}, {"EAD_Edit", r.n2 <= 79}};
+    for (const auto& [field, noDeeper] : equivalents) {
+        const std::optional<Real> depth = Figure(Shown(shown, field), sep);
+        if (noDeeper && depth && mod && *depth > *mod)
+            return std::string(field) + " deeper than the MOD: " + Quote(Shown(shown, field)) +
+                   " below " + Quote(Shown(shown, "MOD_Edit"));
+    }
+    // The depths to go down to say whether the MOD cuts them short, as the texts show.
+    for (const CheckedDepth* d : {&r.asAirAt30, &r.asAirAt40})
+        if (d->exists && d->beyondMod != (!r.mod.exists || d->shown > r.mod.shown))
+            return "a depth as narcotic as air marked against the MOD wrongly";
+    for (const DensityDepth* d : {&r.recommendedDensityDepth, &r.maximumDensityDepth})
+        if (d->kind == DensityDepthKind::Depth &&
+            d->depth.beyondMod != (!r.mod.exists || d->depth.shown > r.mod.shown))
+            return "a density depth marked against the MOD wrongly";
+    if (!r.temperatureInModel &&
+        (r.densityComputed || r.recommendedDensityDepth.kind != DensityDepthKind::NotComputed ||
+         r.maximumDensityDepth.kind != DensityDepthKind::NotComputed))
+        return "a density computed at a temperature outside the engine's range";
+    return {};
+}
+
 } // namespace
 
 std::string CheckMixCheck(std::string_view input) {
     const CalcInput in = SplitCalcInput(input);
-    MixCheckTexts t = MixCheckDefaults(in.twin);
+    MixCheckTexts t = MixCheckDefaults(in.twin, in.sep);
     Assign(in.lines, {&t.O2_Edit, &t.He_Edit, &t.pO2max_CB, &t.pO2min_CB, &t.p_baro_CB,
                       &t.Gastemp_Edit, &t.Fuelldruck_Edit});
     t.O2narkChB = !in.switch1;
@@ -47,8 +113,8 @@ std::string CheckMixCheck(std::string_view input) {
         std::set<std::string_view> controls(std::begin(kMixCheckResultFields),
                                             std::end(kMixCheckResultFields));
         controls.insert("N2_Edit");
-        // A failure: the first entry that does not read, or the temperature outside the
-        // density engine; never a partial result.
+        // A failure: the first entry that does not read, or faulting arithmetic; never a
+        // partial result. A temperature outside the density engine leaves the density out.
         // A fill pressure of blanks is none, and is not read.
         const bool fillGiven = t.Fuelldruck_Edit.find_first_not_of(' ') != std::string::npos;
         const std::string noFill;
@@ -61,20 +127,22 @@ std::string CheckMixCheck(std::string_view input) {
                                       {&t.Gastemp_Edit, false, true},
                                       {fillGiven ? &t.Fuelldruck_Edit : &noFill, true}},
                                      in.sep, controls, false, MixCheckWarningText);
-        if (out.failure && out.failure->kind == FailureKind::OutOfRange) {
-            const double celsius = StoreDouble(ParseNumber(t.Gastemp_Edit, in.sep));
-            if (out.failure->field != "Gastemp_Edit" ||
-                (celsius >= gas::kMinCelsius && celsius <= gas::kMaxCelsius))
-                return "OutOfRange for a temperature inside the engine's range";
-            return out.shown.empty() ? std::string() : "a failure after writing";
-        }
         if (!p.empty() || out.failure)
             return p.empty() && !out.shown.empty() ? "a failure after writing" : p;
         if (out.shown.size() != controls.size())
             return "expected N2 and every result field written once";
         const MixCheckResult& r = out.values->check;
+        // A label only for a mix to breathe.
+        const LabelRefusal refusal = MixCheckLabelRefusal(*out.values);
+        const std::string o2Shown = FormatOneDecimal(r.o2, U'.');
+        if (refusal == LabelRefusal::None && (!r.mixValid || o2Shown == "0.0" || o2Shown == "-0.0"))
+            return "a label for a mix that is none";
+        if (refusal != LabelRefusal::None && LabelRefusalText(refusal, in.twin).empty())
+            return "a label refused without a reason";
         if (!r.mixValid)
             return {};
+        if (std::string q = CheckAgainstTheMod(r, out.shown, in.sep); !q.empty())
+            return q;
         const std::pair<const char*, const DensityDepth*> densityDepths[] = {
             {"the 5,2 g/l depth", &r.recommendedDensityDepth},
             {"the 6,2 g/l depth", &r.maximumDensityDepth}};

@@ -18,8 +18,9 @@ namespace marivo::cli {
 namespace {
 
 JsonField DepthField(const std::string& name, const CheckedDepth& d) {
-    return ObjectField(name, {BoolField("exists", d.exists), ExtendedField("exact", d.exact),
-                              ExtendedField("shown", d.shown)});
+    return ObjectField(name,
+                       {BoolField("exists", d.exists), ExtendedField("exact", d.exact),
+                        ExtendedField("shown", d.shown), BoolField("beyondMod", d.beyondMod)});
 }
 
 const char* DensityDepthKindName(DensityDepthKind kind) {
@@ -55,16 +56,19 @@ std::string CaptionedLines(const std::vector<std::pair<std::string, std::string>
 const Option<MixCheckTexts> kOptions[] = {
     {"o2", "T", nullptr, &MixCheckTexts::O2_Edit},
     {"he", "T", "the mix as analysed, % (N2 is the rest)", &MixCheckTexts::He_Edit},
-    {"po2-max", "T", "highest O2 partial pressure, bar (default 1,4)", &MixCheckTexts::pO2max_CB},
-    {"po2-min", "T", "lowest O2 partial pressure, bar (default 0,16)", &MixCheckTexts::pO2min_CB},
-    {"air-pressure", "T", "air pressure at the surface, bar (default 1,013)",
+    {"po2-max", "T", "highest O2 partial pressure, bar (default 1.4)", &MixCheckTexts::pO2max_CB},
+    {"po2-min", "T", "lowest O2 partial pressure, bar (default 0.16)", &MixCheckTexts::pO2min_CB},
+    {"air-pressure", "T", "air pressure at the surface, bar (default 1.013)",
      &MixCheckTexts::p_baro_CB},
     {"temperature", "T", "gas temperature for the density, °C (default 4)",
      &MixCheckTexts::Gastemp_Edit, nullptr, true},
     {"o2-narcotic", "yes|no", "whether oxygen counts as narcotic (default yes)"},
     {"fill-pressure", "T", "fill pressure for the label, bar (default none)",
      &MixCheckTexts::Fuelldruck_Edit},
-    {"label", "FILE.pdf", "also write the cylinder label, 100 x 50 mm (no display needed)",
+    {"label", "FILE.pdf",
+     "also write the cylinder label, 100 x 50 mm (no display needed);\n"
+     "refused for a mix without oxygen or with a share outside\n"
+     "0 to 100 % (exit status 5)",
      nullptr, nullptr, true},
     {"four-on-a4", nullptr, "the label four times on an A4 sheet instead"},
 };
@@ -76,7 +80,8 @@ const Command& MixCheckCommand() {
         "check", RunMixCheck,
         "The mix check (Mixprüfung): the limits of an analysed mix: maximum operating depth,\n"
         "minimum depth, narcotic and equivalent air depths, gas density and the CNS clock.\n"
-        "Maximum depths are rounded down, minimum and equivalent depths and the density up.",
+        "Maximum depths are rounded down, minimum and equivalent depths and the density up.\n"
+        "Its defaults take the decimal separator in use: 1.4 or 1,4.",
         Helps(kOptions), 19};
     return command;
 }
@@ -84,7 +89,7 @@ const Command& MixCheckCommand() {
 int RunMixCheck(const std::vector<std::string>& args) {
     const ParsedArgs parsed(args, Specs(kOptions));
     const CommonOptions opts = parsed.Common();
-    MixCheckTexts texts = MixCheckDefaults(opts.twin);
+    MixCheckTexts texts = MixCheckDefaults(opts.twin, opts.sep);
     Assign(parsed, kOptions, texts);
     const std::string narcotic = parsed.Text("o2-narcotic", "yes");
     if (narcotic == "yes")
@@ -101,30 +106,19 @@ int RunMixCheck(const std::vector<std::string>& args) {
 #endif
 
     const MixCheckWindowTexts& t = MixCheckWindowTextsOf(opts.twin);
+    const std::vector<std::string> captions = MixCheckResultCaptions(opts.twin, opts.sep);
     const auto out = CalculateMixCheck(texts, opts.twin, opts.sep);
     const int status = Report(
         opts, out,
         [&](const CalcOutcome<MixCheckValues>& o) {
-            const auto line = [&](std::string_view caption, const char* field) {
-                return std::pair{std::string(caption), Shown(o.shown, field)};
-            };
-            return std::string(t.resultHeading) + "\n" +
-                   CaptionedLines({
-                       line(t.name, "Name_Edit"),
-                       line(t.n2, "N2_Edit"),
-                       line(t.mod, "MOD_Edit"),
-                       line(t.minDepth, "MinTiefe_Edit"),
-                       line(t.endAtMod, "END_Edit"),
-                       line(t.asAirAt30, "Luft30_Edit"),
-                       line(t.asAirAt40, "Luft40_Edit"),
-                       line(t.eadAtMod, "EAD_Edit"),
-                       line(t.densityAtMod, "Dichte_Edit"),
-                       line(t.recommendedDensityDepth, "Dichte52_Edit"),
-                       line(t.maximumDensityDepth, "Dichte62_Edit"),
-                       line(t.cnsPerMinute, "CNS_Edit"),
-                       line(t.minutesTo80, "CNS80_Edit"),
-                       line(t.minutesTo100, "CNS100_Edit"),
-                   });
+            // The rows of the window's result area, the nitrogen rest under the mix's name.
+            std::vector<std::pair<std::string, std::string>> lines;
+            for (std::size_t i = 0; i < captions.size(); ++i) {
+                lines.emplace_back(captions[i], Shown(o.shown, kMixCheckResultFields[i]));
+                if (i == 0)
+                    lines.emplace_back(std::string(t.n2), Shown(o.shown, "N2_Edit"));
+            }
+            return std::string(t.resultHeading) + "\n" + CaptionedLines(lines);
         },
         [](const MixCheckValues& v) {
             const MixCheckResult& r = v.check;
@@ -142,6 +136,7 @@ int RunMixCheck(const std::vector<std::string>& args) {
                 DepthField("asAirAt30", r.asAirAt30),
                 DepthField("asAirAt40", r.asAirAt40),
                 DepthField("eadAtMod", r.eadAtMod),
+                BoolField("temperatureInModel", r.temperatureInModel),
                 BoolField("densityComputed", r.densityComputed),
                 DoubleField("densityAtMod", r.densityAtMod),
                 DoubleField("densityAtModShown", r.densityAtModShown),
@@ -162,6 +157,16 @@ int RunMixCheck(const std::vector<std::string>& args) {
         },
         MixCheckWarningText);
 #if MARIVO_CLI_WITH_QT
+    // The exit status where a label was asked for a mix that gets none.
+    constexpr int kLabelRefused = 5;
+    if (status == 0 && parsed.Has("label")) {
+        // After the result: what was checked stands, the label it cannot have is refused.
+        const LabelRefusal why = MixCheckLabelRefusal(*out.values);
+        if (why != LabelRefusal::None) {
+            WriteText(stderr, "marivo-calc: " + LabelRefusalText(why, opts.twin) + "\n");
+            return kLabelRefused;
+        }
+    }
     return WritePdfAfter(
         status, parsed.Text("label", ""), [&](const QString& path, QString* error) {
             return print::WriteLabelPdf(

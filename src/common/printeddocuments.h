@@ -16,6 +16,7 @@ struct MixLabel {
     std::string minDepth; // empty for a mix breathable at the surface
     std::string density;
     std::string fill;                  // "Fülldruck 200 bar", or the caption alone to write in
+    bool fillToWriteIn = false;        // the caption alone: a line follows it to write on
     std::string date;                  // "Datum 16.12.2026"
     std::vector<std::string> writeIns; // captions with a line to write on
 };

@@ -37,6 +37,12 @@ const char* WarningKindName(WarningKind kind) {
         return "MixWithoutOxygen";
     case WarningKind::PO2MaxBelowMin:
         return "PO2MaxBelowMin";
+    case WarningKind::ShareLikeFraction:
+        return "ShareLikeFraction";
+    case WarningKind::ImplausibleEntry:
+        return "ImplausibleEntry";
+    case WarningKind::DepthBeyondAnyDive:
+        return "DepthBeyondAnyDive";
     case WarningKind::ToppingGasIsMeasured:
         return "ToppingGasIsMeasured";
     case WarningKind::MeasuredSharesOver100:

@@ -39,6 +39,14 @@ enum class WarningKind {
     MixWithoutOxygen,
     // The maximum pO2 entered lies below the minimum pO2.
     PO2MaxBelowMin,
+    // An O2 share above 0 and at most 1 %: a fraction typed for a percentage; subject "O2".
+    ShareLikeFraction,
+    // An entry no dive has (an air pressure of no dive site, a max. pO2 beyond the oxygen
+    // exposure limits); subject: the entry's control.
+    ImplausibleEntry,
+    // A depth shown deeper than the deepest scuba dive on record; subject: "MOD" or
+    // "MinDepth".
+    DepthBeyondAnyDive,
     // The topping gas has the measured content: topping up cannot change it; subject: the
     // topping gas as named.
     ToppingGasIsMeasured,

@@ -1,9 +1,9 @@
 #include "mixcheck.h"
 
-#include "gas/cnstable.h"
 #include "common/failure.h"
 #include "common/numbers.h"
 #include "common/warning.h"
+#include "gas/cnstable.h"
 #include "gas/gerg2008.h"
 
 #include <algorithm>
@@ -17,9 +17,8 @@ namespace {
 // (some 1e-17 m), far below anything shown.
 constexpr Extended kSlack = 1e-9_x;
 
-// Air's narcotic share in percentage points: 0.21 O2 + 0.79 N2, or its nitrogen alone.
-constexpr Extended kAirO2 = 0.21_x;
-constexpr Extended kAirN2 = 0.79_x;
+// Air's nitrogen share in percentage points; with oxygen, all of air is narcotic.
+constexpr Extended kAirN2 = 79;
 
 Real Floor(Real x) {
     const Real t = IntPart(x);
@@ -29,6 +28,14 @@ Real Floor(Real x) {
 // Depth in m where the ambient pressure is `pamb` bar, after the gas choice's convention.
 Real DepthAt(Real pamb, Real airPressure) {
     return (pamb - airPressure) * 10;
+}
+
+// The depth at which a gas `ratio` times as narcotic as air (or as rich in nitrogen) is as
+// narcotic as air at `depth`, or the reverse: (depth / 10 + air pressure) x ratio - air
+// pressure, in metres. Written so that the air pressure cancels exactly at a ratio of 1 and
+// a ratio below 1 never gives a deeper depth, whatever the air pressure.
+Real EquivalentDepth(Real depth, Real ratio, Real airPressure) {
+    return depth * ratio + airPressure * (ratio - 1) * 10;
 }
 
 CheckedDepth Down(Real exact) {
@@ -90,58 +97,76 @@ Real TenthUp(Real x) {
 }
 
 MixCheckResult ComputeMixCheck(const MixCheckInput& in) {
-    gas::CheckTemperature(gas::KelvinFromCelsius(in.celsius));
     MixCheckResult r;
     r.o2 = in.o2;
     r.he = in.he;
     r.n2 = Real(100) - in.o2 - in.he;
     r.mixValid = in.o2 > 0 && !ShownAbove(in.o2, 100) && !ShownBelow(in.he, 0) &&
                  !ShownAbove(in.he, 100) && !ShownBelow(r.n2, 0);
+    r.temperatureInModel = in.celsius >= gas::kMinCelsius && in.celsius <= gas::kMaxCelsius;
     if (!r.mixValid)
         return r;
 
     // The ambient pressure at which the mix gives pO2max, and the depth of it.
-    const Real pambMod = in.pO2max * 100 / in.o2;
-    const Real mod = DepthAt(pambMod, in.airPressure);
+    const Real mod = DepthAt(in.pO2max * 100 / in.o2, in.airPressure);
     if (mod >= -kSlack)
         r.mod = Down(mod);
+    // Every figure "at the MOD" is taken at the MOD as shown, the deepest a diver goes, so that
+    // none lies beyond it: EAN32 at 1,4 has its END at 33,6 m, not 33,7.
+    const Real pambMod = r.mod.exists ? r.mod.shown / 10 + in.airPressure : Real(0);
 
     const Real minDepth = DepthAt(in.pO2min * 100 / in.o2, in.airPressure);
     r.hypoxic = minDepth > kSlack;
     if (r.hypoxic)
         r.minDepth = {true, minDepth, TenthUp(minDepth)};
 
-    r.narcoticShare = in.o2Narcotic ? in.o2 + r.n2 : r.n2;
-    r.airNarcoticShare = in.o2Narcotic ? (Real(kAirO2) + kAirN2) * 100 : Real(kAirN2) * 100;
+    // O2 + N2 is all but the helium, 100 exactly for a nitrox: as narcotic as air.
+    r.narcoticShare = in.o2Narcotic ? Real(100) - in.he : r.n2;
+    r.airNarcoticShare = in.o2Narcotic ? Real(100) : Real(kAirN2);
     if (r.mod.exists) {
-        const Real ppNarcotic = pambMod * r.narcoticShare / 100;
-        r.endAtMod = UpFromSurface(DepthAt(ppNarcotic * 100 / r.airNarcoticShare, in.airPressure));
-        if (in.he == 0) {
-            const Real ppN2 = pambMod * r.n2 / 100;
-            r.eadAtMod = UpFromSurface(DepthAt(ppN2 / kAirN2, in.airPressure));
-        }
+        r.endAtMod = UpFromSurface(
+            EquivalentDepth(r.mod.shown, r.narcoticShare / r.airNarcoticShare, in.airPressure));
+        if (in.he == 0)
+            r.eadAtMod = UpFromSurface(EquivalentDepth(r.mod.shown, r.n2 / kAirN2, in.airPressure));
     }
+    // A depth to take the mix down to ends at the MOD at the latest.
+    const auto capAtMod = [&](CheckedDepth& d) {
+        d.beyondMod = d.exists && (!r.mod.exists || d.shown > r.mod.shown);
+    };
     if (r.narcoticShare > 0) {
         const auto asAirAt = [&](Real airDepth) {
-            const Real ppNarcotic = (airDepth / 10 + in.airPressure) * r.airNarcoticShare / 100;
-            return Down(DepthAt(ppNarcotic * 100 / r.narcoticShare, in.airPressure));
+            CheckedDepth d = Down(
+                EquivalentDepth(airDepth, r.airNarcoticShare / r.narcoticShare, in.airPressure));
+            capAtMod(d);
+            return d;
         };
         r.asAirAt30 = asAirAt(30);
         r.asAirAt40 = asAirAt(40);
     }
 
-    if (r.mod.exists) {
-        try {
-            r.densityAtMod = Density(r, static_cast<double>(pambMod.value()), in.celsius);
-            r.densityAtModShown = std::ceil(r.densityAtMod * 10) / 10;
-            r.densityLevel = gas::ClassifyDensity(r.densityAtMod);
-            r.densityComputed = true;
-        } catch (const OutOfRange&) {
-            r.densityComputed = false; // deeper than the engine's 400 bar
+    if (r.temperatureInModel) {
+        if (r.mod.exists) {
+            try {
+                r.densityAtMod = Density(r, static_cast<double>(pambMod.value()), in.celsius);
+                r.densityAtModShown = std::ceil(r.densityAtMod * 10) / 10;
+                r.densityLevel = gas::ClassifyDensity(r.densityAtMod);
+                r.densityComputed = true;
+            } catch (const OutOfRange&) {
+                r.densityComputed = false; // deeper than the engine's 400 bar
+            }
+        }
+        r.recommendedDensityDepth = DepthOfDensity(r, in, gas::kRecommendedDensityLimit);
+        r.maximumDensityDepth = DepthOfDensity(r, in, gas::kMaximumDensityLimit);
+        // A limit beyond the engine's reach lies beyond a MOD within it.
+        const bool modInModel =
+            r.mod.exists && static_cast<double>(pambMod.value()) <= gas::kMaxPressure;
+        for (DensityDepth* d : {&r.recommendedDensityDepth, &r.maximumDensityDepth}) {
+            if (d->kind == DensityDepthKind::Depth)
+                capAtMod(d->depth);
+            else if (d->kind == DensityDepthKind::BeyondModel)
+                d->depth.beyondMod = !r.mod.exists || modInModel;
         }
     }
-    r.recommendedDensityDepth = DepthOfDensity(r, in, gas::kRecommendedDensityLimit);
-    r.maximumDensityDepth = DepthOfDensity(r, in, gas::kMaximumDensityLimit);
 
     if (r.mod.exists) {
         // At the MOD the mix gives pO2max by definition.

@@ -16,12 +16,20 @@ struct MixCheckInput {
     bool o2Narcotic = true;
 };
 
+// The deepest open-circuit scuba dive on record: 332.35 m, Ahmed Gabr in the Red Sea off
+// Dahab, 18 September 2014 (Guinness World Records, deepest scuba dive). A depth shown beyond
+// it is none a diver plans with: it comes from an entry that is not what was meant.
+inline constexpr Extended kDeepestScubaDive = 332.35_x;
+
 // A depth limit: the exact value and, rounded toward safety to the tenth shown, the figure a
 // diver reads. `exists` is false where there is no such depth.
 struct CheckedDepth {
     bool exists = false;
     Real exact;
     Real shown;
+    // For a depth the mix may be taken down to (as narcotic as air, a density limit): it lies
+    // past the MOD shown, or there is no MOD, so the MOD is the limit. `shown` keeps the depth.
+    bool beyondMod = false;
 };
 
 // Where a density limit is reached as the mix goes deeper.
@@ -29,12 +37,14 @@ enum class DensityDepthKind {
     Depth,       // at `depth`
     AtSurface,   // already above the limit at the surface
     BeyondModel, // still below it at the engine's highest pressure
-    NotComputed, // the mix or the surface pressure lies outside the engine's range
+    NotComputed, // the mix, the surface pressure or the temperature lies outside the engine's
+                 // range
 };
 
 struct DensityDepth {
     DensityDepthKind kind = DensityDepthKind::NotComputed;
-    CheckedDepth depth;
+    CheckedDepth depth;  // depth.beyondMod also for BeyondModel where the MOD lies within the
+                         // engine's range
     double pressure = 0; // bar absolute where the limit is reached (Depth only)
 };
 
@@ -53,11 +63,15 @@ struct MixCheckResult {
     // Narcotic share of the mix and of air, in %: N2 (+ O2 when it counts).
     Real narcoticShare;
     Real airNarcoticShare;
+    // The figures "at the MOD" are taken at the MOD as shown: the deepest a diver goes.
     CheckedDepth endAtMod;  // equivalent narcotic depth at the MOD, rounded up
     CheckedDepth asAirAt30; // deepest depth with the narcotic load of air at 30 m
     CheckedDepth asAirAt40; // and at 40 m; none for a mix with nothing narcotic
     CheckedDepth eadAtMod;  // equivalent air depth at the MOD, rounded up; nitrox only
 
+    // False for a gas temperature outside the density engine's -20 to 60 °C: no density
+    // figure is computed, every depth above stands.
+    bool temperatureInModel = true;
     bool densityComputed = false;
     double densityAtMod = 0;                                    // g/l, GERG-2008
     double densityAtModShown = 0;                               // rounded up to the tenth
@@ -77,8 +91,8 @@ struct MixCheckResult {
 
 // The mix check with the gas choice's conventions: ambient pressure = depth / 10 + air
 // pressure, shares in percentage points, air as 0.21 O2 and 0.79 N2. Maximum depths round
-// down, minimum and equivalent depths and the density up. Throws OutOfRange for a gas
-// temperature outside the density engine's range and FloatFault where the arithmetic faults.
+// down, minimum and equivalent depths and the density up. Throws FloatFault where the
+// arithmetic faults.
 MixCheckResult ComputeMixCheck(const MixCheckInput& in);
 
 // Rounded to the tenth: down (toward shallower) or up, forgiving the binary error of decimal

@@ -3,47 +3,110 @@
 #include "common/programtexts.h"
 #include "common/warning.h"
 #include "gas/breathinggasdensity.h"
+#include "gas/gerg2008.h"
 #include "mixchecktexts.h"
+
+#include <initializer_list>
 
 namespace marivo {
 
-MixCheckTexts MixCheckDefaults(Twin) {
-    return {"32", "0", "1,4", "0,16", "1,013", "4", "", true};
+MixCheckTexts MixCheckDefaults(Twin, DecimalSeparator sep) {
+    return {"32",
+            "0",
+            FormatFixed(1.4_x, 18, 1, sep),
+            FormatFixed(0.16_x, 18, 2, sep),
+            FormatFixed(1.013_x, 18, 3, sep),
+            "4",
+            "",
+            true};
 }
 
-MixCheckComboItems MixCheckItems(Twin) {
-    return {{"1,2", "1,4", "1,6"}, {"0,16", "0,18", "0,21"}, {"1,000", "1,013", "0,975"}};
+MixCheckComboItems MixCheckItems(Twin, DecimalSeparator sep) {
+    const auto texts = [sep](std::initializer_list<Extended> values, int decimals) {
+        std::vector<std::string> items;
+        for (Extended v : values)
+            items.push_back(FormatFixed(v, 18, decimals, sep));
+        return items;
+    };
+    return {texts({1.2_x, 1.4_x, 1.6_x}, 1), texts({0.16_x, 0.18_x, 0.21_x}, 2),
+            texts({1.000_x, 1.013_x, 0.975_x}, 3)};
+}
+
+std::vector<std::string> MixCheckResultCaptions(Twin twin, DecimalSeparator sep) {
+    const MixCheckWindowTexts& t = MixCheckWindowTextsOf(twin);
+    const auto densityDepth = [&](double limit) {
+        return FillIn(t.densityDepth, {{"limit", FormatOneDecimal(Real(limit), sep)}});
+    };
+    return {std::string(t.name),
+            std::string(t.mod),
+            std::string(t.minDepth),
+            std::string(t.endAtMod),
+            std::string(t.asAirAt30),
+            std::string(t.asAirAt40),
+            std::string(t.eadAtMod),
+            std::string(t.densityAtMod),
+            densityDepth(gas::kRecommendedDensityLimit),
+            densityDepth(gas::kMaximumDensityLimit),
+            std::string(t.cnsPerMinute),
+            std::string(t.minutesTo80),
+            std::string(t.minutesTo100)};
 }
 
 namespace {
 
-std::string Metres(const CheckedDepth& d, DecimalSeparator sep) {
+// A depth as a diver reads it; none deeper than the deepest scuba dive on record, where no
+// figure means anything (a fraction typed for a percentage gives thousands of metres).
+std::string Metres(const CheckedDepth& d, const MixCheckWindowTexts& t, DecimalSeparator sep) {
+    if (d.shown > kDeepestScubaDive)
+        return std::string(t.deeperThanAnyDive);
     return FormatOneDecimal(d.shown, sep) + " m";
+}
+
+// A depth to take the mix down to: its own, or the MOD where that comes first.
+std::string DownTo(const CheckedDepth& d, const MixCheckResult& r, const MixCheckWindowTexts& t,
+                   DecimalSeparator sep) {
+    if (!d.beyondMod)
+        return Metres(d, t, sep);
+    if (!r.mod.exists)
+        return std::string(t.none);
+    return FillIn(t.toTheMod, {{"depth", Metres(r.mod, t, sep)}});
 }
 
 std::string GramsPerLitre(double g, DecimalSeparator sep) {
     return FormatOneDecimal(Real(g), sep);
 }
 
-std::string DensityDepthText(const DensityDepth& d, const MixCheckWindowTexts& t,
-                             DecimalSeparator sep) {
+std::string TemperatureOutside(const MixCheckWindowTexts& t, DecimalSeparator sep) {
+    return FillIn(t.temperatureOutsideModel, {{"min", FormatEntered(Real(gas::kMinCelsius), sep)},
+                                              {"max", FormatEntered(Real(gas::kMaxCelsius), sep)}});
+}
+
+std::string DensityDepthText(const DensityDepth& d, const MixCheckValues& v,
+                             const MixCheckWindowTexts& t, DecimalSeparator sep) {
+    const MixCheckResult& r = v.check;
+    if (!r.temperatureInModel)
+        return TemperatureOutside(t, sep);
     switch (d.kind) {
     case DensityDepthKind::Depth:
-        return Metres(d.depth, sep);
+        return DownTo(d.depth, r, t, sep);
     case DensityDepthKind::AtSurface:
         return std::string(t.densityAtSurface);
     case DensityDepthKind::BeyondModel:
-        return std::string(t.densityDepthBeyondModel);
+        return d.depth.beyondMod ? DownTo(d.depth, r, t, sep)
+                                 : std::string(t.densityDepthBeyondModel);
     case DensityDepthKind::NotComputed:
         break;
     }
     return std::string(t.notComputed);
 }
 
-std::string DensityText(const MixCheckResult& r, const MixCheckWindowTexts& t,
+std::string DensityText(const MixCheckValues& v, const MixCheckWindowTexts& t,
                         DecimalSeparator sep) {
+    const MixCheckResult& r = v.check;
     if (!r.mod.exists)
         return std::string(t.none);
+    if (!r.temperatureInModel)
+        return TemperatureOutside(t, sep);
     if (!r.densityComputed)
         return std::string(t.densityBeyondModel);
     std::string text = GramsPerLitre(r.densityAtModShown, sep) + " g/l";
@@ -64,14 +127,17 @@ std::string NameShare(Real share, DecimalSeparator sep) {
     return FormatOneDecimal(tenth, sep);
 }
 
-// Whether O2 and N2 stand in the ratio of air (20,5 to 21,5 % of the two are oxygen), so
-// that the mix is air, or helium topped up with air.
-bool AirRatio(const MixCheckResult& r) {
+// The O2 share of the O2 and N2 together, in %: air's 21 % where the mix is air, or helium
+// topped up with air (20,5 to 21,5 % count as air).
+enum class O2ToN2 { LeanerThanAir, Air, RicherThanAir };
+O2ToN2 RatioToAir(const MixCheckResult& r) {
     const Real o2n2 = r.o2 + r.n2;
     if (!(o2n2 > 0))
-        return false;
+        return O2ToN2::RicherThanAir;
     const Real airShare = r.o2 * 100 / o2n2;
-    return airShare >= 20.5_x && airShare <= 21.5_x;
+    return airShare < 20.5_x   ? O2ToN2::LeanerThanAir
+           : airShare > 21.5_x ? O2ToN2::RicherThanAir
+                               : O2ToN2::Air;
 }
 
 } // namespace
@@ -80,7 +146,6 @@ CalcOutcome<MixCheckValues> CalculateMixCheck(const MixCheckTexts& texts, Twin t
                                               DecimalSeparator sep) {
     const MixCheckWindowTexts& t = MixCheckWindowTextsOf(twin);
     CalcOutcome<MixCheckValues> out;
-    bool computing = false; // an OutOfRange then comes from the temperature
     out.Run([&](auto& o) {
         MixCheckInput in;
         in.o2 = o.Read("O2_Edit", texts.O2_Edit, sep);
@@ -93,13 +158,12 @@ CalcOutcome<MixCheckValues> CalculateMixCheck(const MixCheckTexts& texts, Twin t
         MixCheckValues v;
         v.pO2max = in.pO2max;
         v.pO2min = in.pO2min;
+        v.airPressure = in.airPressure;
         if (texts.Fuelldruck_Edit.find_first_not_of(' ') != std::string::npos) {
             v.hasFillPressure = true;
             v.fillPressure = o.Read("Fuelldruck_Edit", texts.Fuelldruck_Edit, sep);
         }
-        computing = true;
         v.check = ComputeMixCheck(in);
-        computing = false;
         const MixCheckResult& r = v.check;
 
         o.Write("N2_Edit", FormatOneDecimal(r.n2, sep));
@@ -109,20 +173,20 @@ CalcOutcome<MixCheckValues> CalculateMixCheck(const MixCheckTexts& texts, Twin t
                 if (std::string_view(field) != "Name_Edit")
                     o.Write(field, std::string(t.none));
         } else {
-            o.Write("MOD_Edit", r.mod.exists ? Metres(r.mod, sep) : std::string(t.noMod));
+            o.Write("MOD_Edit", r.mod.exists ? Metres(r.mod, t, sep) : std::string(t.noMod));
             o.Write("MinTiefe_Edit",
-                    r.hypoxic ? Metres(r.minDepth, sep) : std::string(t.notHypoxic));
-            o.Write("END_Edit", r.mod.exists ? Metres(r.endAtMod, sep) : std::string(t.none));
-            o.Write("Luft30_Edit",
-                    r.asAirAt30.exists ? Metres(r.asAirAt30, sep) : std::string(t.nothingNarcotic));
-            o.Write("Luft40_Edit",
-                    r.asAirAt40.exists ? Metres(r.asAirAt40, sep) : std::string(t.nothingNarcotic));
-            o.Write("EAD_Edit", r.eadAtMod.exists ? Metres(r.eadAtMod, sep)
+                    r.hypoxic ? Metres(r.minDepth, t, sep) : std::string(t.notHypoxic));
+            o.Write("END_Edit", r.mod.exists ? Metres(r.endAtMod, t, sep) : std::string(t.none));
+            o.Write("Luft30_Edit", r.asAirAt30.exists ? DownTo(r.asAirAt30, r, t, sep)
+                                                      : std::string(t.nothingNarcotic));
+            o.Write("Luft40_Edit", r.asAirAt40.exists ? DownTo(r.asAirAt40, r, t, sep)
+                                                      : std::string(t.nothingNarcotic));
+            o.Write("EAD_Edit", r.eadAtMod.exists ? Metres(r.eadAtMod, t, sep)
                                 : r.he != 0       ? std::string(t.nitroxOnly)
                                                   : std::string(t.none));
-            o.Write("Dichte_Edit", DensityText(r, t, sep));
-            o.Write("Dichte52_Edit", DensityDepthText(r.recommendedDensityDepth, t, sep));
-            o.Write("Dichte62_Edit", DensityDepthText(r.maximumDensityDepth, t, sep));
+            o.Write("Dichte_Edit", DensityText(v, t, sep));
+            o.Write("Dichte52_Edit", DensityDepthText(r.recommendedDensityDepth, v, t, sep));
+            o.Write("Dichte62_Edit", DensityDepthText(r.maximumDensityDepth, v, t, sep));
             if (r.cnsInTable) {
                 o.Write("CNS_Edit", FormatFixed(r.cnsPerMinuteShown, 18, 2, sep) + " %/min");
                 o.Write("CNS80_Edit", FormatFixed(r.minutesTo80Shown, 18, 0, sep) + " min");
@@ -137,8 +201,6 @@ CalcOutcome<MixCheckValues> CalculateMixCheck(const MixCheckTexts& texts, Twin t
     });
     if (out.values)
         out.Add("warnings", [](auto& a) { a.warnings = MixCheckWarnings(*a.values); });
-    if (out.failure && computing && out.failure->kind == FailureKind::OutOfRange)
-        out.failure->field = "Gastemp_Edit";
     return out;
 }
 
@@ -154,15 +216,25 @@ std::string MixName(const MixCheckResult& r, Twin twin, DecimalSeparator sep) {
     const MixCheckWindowTexts& t = MixCheckWindowTextsOf(twin);
     if (!r.mixValid)
         return std::string(t.none);
-    const bool helium = RoundToTenth(r.he) > 0;
+    // A name gives whole percentages: helium shown under 1 % has none to give, and no blender
+    // adds so little on purpose. It is a trace, and the mix is named as without it
+    // ("Heliair 21/0,4" is air).
+    const bool helium = RoundToTenth(r.he) >= 1;
     const bool nitrogen = RoundToTenth(r.n2) > 0;
     const std::string o2 = NameShare(r.o2, sep);
     const std::string he = NameShare(r.he, sep);
-    if (!helium)
-        return AirRatio(r) ? std::string(t.air) : nitrogen ? "EAN" + o2 : "O2";
+    const O2ToN2 ratio = RatioToAir(r);
+    if (!helium) {
+        if (!nitrogen)
+            return "O2";
+        // EAN, enriched air nitrox, is richer than air; a leaner nitrox is hypoxic.
+        return ratio == O2ToN2::Air             ? std::string(t.air)
+               : ratio == O2ToN2::LeanerThanAir ? FillIn(t.hypoxicNitrox, {{"o2", o2}})
+                                                : "EAN" + o2;
+    }
     if (!nitrogen)
         return "Heliox " + o2 + "/" + he;
-    return (AirRatio(r) ? "Heliair " : "Trimix ") + o2 + "/" + he;
+    return (ratio == O2ToN2::Air ? "Heliair " : "Trimix ") + o2 + "/" + he;
 }
 
 std::vector<Warning> MixCheckWarnings(const MixCheckValues& v) {
@@ -174,29 +246,85 @@ std::vector<Warning> MixCheckWarnings(const MixCheckValues& v) {
             warnings.push_back({WarningKind::InputOutOfRange, gas, {{"value", share.value()}}});
     if (r.o2 == 0)
         warnings.push_back({WarningKind::MixWithoutOxygen});
+    if (r.o2 > 0 && r.o2 <= 1)
+        warnings.push_back({WarningKind::ShareLikeFraction, "O2", {{"value", r.o2.value()}}});
     if (v.pO2max < v.pO2min)
         warnings.push_back({WarningKind::PO2MaxBelowMin,
                             {},
                             {{"pO2max", v.pO2max.value()}, {"pO2min", v.pO2min.value()}}});
+    if (v.pO2max > kHighestPO2Max)
+        warnings.push_back({WarningKind::ImplausibleEntry,
+                            "pO2max_CB",
+                            {{"value", v.pO2max.value()}, {"limit", kHighestPO2Max}}});
+    if (v.airPressure < kLowestAirPressure || v.airPressure > kHighestAirPressure)
+        warnings.push_back({WarningKind::ImplausibleEntry,
+                            "p_baro_CB",
+                            {{"value", v.airPressure.value()},
+                             {"low", kLowestAirPressure},
+                             {"high", kHighestAirPressure}}});
+    if (!r.mixValid)
+        return warnings;
+    const std::pair<const char*, const CheckedDepth*> depths[] = {{"MOD", &r.mod},
+                                                                  {"MinDepth", &r.minDepth}};
+    for (const auto& [what, depth] : depths)
+        if (depth->exists && depth->shown > kDeepestScubaDive)
+            warnings.push_back({WarningKind::DepthBeyondAnyDive,
+                                what,
+                                {{"depth", depth->shown.value()}, {"limit", kDeepestScubaDive}}});
     return warnings;
 }
 
 std::string MixCheckWarningText(const Warning& w, Twin twin, DecimalSeparator sep) {
     const MixCheckWindowTexts& t = MixCheckWindowTextsOf(twin);
+    const auto number = [&](const char* name) { return FormatEntered(w.Number(name), sep); };
     switch (w.kind) {
     case WarningKind::InputOutOfRange:
-        return FillIn(t.shareOutOfRange, {{"gas", "% " + w.subject},
-                                          {"value", FormatEntered(w.Number("value"), sep)}});
+        return FillIn(t.shareOutOfRange, {{"gas", "% " + w.subject}, {"value", number("value")}});
     case WarningKind::MixWithoutOxygen:
         return std::string(t.noOxygen);
+    case WarningKind::ShareLikeFraction:
+        return FillIn(t.shareLikeFraction, {{"value", number("value")}});
     case WarningKind::PO2MaxBelowMin:
-        return FillIn(t.pO2maxBelowMin, {{"max", FormatEntered(w.Number("pO2max"), sep)},
-                                         {"min", FormatEntered(w.Number("pO2min"), sep)}});
+        return FillIn(t.pO2maxBelowMin, {{"max", number("pO2max")}, {"min", number("pO2min")}});
+    case WarningKind::ImplausibleEntry:
+        if (w.subject == "pO2max_CB")
+            return FillIn(t.pO2maxAboveLimit,
+                          {{"value", number("value")}, {"limit", number("limit")}});
+        return FillIn(
+            t.airPressureOutside,
+            {{"value", number("value")}, {"low", number("low")}, {"high", number("high")}});
+    case WarningKind::DepthBeyondAnyDive:
+        return FillIn(w.subject == "MOD" ? t.modBeyondAnyDive : t.minDepthBeyondAnyDive,
+                      {{"limit", number("limit")}});
     case WarningKind::NotComputed:
         return std::string(NotComputedText(twin));
     default:
         return {};
     }
+}
+
+LabelRefusal MixCheckLabelRefusal(const MixCheckValues& v) {
+    const MixCheckResult& r = v.check;
+    for (Real share : {r.o2, r.he, r.n2})
+        if (ShownBelow(share, 0) || ShownAbove(share, 100))
+            return LabelRefusal::SharesOutOfRange;
+    // The label shows O2 to the tenth: one that reads 0,0 % names no gas to breathe.
+    if (!r.mixValid || !ShownAbove(r.o2, 0))
+        return LabelRefusal::NoOxygen;
+    return LabelRefusal::None;
+}
+
+std::string LabelRefusalText(LabelRefusal why, Twin twin) {
+    const MixCheckWindowTexts& t = MixCheckWindowTextsOf(twin);
+    switch (why) {
+    case LabelRefusal::SharesOutOfRange:
+        return std::string(t.labelRefusedShares);
+    case LabelRefusal::NoOxygen:
+        return std::string(t.labelRefusedNoOxygen);
+    case LabelRefusal::None:
+        break;
+    }
+    return {};
 }
 
 MixLabel MixCheckLabel(const MixCheckValues& v, Twin twin, DecimalSeparator sep,
@@ -211,17 +339,24 @@ MixLabel MixCheckLabel(const MixCheckValues& v, Twin twin, DecimalSeparator sep,
     if (!r.mixValid) {
         label.mod = none;
     } else if (r.mod.exists) {
-        label.mod = FillIn(t.labelMod, {{"depth", FormatOneDecimal(r.mod.shown, sep)},
-                                        {"pO2", FormatEntered(v.pO2max, sep)}});
+        label.mod = FillIn(
+            t.labelMod, {{"depth", Metres(r.mod, t, sep)}, {"pO2", FormatEntered(v.pO2max, sep)}});
     } else {
         label.mod = std::string(t.noMod);
     }
     if (r.mixValid && r.hypoxic)
-        label.minDepth =
-            FillIn(t.labelMinDepth, {{"depth", FormatOneDecimal(r.minDepth.shown, sep)},
-                                     {"pO2", FormatEntered(v.pO2min, sep)}});
+        label.minDepth = FillIn(t.labelMinDepth, {{"depth", Metres(r.minDepth, t, sep)},
+                                                  {"pO2", FormatEntered(v.pO2min, sep)}});
     const auto densityDepth = [&](const DensityDepth& d) {
-        return r.mixValid ? DensityDepthText(d, t, sep) : none;
+        if (!r.mixValid)
+            return none;
+        if (!r.temperatureInModel)
+            return std::string(t.notComputed);
+        // The label names the MOD above: "to the MOD" says enough.
+        if (d.depth.beyondMod && r.mod.exists &&
+            (d.kind == DensityDepthKind::Depth || d.kind == DensityDepthKind::BeyondModel))
+            return std::string(t.labelToTheMod);
+        return DensityDepthText(d, v, t, sep);
     };
     label.density = FillIn(t.labelDensity,
                            {{"recommendedLimit", GramsPerLitre(gas::kRecommendedDensityLimit, sep)},
@@ -231,6 +366,7 @@ MixLabel MixCheckLabel(const MixCheckValues& v, Twin twin, DecimalSeparator sep,
     label.fill = std::string(t.labelFill);
     if (v.hasFillPressure)
         label.fill += " " + FormatEntered(v.fillPressure, sep) + " bar";
+    label.fillToWriteIn = !v.hasFillPressure;
     label.date = std::string(t.labelDate) + " " + DateText(date, twin);
     label.writeIns = {std::string(t.labelCylinder), std::string(t.labelAnalysedBy),
                       std::string(t.labelDiver)};

@@ -23,7 +23,9 @@ struct MixCheckTexts {
     bool O2narkChB = true;       // oxygen counts as narcotic
 };
 
-MixCheckTexts MixCheckDefaults(Twin twin);
+// The window's own defaults and lists, written with the user's separator so that they read
+// back as typed: "1,4" under a comma, "1.4" under a point.
+MixCheckTexts MixCheckDefaults(Twin twin, DecimalSeparator sep);
 
 struct MixCheckComboItems {
     std::vector<std::string> pO2max_CB;
@@ -31,13 +33,22 @@ struct MixCheckComboItems {
     std::vector<std::string> p_baro_CB;
 };
 
-MixCheckComboItems MixCheckItems(Twin twin);
+MixCheckComboItems MixCheckItems(Twin twin, DecimalSeparator sep);
+
+// With a decimal comma, for a front end that has no separator at hand yet.
+inline MixCheckTexts MixCheckDefaults(Twin twin) {
+    return MixCheckDefaults(twin, U',');
+}
+inline MixCheckComboItems MixCheckItems(Twin twin) {
+    return MixCheckItems(twin, U',');
+}
 
 // What the window shows for a mix and what its label needs.
 struct MixCheckValues {
     MixCheckResult check;
     Real pO2max;
     Real pO2min;
+    Real airPressure;
     bool hasFillPressure = false;
     Real fillPressure;
 };
@@ -49,26 +60,54 @@ inline constexpr const char* kMixCheckResultFields[] = {
     "CNS_Edit",    "CNS80_Edit", "CNS100_Edit",
 };
 
+// The captions of the result fields, in the order of kMixCheckResultFields.
+std::vector<std::string> MixCheckResultCaptions(Twin twin, DecimalSeparator sep);
+
 // The Check button: reads the texts, computes, writes N2_Edit and the result fields. A text that
-// is no number names its field; a gas temperature outside the density engine's range fails
-// with OutOfRange naming Gastemp_Edit. `warnings` (MixCheckWarningText) write nothing.
+// is no number names its field; a gas temperature outside the density engine's range leaves
+// the density fields saying so. `warnings` (MixCheckWarningText) write nothing.
 CalcOutcome<MixCheckValues> CalculateMixCheck(const MixCheckTexts& texts, Twin twin,
                                               DecimalSeparator sep);
 
 // N2 as the rest, for showing while the shares are typed; empty while either is no number.
 std::string NitrogenRest(const std::string& o2, const std::string& he, DecimalSeparator sep);
 
-// The name a blender writes on a cylinder: "Luft"/"Air", "EAN32", "Trimix 18/45",
-// "Heliox 50/50", "Heliair 18/14" (O2/He, helium topped up with air); "–" for no mix.
+// The name a blender writes on a cylinder: "Luft"/"Air", "EAN32", "Hypoxic nitrox 18",
+// "Trimix 18/45", "Heliox 50/50", "Heliair 18/14" (O2/He, helium topped up with air); "–" for
+// no mix. Helium under 1 % (as shown) is a trace no blender names: such a mix is named as
+// without it.
 std::string MixName(const MixCheckResult& r, Twin twin, DecimalSeparator sep);
+
+// The bounds the entries are judged against (on their exact values).
+// Surface air pressure: 0,5 bar is the standard atmosphere (ICAO) at about 5500 m, above
+// every lake dived but for record attempts; 1,1 bar lies above the highest sea-level pressure
+// on record, 1083,8 hPa (Agata, Siberia, 31 December 1968; WMO).
+inline constexpr Extended kLowestAirPressure = 0.5_x;
+inline constexpr Extended kHighestAirPressure = 1.1_x;
+// The NOAA oxygen exposure limits end at 1,6 bar.
+inline constexpr Extended kHighestPO2Max = 1.6_x;
 
 // Kinds and what they carry (subject; numbers):
 //   InputOutOfRange       "O2", "He" or "N2" (the rest) shown outside 0 to 100 %; value
 //   MixWithoutOxygen      -; -
+//   ShareLikeFraction     "O2"; value (above 0, at most 1 %)
 //   PO2MaxBelowMin        -; pO2max, pO2min (bar)
+//   ImplausibleEntry      "pO2max_CB"; value, limit (bar) | "p_baro_CB"; value, low, high
+//   DepthBeyondAnyDive    "MOD" or "MinDepth"; depth (as shown), limit (m)
 std::vector<Warning> MixCheckWarnings(const MixCheckValues& v);
 std::string MixCheckWarningText(const Warning& w, Twin twin, DecimalSeparator sep);
 
+// Why a mix gets no label: a label names a gas to breathe.
+enum class LabelRefusal {
+    None,
+    SharesOutOfRange, // O2, He or the rest shown outside 0 to 100 %
+    NoOxygen,         // O2 shown as 0,0 %
+};
+LabelRefusal MixCheckLabelRefusal(const MixCheckValues& v);
+// The refusal's sentence; empty for None.
+std::string LabelRefusalText(LabelRefusal why, Twin twin);
+
+// The label of a mix that is refused none.
 MixLabel MixCheckLabel(const MixCheckValues& v, Twin twin, DecimalSeparator sep,
                        const CalendarDate& date);
 

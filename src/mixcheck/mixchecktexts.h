@@ -7,8 +7,8 @@
 
 namespace marivo {
 
-// The texts of a mix-check window and of its label. Fixed numbers are written with a decimal
-// comma in both twins, as the other windows' texts are.
+// The texts of a mix-check window and of its label. A number with decimals is a placeholder,
+// filled in with the user's separator.
 struct MixCheckWindowTexts {
     std::string_view caption;
     std::string_view title;
@@ -38,8 +38,7 @@ struct MixCheckWindowTexts {
     std::string_view asAirAt40;
     std::string_view eadAtMod;
     std::string_view densityAtMod;
-    std::string_view recommendedDensityDepth;
-    std::string_view maximumDensityDepth;
+    std::string_view densityDepth; // {limit}: 5,2 and 6,2 g/l
     std::string_view cnsPerMinute;
     std::string_view minutesTo80;
     std::string_view minutesTo100;
@@ -56,19 +55,33 @@ struct MixCheckWindowTexts {
     std::string_view densityAtSurface;
     std::string_view densityDepthBeyondModel;
     std::string_view notComputed;
+    std::string_view temperatureOutsideModel; // {min}, {max}: why no density
     std::string_view belowCnsTable;
+    std::string_view toTheMod; // {depth}: a depth to go down to that the MOD cuts short
+    std::string_view deeperThanAnyDive;
 
     // Warnings.
     std::string_view shareOutOfRange; // {gas}, {value}
     std::string_view noOxygen;
-    std::string_view pO2maxBelowMin; // {max}, {min}
+    std::string_view pO2maxBelowMin;        // {max}, {min}
+    std::string_view shareLikeFraction;     // {value}
+    std::string_view pO2maxAboveLimit;      // {value}, {limit}
+    std::string_view airPressureOutside;    // {value}, {low}, {high}
+    std::string_view modBeyondAnyDive;      // {limit}
+    std::string_view minDepthBeyondAnyDive; // {limit}
+
+    // Why no label is written.
+    std::string_view labelRefusedShares;
+    std::string_view labelRefusedNoOxygen;
 
     // The label.
     std::string_view air;
+    std::string_view hypoxicNitrox; // {o2}: a nitrox leaner than air
     std::string_view labelO2;
     std::string_view labelHe;
-    std::string_view labelMod;      // {depth}, {pO2}
-    std::string_view labelMinDepth; // {depth}, {pO2}
+    std::string_view labelMod;      // {depth} (with its unit), {pO2}
+    std::string_view labelMinDepth; // {depth} (with its unit), {pO2}
+    std::string_view labelToTheMod; // a density depth the MOD cuts short
     std::string_view labelDensity;  // {recommendedLimit}, {recommended}, {maximumLimit}, {maximum}
     std::string_view labelFill;
     std::string_view labelDate;
@@ -105,8 +118,7 @@ inline constexpr MixCheckWindowTexts kMixCheckGermanTexts{
     .asAirAt40 = "narkotisch wie Luft in 40 m: bis",
     .eadAtMod = "EAD in der MOD",
     .densityAtMod = "Gasdichte in der MOD",
-    .recommendedDensityDepth = "Dichte höchstens 5,2 g/l: bis",
-    .maximumDensityDepth = "Dichte höchstens 6,2 g/l: bis",
+    .densityDepth = "Dichte höchstens {limit} g/l: bis",
     .cnsPerMinute = "CNS-Uhr je Minute in der MOD",
     .minutesTo80 = "Zeit bis 80 % CNS",
     .minutesTo100 = "Zeit bis 100 % CNS",
@@ -122,18 +134,38 @@ inline constexpr MixCheckWindowTexts kMixCheckGermanTexts{
     .densityAtSurface = "keine: schon an der Oberfläche dichter",
     .densityDepthBeyondModel = "tiefer als das Modell reicht (400 bar)",
     .notComputed = "nicht berechenbar",
+    .temperatureOutsideModel = "Gastemperatur außerhalb {min} bis {max} °C",
     .belowCnsTable = "– (pO2 unter der CNS-Tabelle)",
+    .toTheMod = "zur MOD, {depth}",
+    .deeperThanAnyDive = "tiefer als jeder Gerätetauchgang",
 
     .shareOutOfRange = "{gas}: {value} % liegt außerhalb von 0 bis 100 %.",
     .noOxygen = "Ein Gemisch ohne Sauerstoff ist nicht atembar: keine Grenzen berechnet.",
     .pO2maxBelowMin = "max. pO2 ({max} bar) liegt unter min. pO2 ({min} bar): keine Tiefe "
                       "erfüllt beide.",
+    .shareLikeFraction = "% O2: {value} % sieht nach einem Bruchteil aus; Anteile werden in "
+                         "Prozent eingegeben (32 für 32 %).",
+    .pO2maxAboveLimit = "max. pO2 {value} bar liegt über {limit} bar, wo die "
+                        "Sauerstoff-Grenzwerte der NOAA enden.",
+    .airPressureOutside = "Luftdruck {value} bar liegt außerhalb {low} bis {high} bar, dem "
+                          "Bereich der Luftdrücke an der Oberfläche von etwa 5500 m Höhe bis "
+                          "zum höchsten je gemessenen.",
+    .modBeyondAnyDive = "Die MOD liegt tiefer als der tiefste je gemachte Gerätetauchgang "
+                        "({limit} m): Eingaben prüfen.",
+    .minDepthBeyondAnyDive = "Die Mindesttiefe liegt tiefer als der tiefste je gemachte "
+                             "Gerätetauchgang ({limit} m): Eingaben prüfen.",
+
+    .labelRefusedShares = "Kein Etikett: O2, He und der Rest N2 müssen je zwischen 0 und 100 % "
+                          "liegen.",
+    .labelRefusedNoOxygen = "Kein Etikett: ein Gemisch ohne Sauerstoff ist nicht atembar.",
 
     .air = "Luft",
+    .hypoxicNitrox = "Hypoxisches Nitrox {o2}",
     .labelO2 = "O2",
     .labelHe = "He",
-    .labelMod = "MOD {depth} m bei pO2 {pO2} bar",
-    .labelMinDepth = "Mindesttiefe {depth} m bei pO2 {pO2} bar",
+    .labelMod = "MOD {depth} bei pO2 {pO2} bar",
+    .labelMinDepth = "Mindesttiefe {depth} bei pO2 {pO2} bar",
+    .labelToTheMod = "zur MOD",
     .labelDensity =
         "Dichte ≤ {recommendedLimit} g/l bis {recommended}, ≤ {maximumLimit} g/l bis {maximum}",
     .labelFill = "Fülldruck",
@@ -171,8 +203,7 @@ inline constexpr MixCheckWindowTexts kMixCheckEnglishTexts{
     .asAirAt40 = "narcotic as air at 40 m: down to",
     .eadAtMod = "EAD at the MOD",
     .densityAtMod = "gas density at the MOD",
-    .recommendedDensityDepth = "density at most 5,2 g/l: down to",
-    .maximumDensityDepth = "density at most 6,2 g/l: down to",
+    .densityDepth = "density at most {limit} g/l: down to",
     .cnsPerMinute = "CNS clock per minute at the MOD",
     .minutesTo80 = "time to 80 % CNS",
     .minutesTo100 = "time to 100 % CNS",
@@ -188,18 +219,37 @@ inline constexpr MixCheckWindowTexts kMixCheckEnglishTexts{
     .densityAtSurface = "none: denser at the surface already",
     .densityDepthBeyondModel = "deeper than the model reaches (400 bar)",
     .notComputed = "not computable",
+    .temperatureOutsideModel = "gas temperature outside {min} to {max} °C",
     .belowCnsTable = "– (pO2 below the CNS table)",
+    .toTheMod = "the MOD, {depth}",
+    .deeperThanAnyDive = "deeper than any scuba dive",
 
     .shareOutOfRange = "{gas}: {value} % lies outside 0 to 100 %.",
     .noOxygen = "A mix without oxygen cannot be breathed: no limits computed.",
     .pO2maxBelowMin = "max. pO2 ({max} bar) lies below min. pO2 ({min} bar): no depth meets "
                       "both.",
+    .shareLikeFraction = "% O2: {value} % looks like a fraction; shares are entered in percent "
+                         "(32 for 32 %).",
+    .pO2maxAboveLimit = "max. pO2 {value} bar lies above {limit} bar, where the NOAA oxygen "
+                        "exposure limits end.",
+    .airPressureOutside = "Air pressure {value} bar lies outside {low} to {high} bar, the air "
+                          "pressures at the surface from about 5500 m of altitude to the "
+                          "highest on record.",
+    .modBeyondAnyDive = "The MOD lies deeper than the deepest scuba dive on record ({limit} m): "
+                        "check the entries.",
+    .minDepthBeyondAnyDive = "The minimum depth lies deeper than the deepest scuba dive on "
+                             "record ({limit} m): check the entries.",
+
+    .labelRefusedShares = "No label: O2, He and the rest N2 must each lie within 0 to 100 %.",
+    .labelRefusedNoOxygen = "No label: a mix without oxygen cannot be breathed.",
 
     .air = "Air",
+    .hypoxicNitrox = "Hypoxic nitrox {o2}",
     .labelO2 = "O2",
     .labelHe = "He",
-    .labelMod = "MOD {depth} m at pO2 {pO2} bar",
-    .labelMinDepth = "minimum depth {depth} m at pO2 {pO2} bar",
+    .labelMod = "MOD {depth} at pO2 {pO2} bar",
+    .labelMinDepth = "minimum depth {depth} at pO2 {pO2} bar",
+    .labelToTheMod = "the MOD",
     .labelDensity =
         "density ≤ {recommendedLimit} g/l to {recommended}, ≤ {maximumLimit} g/l to {maximum}",
     .labelFill = "fill pressure",

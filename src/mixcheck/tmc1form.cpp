@@ -28,9 +28,12 @@ std::string S(const QString& text) {
 // Dark enough to read on the window's grey, unlike a pure amber; as the gas choice's.
 const QColor kAmber(190, 110, 0);
 
+// Active and inactive only: the disabled colour stays the grey that marks the results out of
+// date after an edit.
 void SetFieldColor(QLineEdit* edit, const QColor& color) {
     QPalette palette = edit->palette();
-    palette.setColor(QPalette::Text, color);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::Text, color);
     edit->setPalette(palette);
 }
 
@@ -49,8 +52,8 @@ constexpr int kRowStep = 30;
 Tmc1Form::Tmc1Form(Twin twin)
     : FormWindow(twin, FromUtf8(MixCheckWindowTextsOf(twin).caption), {1000, 560}, {90, 50}) {
     const MixCheckWindowTexts& t = MixCheckWindowTextsOf(twin);
-    const MixCheckTexts defaults = MixCheckDefaults(twin);
-    const MixCheckComboItems items = MixCheckItems(twin);
+    const MixCheckTexts defaults = MixCheckDefaults(twin, separator());
+    const MixCheckComboItems items = MixCheckItems(twin, separator());
     setObjectName(twin == Twin::German ? QStringLiteral("mc1_f") : QStringLiteral("mc1e_f"));
     const QFont shareFont = DesignFont(Face::Arial, 20, Bold);
 
@@ -85,21 +88,7 @@ Tmc1Form::Tmc1Form(Twin twin)
     Ergebnis_L =
         Label("Ergebnis_L", {{400, 64}, kLabel}, DesignFont(Face::TimesNewRoman, 19, Bold));
     SetTextColor(Ergebnis_L, QColor(128, 0, 0));
-    const std::string_view captions[] = {
-        t.name,
-        t.mod,
-        t.minDepth,
-        t.endAtMod,
-        t.asAirAt30,
-        t.asAirAt40,
-        t.eadAtMod,
-        t.densityAtMod,
-        t.recommendedDensityDepth,
-        t.maximumDensityDepth,
-        t.cnsPerMinute,
-        t.minutesTo80,
-        t.minutesTo100,
-    };
+    const std::vector<std::string> captions = MixCheckResultCaptions(twin, separator());
     for (std::size_t i = 0; i < std::size(kMixCheckResultFields); ++i) {
         const int top = kRowTop + static_cast<int>(i) * kRowStep;
         const std::string field = kMixCheckResultFields[i];
@@ -174,8 +163,12 @@ Tmc1Form::Tmc1Form(Twin twin)
         ResultCaptions[i]->setBuddy(Results[i]);
     }
 
+    // A mix refused a label may be typed into one that gets one: the buttons check it first.
     for (QLineEdit* share : {O2_Edit, He_Edit})
-        connect(share, &QLineEdit::textChanged, this, [this] { ShowNitrogenRest(); });
+        connect(share, &QLineEdit::textChanged, this, [this] {
+            ShowNitrogenRest();
+            OfferLabel(QString());
+        });
     connect(Pruefen_Button, &QPushButton::clicked, this,
             Guarded([this] { Pruefen_ButtonClick(); }));
     connect(Schliessen_Button, &QPushButton::clicked, this, [this] { close(); });
@@ -221,6 +214,8 @@ void Tmc1Form::Pruefen_ButtonClick() {
             return MixCheckWarningText(w, twin(), separator());
         });
     }
+    OfferLabel(last_ ? FromUtf8(LabelRefusalText(MixCheckLabelRefusal(*last_), twin()))
+                     : QString());
     ShowCalculation(out.shown, out.failure);
     // Amber above the recommended density, red above the maximum, as the gas choice's line.
     const gas::DensityLevel level = last_ && last_->check.densityComputed
@@ -241,10 +236,18 @@ CalendarDate Today() {
 
 } // namespace
 
+void Tmc1Form::OfferLabel(const QString& refusal) {
+    for (QPushButton* button : {Drucken_Button, PDF_Button}) {
+        button->setEnabled(refusal.isEmpty());
+        button->setToolTip(refusal);
+        button->setAccessibleDescription(refusal);
+    }
+}
+
 // Both check the mix as it stands first, so that the label always shows the entries.
 void Tmc1Form::Drucken_ButtonClick() {
     Pruefen_ButtonClick();
-    if (!last_)
+    if (!last_ || MixCheckLabelRefusal(*last_) != LabelRefusal::None)
         return;
     const auto sheet =
         VierChB->isChecked() ? print::LabelSheet::FourOnA4 : print::LabelSheet::Single;
@@ -262,7 +265,7 @@ void Tmc1Form::Drucken_ButtonClick() {
 
 void Tmc1Form::PDF_ButtonClick() {
     Pruefen_ButtonClick();
-    if (!last_)
+    if (!last_ || MixCheckLabelRefusal(*last_) != LabelRefusal::None)
         return;
     const MixLabel label = MixCheckLabel(*last_, twin(), separator(), Today());
     const QString path = QFileDialog::getSaveFileName(

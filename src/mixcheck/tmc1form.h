@@ -42,6 +42,8 @@ private:
     void ShowNitrogenRest();
     void Drucken_ButtonClick();
     void PDF_ButtonClick();
+    // The label buttons: offered, or not, with the reason as their tooltip.
+    void OfferLabel(const QString& refusal);
 
     std::optional<MixCheckValues> last_;
 };

@@ -44,9 +44,10 @@ public:
     }
 
     // Text in a box: `heightMm` is the font's cap-to-descender size; it shrinks until the text
-    // fits the box's width, so that nothing is cut off.
-    void Text(double x, double y, double w, double heightMm, const QString& text, bool bold,
-              Qt::Alignment align = Qt::AlignLeft) {
+    // fits the box's width, so that nothing is cut off. Returns the text's width and the depth
+    // of its baseline below `y`, in mm.
+    QSizeF Text(double x, double y, double w, double heightMm, const QString& text, bool bold,
+                Qt::Alignment align = Qt::AlignLeft) {
         QFont font = Font(bold);
         int pixels = std::max(1, static_cast<int>(heightMm * dotsPerMm_));
         font.setPixelSize(pixels);
@@ -60,6 +61,7 @@ public:
         const QFontMetricsF metrics(font, painter_.device());
         painter_.drawText(QRectF(x * dotsPerMm_, y * dotsPerMm_, width, metrics.height()),
                           static_cast<int>(align | Qt::AlignTop), text);
+        return {metrics.horizontalAdvance(text) / dotsPerMm_, metrics.ascent() / dotsPerMm_};
     }
 
     // The height in mm of a line of text at `heightMm`.
@@ -111,10 +113,14 @@ void DrawLabel(MmPainter& p, double x, double y, const MixLabel& label) {
     }
     p.Text(left, top, width, 2.9, Q(label.density), false);
     top += p.LineHeight(2.9) + 0.2;
-    p.Text(left, top, width * 0.5, 3.2, Q(label.fill), true);
+    const QSizeF fill = p.Text(left, top, width * 0.5, 3.2, Q(label.fill), true);
+    if (label.fillToWriteIn) // a line to write the pressure on, as the write-ins below have
+        p.Line(left + fill.width() + 1.5, top + fill.height(), left + width * 0.5 - 3,
+               top + fill.height(), 0.2, Qt::black);
     p.Text(left + width * 0.5, top, width * 0.5, 3.2, Q(label.date), true, Qt::AlignRight);
-    // The write-in lines along the bottom edge.
-    const double lineY = y + kLabelHeight - 5.2;
+    // The write-in lines along the bottom edge, their captions' ink ending at the margin, as
+    // the text does at the other three edges.
+    const double lineY = y + kLabelHeight - margin - 2.9;
     const double column = width / static_cast<double>(label.writeIns.size());
     for (std::size_t i = 0; i < label.writeIns.size(); ++i) {
         const double cx = left + static_cast<double>(i) * column;

@@ -44,12 +44,12 @@ TEST(Shown, BoundsAsOneDecimalShowsThem) {
 
 TEST(WarningKindName, DistinctForScripts) {
     std::set<std::string> names;
-    for (int k = 0; k <= static_cast<int>(WarningKind::ToppingGasIsNitrox); ++k) {
+    for (int k = 0; k <= static_cast<int>(WarningKind::NotComputed); ++k) {
         const std::string name = WarningKindName(static_cast<WarningKind>(k));
         EXPECT_FALSE(name.empty()) << k;
         names.insert(name);
     }
-    EXPECT_EQ(names.size(), static_cast<std::size_t>(WarningKind::ToppingGasIsNitrox) + 1);
+    EXPECT_EQ(names.size(), static_cast<std::size_t>(WarningKind::NotComputed) + 1);
     EXPECT_STREQ(WarningKindName(WarningKind::NegativeStep), "NegativeStep");
 }
 

@@ -83,20 +83,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(MixCheck, NarcoticAndAirDepths) {
-    // Trimix 18/45 at 1,4 over 1,000 bar: 7,7778 bar at the MOD (67,78 m, 67,7).
-    // O2 narcotic: 0,55 of it narcotic, 4,2778 bar against air's 1,0 x p: END 32,78, up 32,8.
+    // Trimix 18/45 at 1,4 over 1,000 bar: 7,7778 bar at the MOD (67,78 m, 67,7), the figures at
+    // the MOD taken at 67,7 m, 7,77 bar.
+    // O2 narcotic: 0,55 of it narcotic, 4,2735 bar against air's 1,0 x p: END 32,74, up 32,8.
     //   As air at 30 m (4 bar narcotic): 4 / 0,55 = 7,2727 bar, 62,73 m, down 62,7;
-    //   at 40 m: 5 / 0,55 = 9,0909 bar, 80,9.
+    //   at 40 m: 5 / 0,55 = 9,0909 bar, 80,9, past the MOD.
     MixCheckResult r = ComputeMixCheck(Mix("18", "45", "1,4", "1,000"));
     EXPECT_EQ(FormatOneDecimal(r.mod.shown, U','), "67,7");
     EXPECT_EQ(FormatOneDecimal(r.endAtMod.shown, U','), "32,8");
     EXPECT_EQ(FormatOneDecimal(r.asAirAt30.shown, U','), "62,7");
+    EXPECT_FALSE(r.asAirAt30.beyondMod);
     EXPECT_EQ(FormatOneDecimal(r.asAirAt40.shown, U','), "80,9");
+    EXPECT_TRUE(r.asAirAt40.beyondMod);
     EXPECT_FALSE(r.eadAtMod.exists); // not a nitrox
-    // N2 alone against air's 0,79: 7,7778 x 0,37 / 0,79 = 3,6428 bar, END 26,43, up 26,5;
+    // N2 alone against air's 0,79: 7,77 x 0,37 / 0,79 = 3,6391 bar, END 26,39, up 26,4;
     // as air at 30 m: 4 x 0,79 / 0,37 = 8,5405 bar, 75,4 m.
     r = ComputeMixCheck(Mix("18", "45", "1,4", "1,000", "0,16", false));
-    EXPECT_EQ(FormatOneDecimal(r.endAtMod.shown, U','), "26,5");
+    EXPECT_EQ(FormatOneDecimal(r.endAtMod.shown, U','), "26,4");
     EXPECT_EQ(FormatOneDecimal(r.asAirAt30.shown, U','), "75,4");
 
     // Air is as narcotic as air, to the tenth either way: 30,0 m, not 29,9.
@@ -106,17 +109,66 @@ TEST(MixCheck, NarcoticAndAirDepths) {
         EXPECT_EQ(FormatOneDecimal(r.asAirAt40.shown, U','), "40,0");
     }
 
-    // EAN32 over 1,013: 4,375 x 0,68 / 0,79 = 3,76582 bar, EAD 27,53 m, up to 27,6; with O2
-    // narcotic the END is the MOD itself, 33,62 m, up to 33,7.
+    // EAN32 over 1,013 at its MOD as shown, 33,6 m (4,373 bar): 4,373 x 0,68 / 0,79 =
+    // 3,76410 bar, EAD 27,51 m, up to 27,6.
     r = ComputeMixCheck(Mix("32", "0", "1,4", "1,013"));
     EXPECT_EQ(FormatOneDecimal(r.eadAtMod.shown, U','), "27,6");
-    EXPECT_EQ(FormatOneDecimal(r.endAtMod.shown, U','), "33,7");
 
     // Heliox with oxygen not narcotic: nothing narcotic, no limit; END shown as the surface.
     r = ComputeMixCheck(Mix("50", "50", "1,6", "1,000", "0,16", false));
     EXPECT_FALSE(r.asAirAt30.exists);
     EXPECT_EQ(FormatOneDecimal(r.endAtMod.shown, U','), "0,0");
 }
+
+// Nothing a diver reads lies past the MOD shown: the narcotic and equivalent depths are taken
+// at it, and a depth to go down to that lies deeper is marked as cut short by it. Taken at the
+// unrounded MOD, EAN32 had its END at 33,7 m below a MOD of 33,6 m, and oxygen at 1,6 its END
+// at 5,9 m below a MOD of 5,8 m.
+struct ModCase {
+    const char* name;
+    const char* o2;
+    const char* he;
+    const char* pO2max;
+    const char* mod;
+    const char* end;
+    bool asAir40BeyondMod;
+    bool density62BeyondMod;
+};
+
+class NothingPastTheMod : public testing::TestWithParam<ModCase> {};
+
+TEST_P(NothingPastTheMod, AtOrAboveTheModShown) {
+    const ModCase& c = GetParam();
+    const MixCheckResult r = ComputeMixCheck(Mix(c.o2, c.he, c.pO2max, "1,013"));
+    ASSERT_TRUE(r.mod.exists);
+    EXPECT_EQ(FormatOneDecimal(r.mod.shown, U','), c.mod);
+    EXPECT_EQ(FormatOneDecimal(r.endAtMod.shown, U','), c.end);
+    EXPECT_LE(r.endAtMod.shown, r.mod.shown);
+    EXPECT_EQ(r.asAirAt40.beyondMod, c.asAir40BeyondMod);
+    ASSERT_EQ(r.maximumDensityDepth.kind, DensityDepthKind::Depth);
+    EXPECT_EQ(r.maximumDensityDepth.depth.beyondMod, c.density62BeyondMod);
+    for (const CheckedDepth* d : {&r.asAirAt30, &r.asAirAt40, &r.recommendedDensityDepth.depth,
+                                  &r.maximumDensityDepth.depth})
+        EXPECT_EQ(d->beyondMod, d->shown > r.mod.shown);
+    // The density at the MOD is that at the depth shown: within the limit the 6,2 g/l depth
+    // reaches.
+    if (c.density62BeyondMod) {
+        EXPECT_LE(r.densityAtMod, gas::kMaximumDensityLimit);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NothingPastTheMod,
+    testing::Values(
+        // 33,62 m down to 33,6; END at 33,6 m is 33,6 m (all of it narcotic, as air). As air
+        // at 40 m: 40,0 m; 6,2 g/l at 38,5 m in 4 °C water: both past it.
+        ModCase{"ean32", "32", "0", "1,4", "33,6", "33,6", true, true},
+        // 1,6 bar: 5,87 m down to 5,8; END 5,8.
+        ModCase{"oxygen", "100", "0", "1,6", "5,8", "5,8", true, true},
+        // Air at 1,4: 56,5 m; as air at 40 m it reaches 40,0 m, 6,2 g/l near 40 m: both
+        // within.
+        ModCase{"air", "21", "0", "1,4", "56,5", "56,5", false, false}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(MixCheck, CnsClockFromTheTable) {
     struct Case {
@@ -150,7 +202,8 @@ TEST(MixCheck, DensityAgainstTheEngine) {
         const auto density = [&](double p) {
             return gas::DensityOfMix(o2, n2, h, p, 4).GramsPerLitre;
         };
-        const double pMod = static_cast<double>(((r.mod.exact / 10) + in.airPressure).value());
+        // At the MOD as shown.
+        const double pMod = static_cast<double>(((r.mod.shown / 10) + in.airPressure).value());
         ASSERT_TRUE(r.densityComputed);
         EXPECT_NEAR(r.densityAtMod, density(pMod), 1e-9);
         // Rounded up to the tenth.
@@ -190,10 +243,24 @@ TEST(MixCheck, NoMixNoLimits) {
     EXPECT_TRUE(ComputeMixCheck(Mix("50", "50,04", "1,4", "1,000")).mixValid);
 }
 
+// A temperature outside the density engine leaves out the density, not the depths.
 TEST(MixCheck, TemperatureOutsideTheEngine) {
-    MixCheckInput in = Mix("32", "0", "1,4", "1,000");
-    in.celsius = 61;
-    EXPECT_THROW(ComputeMixCheck(in), OutOfRange);
+    for (double celsius : {61.0, -20.5, 80.0}) {
+        MixCheckInput in = Mix("32", "0", "1,4", "1,000");
+        in.celsius = celsius;
+        const MixCheckResult r = ComputeMixCheck(in);
+        EXPECT_FALSE(r.temperatureInModel) << celsius;
+        EXPECT_FALSE(r.densityComputed) << celsius;
+        EXPECT_EQ(r.recommendedDensityDepth.kind, DensityDepthKind::NotComputed) << celsius;
+        EXPECT_EQ(r.maximumDensityDepth.kind, DensityDepthKind::NotComputed) << celsius;
+        EXPECT_EQ(FormatOneDecimal(r.mod.shown, U','), "33,7") << celsius;
+        EXPECT_TRUE(r.cnsInTable) << celsius;
+    }
+    for (double celsius : {-20.0, 60.0}) {
+        MixCheckInput in = Mix("32", "0", "1,4", "1,000");
+        in.celsius = celsius;
+        EXPECT_TRUE(ComputeMixCheck(in).densityComputed) << celsius;
+    }
 }
 
 TEST(MixCheck, TenthRounding) {

@@ -16,7 +16,8 @@ std::map<std::string, std::string> Shown(const std::vector<ControlWrite>& shown)
 
 TEST(CalculateMixCheck, WritesEveryResultWithItsUnit) {
     // EAN32 at 1,4 over 1,013 bar (the window's defaults): MOD 33,62 m down to 33,6; END with
-    // O2 narcotic is the MOD, up to 33,7; EAD 27,53 up to 27,6; 150 min at 1,4 bar.
+    // O2 narcotic at the MOD shown is that depth, 33,6; EAD 27,51 up to 27,6; as narcotic as
+    // air at 40 m down to 40,0 m, past the MOD; 150 min at 1,4 bar.
     const auto out = CalculateMixCheck(MixCheckDefaults(Twin::German), Twin::German, U',');
     ASSERT_FALSE(out.failure);
     auto m = Shown(out.shown);
@@ -24,10 +25,12 @@ TEST(CalculateMixCheck, WritesEveryResultWithItsUnit) {
     EXPECT_EQ(m["Name_Edit"], "EAN32");
     EXPECT_EQ(m["MOD_Edit"], "33,6 m");
     EXPECT_EQ(m["MinTiefe_Edit"], "keine, an der Oberfläche atembar");
-    EXPECT_EQ(m["END_Edit"], "33,7 m");
+    EXPECT_EQ(m["END_Edit"], "33,6 m");
     EXPECT_EQ(m["Luft30_Edit"], "30,0 m");
-    EXPECT_EQ(m["Luft40_Edit"], "40,0 m");
+    EXPECT_EQ(m["Luft40_Edit"], "zur MOD, 33,6 m");
     EXPECT_EQ(m["EAD_Edit"], "27,6 m");
+    EXPECT_EQ(m["Dichte52_Edit"], "30,6 m");
+    EXPECT_EQ(m["Dichte62_Edit"], "zur MOD, 33,6 m");
     EXPECT_EQ(m["CNS_Edit"], "0,67 %/min");
     EXPECT_EQ(m["CNS80_Edit"], "120 min");
     EXPECT_EQ(m["CNS100_Edit"], "150 min");
@@ -119,10 +122,10 @@ TEST(CalculateMixCheck, FailuresNameTheirField) {
     EXPECT_TRUE(out.shown.empty());
 
     texts = MixCheckDefaults(Twin::German);
-    texts.Gastemp_Edit = "61";
+    texts.Gastemp_Edit = "8O";
     out = CalculateMixCheck(texts, Twin::German, U',');
     ASSERT_TRUE(out.failure);
-    EXPECT_EQ(out.failure->kind, FailureKind::OutOfRange);
+    EXPECT_EQ(out.failure->kind, FailureKind::NumberError);
     EXPECT_EQ(out.failure->field, "Gastemp_Edit");
 
     // The fill pressure may stay empty; anything else must be a number.
@@ -133,6 +136,165 @@ TEST(CalculateMixCheck, FailuresNameTheirField) {
     out = CalculateMixCheck(texts, Twin::German, U',');
     ASSERT_TRUE(out.failure);
     EXPECT_EQ(out.failure->field, "Fuelldruck_Edit");
+}
+
+// The density engine ends at -20 and 60 °C: beyond, the depths stand and the density fields
+// say why they give no figure, in the window's language and separator.
+TEST(CalculateMixCheck, TemperatureOutsideTheDensityModel) {
+    struct Case {
+        Twin twin;
+        DecimalSeparator sep;
+        const char* temperature;
+        const char* density;
+    };
+    for (const Case& c :
+         {Case{Twin::English, U'.', "80", "gas temperature outside -20 to 60 °C"},
+          Case{Twin::German, U',', "-20,5", "Gastemperatur außerhalb -20 bis 60 °C"}}) {
+        MixCheckTexts texts = MixCheckDefaults(c.twin, c.sep);
+        texts.Gastemp_Edit = c.temperature;
+        const auto out = CalculateMixCheck(texts, c.twin, c.sep);
+        ASSERT_FALSE(out.failure) << out.failure->message;
+        auto m = Shown(out.shown);
+        EXPECT_EQ(m["MOD_Edit"], c.sep == U'.' ? "33.6 m" : "33,6 m");
+        for (const char* field : {"Dichte_Edit", "Dichte52_Edit", "Dichte62_Edit"})
+            EXPECT_EQ(m[field], c.density) << field;
+        EXPECT_TRUE(out.warnings.empty());
+    }
+}
+
+// Every number of the window's own (defaults, list items, captions) follows the separator,
+// so that what it opens with reads back under a point as under a comma.
+TEST(CalculateMixCheck, DefaultsListsAndCaptionsInTheUsersSeparator) {
+    for (Twin twin : {Twin::German, Twin::English}) {
+        const MixCheckTexts point = MixCheckDefaults(twin, U'.');
+        EXPECT_EQ(point.pO2max_CB, "1.4");
+        EXPECT_EQ(point.pO2min_CB, "0.16");
+        EXPECT_EQ(point.p_baro_CB, "1.013");
+        const auto out = CalculateMixCheck(point, twin, U'.');
+        ASSERT_FALSE(out.failure) << out.failure->message;
+        EXPECT_EQ(Shown(out.shown)["MOD_Edit"], "33.6 m");
+        const MixCheckComboItems items = MixCheckItems(twin, U'.');
+        EXPECT_EQ(items.pO2max_CB, (std::vector<std::string>{"1.2", "1.4", "1.6"}));
+        EXPECT_EQ(items.pO2min_CB, (std::vector<std::string>{"0.16", "0.18", "0.21"}));
+        EXPECT_EQ(items.p_baro_CB, (std::vector<std::string>{"1.000", "1.013", "0.975"}));
+        for (const auto& list : {items.pO2max_CB, items.pO2min_CB, items.p_baro_CB})
+            for (const std::string& item : list)
+                EXPECT_NO_THROW(ParseNumber(item, U'.')) << item;
+        EXPECT_EQ(MixCheckItems(twin, U',').p_baro_CB[0], "1,000");
+        EXPECT_EQ(MixCheckDefaults(twin, U'٫').pO2max_CB, "1٫4");
+    }
+    const std::vector<std::string> en = MixCheckResultCaptions(Twin::English, U'.');
+    ASSERT_EQ(en.size(), std::size(kMixCheckResultFields));
+    EXPECT_EQ(en[8], "density at most 5.2 g/l: down to");
+    EXPECT_EQ(en[9], "density at most 6.2 g/l: down to");
+    EXPECT_EQ(MixCheckResultCaptions(Twin::German, U',')[9], "Dichte höchstens 6,2 g/l: bis");
+}
+
+// Entries a dive cannot have, each with its line in both languages; the results beside them
+// stand.
+TEST(CalculateMixCheck, ImplausibleEntriesAreWarned) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string MixCheckTexts::*, const char*>> entries;
+        std::vector<std::string> german;
+        std::vector<std::string> english;
+        const char* mod; // as the German window shows it
+    };
+    const Case cases[] = {
+        {"a fraction typed for 32 %: 1,4 / 0,0032 bar is 4364,8 m",
+         {{&MixCheckTexts::O2_Edit, "0,32"}},
+         {"% O2: 0,32 % sieht nach einem Bruchteil aus; Anteile werden in Prozent eingegeben "
+          "(32 für 32 %).",
+          "Die MOD liegt tiefer als der tiefste je gemachte Gerätetauchgang (332,35 m): Eingaben "
+          "prüfen.",
+          "Die Mindesttiefe liegt tiefer als der tiefste je gemachte Gerätetauchgang (332,35 m): "
+          "Eingaben prüfen."},
+         {"% O2: 0,32 % looks like a fraction; shares are entered in percent (32 for 32 %).",
+          "The MOD lies deeper than the deepest scuba dive on record (332,35 m): check the "
+          "entries.",
+          "The minimum depth lies deeper than the deepest scuba dive on record (332,35 m): check "
+          "the entries."},
+         "tiefer als jeder Gerätetauchgang"},
+        {"1 % is a fraction too",
+         {{&MixCheckTexts::O2_Edit, "1"}, {&MixCheckTexts::He_Edit, "0"}},
+         {"% O2: 1 % sieht nach einem Bruchteil aus; Anteile werden in Prozent eingegeben "
+          "(32 für 32 %).",
+          "Die MOD liegt tiefer als der tiefste je gemachte Gerätetauchgang (332,35 m): Eingaben "
+          "prüfen."},
+         {"% O2: 1 % looks like a fraction; shares are entered in percent (32 for 32 %).",
+          "The MOD lies deeper than the deepest scuba dive on record (332,35 m): check the "
+          "entries."},
+         "tiefer als jeder Gerätetauchgang"},
+        {"max. pO2 2: 40 % CNS a minute",
+         {{&MixCheckTexts::pO2max_CB, "2"}},
+         {"max. pO2 2 bar liegt über 1,6 bar, wo die Sauerstoff-Grenzwerte der NOAA enden."},
+         {"max. pO2 2 bar lies above 1,6 bar, where the NOAA oxygen exposure limits end."},
+         "52,3 m"},
+        {"max. pO2 1e30: no figure",
+         {{&MixCheckTexts::pO2max_CB, "1e30"}},
+         {"max. pO2 1E30 bar liegt über 1,6 bar, wo die Sauerstoff-Grenzwerte der NOAA enden.",
+          "Die MOD liegt tiefer als der tiefste je gemachte Gerätetauchgang (332,35 m): Eingaben "
+          "prüfen."},
+         {"max. pO2 1E30 bar lies above 1,6 bar, where the NOAA oxygen exposure limits end.",
+          "The MOD lies deeper than the deepest scuba dive on record (332,35 m): check the "
+          "entries."},
+         "tiefer als jeder Gerätetauchgang"},
+        {"1,6 itself is no warning", {{&MixCheckTexts::pO2max_CB, "1,6"}}, {}, {}, "39,8 m"},
+        {"air pressure -1",
+         {{&MixCheckTexts::p_baro_CB, "-1"}},
+         {"Luftdruck -1 bar liegt außerhalb 0,5 bis 1,1 bar, dem Bereich der Luftdrücke an der "
+          "Oberfläche von etwa 5500 m Höhe bis zum höchsten je gemessenen."},
+         {"Air pressure -1 bar lies outside 0,5 to 1,1 bar, the air pressures at the surface "
+          "from about 5500 m of altitude to the highest on record."},
+         "53,7 m"},
+        {"air pressure 1013 (hPa typed for bar)",
+         {{&MixCheckTexts::p_baro_CB, "1013"}},
+         {"Luftdruck 1013 bar liegt außerhalb 0,5 bis 1,1 bar, dem Bereich der Luftdrücke an "
+          "der Oberfläche von etwa 5500 m Höhe bis zum höchsten je gemessenen."},
+         {"Air pressure 1013 bar lies outside 0,5 to 1,1 bar, the air pressures at the surface "
+          "from about 5500 m of altitude to the highest on record."},
+         "keine: schon an der Oberfläche über max. pO2"},
+        {"0,5 and 1,1 bar are plausible", {{&MixCheckTexts::p_baro_CB, "0,5"}}, {}, {}, "38,7 m"},
+        {"1,1 bar", {{&MixCheckTexts::p_baro_CB, "1,1"}}, {}, {}, "32,7 m"},
+        {"a minimum depth at 0,16 / 0,004 = 40 bar, 389,9 m",
+         {{&MixCheckTexts::O2_Edit, "0,4"}, {&MixCheckTexts::He_Edit, "90"}},
+         {"% O2: 0,4 % sieht nach einem Bruchteil aus; Anteile werden in Prozent eingegeben "
+          "(32 für 32 %).",
+          "Die MOD liegt tiefer als der tiefste je gemachte Gerätetauchgang (332,35 m): Eingaben "
+          "prüfen.",
+          "Die Mindesttiefe liegt tiefer als der tiefste je gemachte Gerätetauchgang (332,35 m): "
+          "Eingaben prüfen."},
+         {"% O2: 0,4 % looks like a fraction; shares are entered in percent (32 for 32 %).",
+          "The MOD lies deeper than the deepest scuba dive on record (332,35 m): check the "
+          "entries.",
+          "The minimum depth lies deeper than the deepest scuba dive on record (332,35 m): check "
+          "the entries."},
+         "tiefer als jeder Gerätetauchgang"},
+        {"a minimum depth at 0,16 / 0,005 = 32 bar, 309,9 m, within",
+         {{&MixCheckTexts::O2_Edit, "5"},
+          {&MixCheckTexts::He_Edit, "90"},
+          {&MixCheckTexts::pO2min_CB, "1,6"},
+          {&MixCheckTexts::pO2max_CB, "1,6"}},
+         {},
+         {},
+         "309,8 m"},
+    };
+    for (const Case& c : cases) {
+        for (Twin twin : {Twin::German, Twin::English}) {
+            MixCheckTexts texts = MixCheckDefaults(twin, U',');
+            for (const auto& [field, text] : c.entries)
+                texts.*field = text;
+            const auto out = CalculateMixCheck(texts, twin, U',');
+            ASSERT_FALSE(out.failure) << c.name;
+            std::vector<std::string> lines;
+            for (const Warning& w : out.warnings)
+                lines.push_back(MixCheckWarningText(w, twin, U','));
+            EXPECT_EQ(lines, twin == Twin::German ? c.german : c.english) << c.name;
+            if (twin == Twin::German) {
+                EXPECT_EQ(Shown(out.shown)["MOD_Edit"], c.mod) << c.name;
+            }
+        }
+    }
 }
 
 TEST(MixName, AsABlenderWritesIt) {
@@ -147,7 +309,15 @@ TEST(MixName, AsABlenderWritesIt) {
           Case{"32", "0", "EAN32", "EAN32"}, Case{"32,5", "0", "EAN32,5", "EAN32,5"},
           Case{"100", "0", "O2", "O2"}, Case{"18", "45", "Trimix 18/45", "Trimix 18/45"},
           Case{"50", "50", "Heliox 50/50", "Heliox 50/50"},
-          Case{"18", "14", "Heliair 18/14", "Heliair 18/14"}}) {
+          Case{"18", "14", "Heliair 18/14", "Heliair 18/14"},
+          // Leaner than air: no enriched air, a hypoxic nitrox.
+          Case{"18", "0", "Hypoxisches Nitrox 18", "Hypoxic nitrox 18"},
+          Case{"20,4", "0", "Hypoxisches Nitrox 20,4", "Hypoxic nitrox 20,4"},
+          // Helium under 1 % is a trace: named as without it.
+          Case{"21", "0,4", "Luft", "Air"}, Case{"32", "0,9", "EAN32", "EAN32"},
+          Case{"18", "0,5", "Hypoxisches Nitrox 18", "Hypoxic nitrox 18"},
+          Case{"50", "0,94", "EAN50", "EAN50"}, Case{"21", "1", "Heliair 21/1", "Heliair 21/1"},
+          Case{"18", "1", "Trimix 18/1", "Trimix 18/1"}}) {
         for (Twin twin : {Twin::German, Twin::English}) {
             MixCheckTexts texts = MixCheckDefaults(twin);
             texts.O2_Edit = c.o2;
@@ -178,6 +348,47 @@ TEST(MixCheckLabel, EveryLineOfTheLabel) {
     EXPECT_EQ(label.date, "Datum 16.12.2026");
     EXPECT_EQ(label.writeIns.size(), 3u);
     EXPECT_EQ(DateText({2026, 1, 5}, Twin::English), "2026-01-05");
+}
+
+// A label names a gas to breathe: none for shares outside 0 to 100 % or without oxygen as
+// the label shows it (0,0 %).
+TEST(MixCheckLabel, RefusedForWhatIsNoMix) {
+    struct Case {
+        const char* o2;
+        const char* he;
+        LabelRefusal why;
+    };
+    for (const Case& c :
+         {Case{"60", "50", LabelRefusal::SharesOutOfRange},
+          Case{"-5", "5", LabelRefusal::SharesOutOfRange},
+          Case{"101", "0", LabelRefusal::SharesOutOfRange}, Case{"0", "0", LabelRefusal::NoOxygen},
+          Case{"0", "100", LabelRefusal::NoOxygen}, Case{"0,001", "0", LabelRefusal::NoOxygen},
+          Case{"-0,04", "0", LabelRefusal::NoOxygen}, Case{"0,32", "0", LabelRefusal::None},
+          Case{"50", "50,04", LabelRefusal::None}, Case{"32", "0", LabelRefusal::None}}) {
+        MixCheckTexts texts = MixCheckDefaults(Twin::German, U',');
+        texts.O2_Edit = c.o2;
+        texts.He_Edit = c.he;
+        const auto out = CalculateMixCheck(texts, Twin::German, U',');
+        ASSERT_TRUE(out.values) << c.o2 << "/" << c.he;
+        EXPECT_EQ(MixCheckLabelRefusal(*out.values), c.why) << c.o2 << "/" << c.he;
+    }
+    EXPECT_EQ(LabelRefusalText(LabelRefusal::SharesOutOfRange, Twin::English),
+              "No label: O2, He and the rest N2 must each lie within 0 to 100 %.");
+    EXPECT_EQ(LabelRefusalText(LabelRefusal::NoOxygen, Twin::German),
+              "Kein Etikett: ein Gemisch ohne Sauerstoff ist nicht atembar.");
+    EXPECT_EQ(LabelRefusalText(LabelRefusal::None, Twin::German), "");
+}
+
+// EAN32 at 1,4: 6,2 g/l lies past the MOD, and the label says the MOD limits; with no fill
+// pressure the caption gets a line to write it on.
+TEST(MixCheckLabel, DensityToTheModAndFillToWriteIn) {
+    const auto out = CalculateMixCheck(MixCheckDefaults(Twin::English, U'.'), Twin::English, U'.');
+    ASSERT_TRUE(out.values);
+    const MixLabel label = MixCheckLabel(*out.values, Twin::English, U'.', {2026, 1, 5});
+    EXPECT_EQ(label.mod, "MOD 33.6 m at pO2 1.4 bar");
+    EXPECT_EQ(label.density, "density ≤ 5.2 g/l to 30.6 m, ≤ 6.2 g/l to the MOD");
+    EXPECT_EQ(label.fill, "fill pressure");
+    EXPECT_TRUE(label.fillToWriteIn);
 }
 
 TEST(NitrogenRest, WhileTyping) {

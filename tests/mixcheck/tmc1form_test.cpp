@@ -177,6 +177,10 @@ private slots:
     void typedMixIsChecked_data();
     void typedMixIsChecked();
     void densityColour();
+    void outOfDateDensityTurnsGrey();
+    void temperatureOutsideTheDensityModel();
+    void pointSeparatorChecksAsOpened();
+    void noLabelForWhatIsNoMix();
     void warningsAndErrors();
     void fromTheFillPlan();
     void fromTheMixCorrection();
@@ -295,6 +299,135 @@ void MixCheckTest::densityColour() {
     QCOMPARE(PixelsOf(density, QColor(190, 110, 0)), 0);
 }
 
+// After an edit every result is drawn grey until the next check, the density's amber or red
+// included; the check brings its colour back.
+void MixCheckTest::outOfDateDensityTurnsGrey() {
+    ProgramFixture f;
+    Tmc1Form* w = MixCheck(f, true);
+    QVERIFY(OpenWithShortcut(f, true, Qt::Key_T, w));
+    QLineEdit* density = w->findChild<QLineEdit*>(QStringLiteral("Dichte_Edit"));
+    QLineEdit* mod = w->findChild<QLineEdit*>(QStringLiteral("MOD_Edit"));
+    // Air at 1,4 bar: red; EAN32 (the defaults): amber.
+    for (const auto& [o2, colour] : {std::pair{QStringLiteral("21"), QColor(Qt::red)},
+                                     std::pair{QStringLiteral("32"), QColor(190, 110, 0)}}) {
+        QVERIFY(TypeInto(w->O2_Edit, o2));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!w->resultsStale());
+        QVERIFY2(PixelsOf(density, colour) > 20, qPrintable(o2));
+        const QColor black = mod->palette().color(QPalette::Text);
+        QVERIFY(PixelsOf(mod, black) > 20);
+        // An edit: the MOD and the density alike in the grey of an out-of-date result.
+        QVERIFY(TypeInto(w->He_Edit, QStringLiteral("1")));
+        QVERIFY(w->resultsStale());
+        const QColor grey = mod->palette().color(QPalette::Text);
+        QVERIFY(grey != black);
+        QCOMPARE(density->palette().color(QPalette::Text), grey);
+        QCOMPARE(PixelsOf(density, colour), 0);
+        QVERIFY2(PixelsOf(density, grey) > 20, qPrintable(o2));
+        QVERIFY(TypeInto(w->He_Edit, QStringLiteral("0")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY2(PixelsOf(density, colour) > 20, qPrintable(o2));
+    }
+    QCOMPARE(f.boxes, QStringList());
+}
+
+// A temperature outside the density engine gives no error box: the depths stand and the
+// density fields say why they have no figure, in the window's language.
+void MixCheckTest::temperatureOutsideTheDensityModel() {
+    ProgramFixture f;
+    Tmc1Form* w = MixCheck(f, true);
+    QVERIFY(OpenWithShortcut(f, true, Qt::Key_T, w));
+    QVERIFY(TypeInto(w->Gastemp_Edit, QStringLiteral("80")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(f.boxes, QStringList());
+    QVERIFY(!w->resultsStale());
+    QCOMPARE(Field(w, "MOD_Edit"), QStringLiteral("33,6 m"));
+    QCOMPARE(Field(w, "END_Edit"), QStringLiteral("33,6 m"));
+    for (const char* field : {"Dichte_Edit", "Dichte52_Edit", "Dichte62_Edit"})
+        QCOMPARE(Field(w, field), QStringLiteral("gas temperature outside -20 to 60 °C"));
+    QCOMPARE(w->WarnungL->text(), QString());
+    // A temperature that is no number still is an error naming its field.
+    QVERIFY(TypeInto(w->Gastemp_Edit, QStringLiteral("8O")));
+    Press(w->Pruefen_Button);
+    QCOMPARE(f.boxes.size(), 1);
+    QVERIFY(HasKeyboardFocus(w->Gastemp_Edit));
+}
+
+// Under a decimal point the window opens with "1.4", "0.16" and "1.013", and its lists offer
+// "1.000 / 1.013 / 0.975": checked as it opens, and with a list item picked, it answers.
+void MixCheckTest::pointSeparatorChecksAsOpened() {
+    ProgramFixture f(U'.');
+    Tmc1Form* w = MixCheck(f, true);
+    QVERIFY(OpenWithShortcut(f, true, Qt::Key_T, w));
+    QCOMPARE(w->pO2max_CB->currentText(), QStringLiteral("1.4"));
+    QCOMPARE(w->pO2min_CB->currentText(), QStringLiteral("0.16"));
+    QCOMPARE(w->p_baro_CB->currentText(), QStringLiteral("1.013"));
+    Press(w->Pruefen_Button);
+    QCOMPARE(f.boxes, QStringList());
+    QCOMPARE(Field(w, "N2_Edit"), QStringLiteral("68.0"));
+    QCOMPARE(Field(w, "MOD_Edit"), QStringLiteral("33.6 m"));
+    QCOMPARE(Field(w, "Dichte52_Edit"), QStringLiteral("30.6 m"));
+    // The air pressure list's items: 0.975 bar gives exactly 34.0 m, 1.000 bar 33,75 m, down
+    // to 33.7.
+    QCOMPARE(w->p_baro_CB->itemText(0), QStringLiteral("1.000"));
+    for (const auto& [item, mod] :
+         {std::pair{2, QStringLiteral("34.0 m")}, std::pair{0, QStringLiteral("33.7 m")}}) {
+        QVERIFY(PickWithKeys(w->p_baro_CB, item));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f.boxes, QStringList());
+        QCOMPARE(Field(w, "MOD_Edit"), mod);
+    }
+    // The captions with a figure take the point too.
+    const QLabel* caption = w->ResultCaptions[8];
+    QCOMPARE(caption->text(), QStringLiteral("density at most 5.2 g/l: down to"));
+    QCOMPARE(w->ResultCaptions[9]->text(), QStringLiteral("density at most 6.2 g/l: down to"));
+    QCOMPARE(w->Results[9]->accessibleName(), QStringLiteral("density at most 6.2 g/l: down to"));
+}
+
+// No label for a mix that is none: after the check the print and PDF buttons are not offered
+// and say why; typing a share offers them again, and they check first.
+void MixCheckTest::noLabelForWhatIsNoMix() {
+    ProgramFixture f;
+    Tmc1Form* w = MixCheck(f, true);
+    QVERIFY(OpenWithShortcut(f, true, Qt::Key_T, w));
+    QVERIFY(TypeInto(w->O2_Edit, QStringLiteral("60")));
+    QVERIFY(TypeInto(w->He_Edit, QStringLiteral("50")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    const QString why =
+        QStringLiteral("No label: O2, He and the rest N2 must each lie within 0 to 100 %.");
+    for (QPushButton* button : {w->Drucken_Button, w->PDF_Button}) {
+        QVERIFY(!button->isEnabled());
+        QCOMPARE(button->toolTip(), why);
+        QCOMPARE(button->accessibleDescription(), why);
+    }
+    QVERIFY(TypeInto(w->He_Edit, QStringLiteral("40")));
+    QVERIFY(w->PDF_Button->isEnabled());
+    QCOMPARE(w->PDF_Button->toolTip(), QString());
+
+    // Typed into a mix without oxygen and pressed at once: the check refuses it, and no save
+    // dialog opens.
+    QVERIFY(TypeInto(w->O2_Edit, QStringLiteral("0")));
+    QVERIFY(TypeInto(w->He_Edit, QStringLiteral("100")));
+    QTemporaryDir dir;
+    QVERIFY(QDir::setCurrent(dir.path()));
+    bool dialog = false;
+    QTimer::singleShot(300, [&dialog] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            dialog = true;
+            modal->close();
+        }
+    });
+    Press(w->PDF_Button);
+    QTest::qWait(400);
+    QVERIFY(!dialog);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(Field(w, "Name_Edit"), QStringLiteral("–"));
+    QVERIFY(!w->PDF_Button->isEnabled());
+    QCOMPARE(w->PDF_Button->toolTip(),
+             QStringLiteral("No label: a mix without oxygen cannot be breathed."));
+    QCOMPARE(f.boxes, QStringList());
+}
+
 void MixCheckTest::warningsAndErrors() {
     ProgramFixture f;
     Tmc1Form* w = MixCheck(f, true);
@@ -313,13 +446,17 @@ void MixCheckTest::warningsAndErrors() {
     QCOMPARE(f.boxes.size(), 1);
     QVERIFY(HasKeyboardFocus(w->He_Edit));
     QVERIFY(w->resultsStale());
-    // A temperature beyond the density engine names its field.
+    // An air pressure no dive site has: the results stand beside the warning.
     QVERIFY(TypeInto(w->He_Edit, QStringLiteral("0")));
     QVERIFY(TypeInto(w->O2_Edit, QStringLiteral("32")));
-    QVERIFY(TypeInto(w->Gastemp_Edit, QStringLiteral("70")));
+    QVERIFY(TypeInto(w->p_baro_CB, QStringLiteral("-1")));
     Press(w->Pruefen_Button);
-    QCOMPARE(f.boxes.size(), 2);
-    QVERIFY(HasKeyboardFocus(w->Gastemp_Edit));
+    QCOMPARE(f.boxes.size(), 1);
+    QCOMPARE(w->WarnungL->text(),
+             QStringLiteral("Air pressure -1 bar lies outside 0,5 to 1,1 bar, the air pressures "
+                            "at the surface from about 5500 m of altitude to the highest on "
+                            "record."));
+    QCOMPARE(Field(w, "MOD_Edit"), QStringLiteral("53,7 m"));
 }
 
 void MixCheckTest::fromTheFillPlan() {
@@ -376,22 +513,30 @@ void MixCheckTest::fromTheMixCorrection() {
 // Every result text, the longest included, is drawn whole inside its field, and the fields
 // inside the window.
 void MixCheckTest::resultsInsideTheWindow() {
-    for (bool english : {false, true}) {
-        ProgramFixture f;
-        Tmc1Form* w = MixCheck(f, english);
-        QVERIFY(OpenWithShortcut(f, english, Qt::Key_T, w));
-        QVERIFY(TypeInto(w->O2_Edit, QStringLiteral("21")));
-        QVERIFY(TypeInto(w->pO2max_CB, QStringLiteral("1,6")));
-        Press(w->Pruefen_Button);
-        for (QLineEdit* r : w->Results) {
-            QVERIFY2(r->fontMetrics().horizontalAdvance(r->text()) < r->width() - 6,
-                     qPrintable(r->objectName() + ": " + r->text()));
-            // The window never gets smaller than that (the offscreen screen is smaller still).
-            QVERIFY(QRect(QPoint(0, 0), w->minimumSize()).contains(r->geometry()));
+    // A density above its limit; the density without a figure at a temperature outside the
+    // model; the depths cut short by a MOD beyond any dive.
+    const QStringList entries[] = {
+        {"21", "1,6", "4"}, {"32", "1,4", "-20,5"}, {"0,32", "1,6", "4"}};
+    for (const QStringList& entry : entries)
+        for (bool english : {false, true}) {
+            ProgramFixture f;
+            Tmc1Form* w = MixCheck(f, english);
+            QVERIFY(OpenWithShortcut(f, english, Qt::Key_T, w));
+            QVERIFY(TypeInto(w->O2_Edit, entry[0]));
+            QVERIFY(TypeInto(w->pO2max_CB, entry[1]));
+            QVERIFY(TypeInto(w->Gastemp_Edit, entry[2]));
+            Press(w->Pruefen_Button);
+            QCOMPARE(f.boxes, QStringList());
+            for (QLineEdit* r : w->Results) {
+                QVERIFY2(r->fontMetrics().horizontalAdvance(r->text()) < r->width() - 6,
+                         qPrintable(r->objectName() + ": " + r->text()));
+                // The window never gets smaller than that (the offscreen screen is smaller still).
+                QVERIFY(QRect(QPoint(0, 0), w->minimumSize()).contains(r->geometry()));
+            }
+            for (QLabel* caption : w->ResultCaptions)
+                QVERIFY2(caption->geometry().right() < w->Results[0]->x(),
+                         qPrintable(caption->text()));
         }
-        for (QLabel* caption : w->ResultCaptions)
-            QVERIFY2(caption->geometry().right() < w->Results[0]->x(), qPrintable(caption->text()));
-    }
 }
 
 void MixCheckTest::labelSavedAsPdf() {

@@ -223,6 +223,90 @@ TEST(Label, FourOnA4InEnglish) {
                  0, dir);
 }
 
+// The ink of a single label keeps one margin, 4 mm, from all four edges (the write-in
+// captions along the bottom edge came within 2,4 mm), and a label without a fill pressure has
+// a line to write it on after its caption, as the write-ins have.
+TEST(Label, EqualMarginsAndALineForTheFillPressure) {
+    struct Case {
+        const char* args;
+        const char* fillWord; // the caption's last word
+    };
+    for (const Case& c :
+         {Case{"--o2 10 --he 70", "Fülldruck"}, Case{"--lang en --o2 32", "pressure"}}) {
+        const std::string dir = TempDir();
+        const std::string pdf = dir + "/label.pdf";
+        const auto r = cli::Calc(std::string("check --sep , ") + c.args + " --label " + pdf);
+        ASSERT_EQ(r.status, 0) << r.out;
+        const int dpi = 300;
+        const Raster raster = Render(pdf, dpi, dir);
+        ASSERT_GT(raster.width, 0);
+        int left = raster.width, right = -1, top = raster.height, bottom = -1;
+        for (int y = 0; y < raster.height; ++y)
+            for (int x = 0; x < raster.width; ++x)
+                if (raster.Ink(x, y)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        const double mmPerPixel = 25.4 / dpi;
+        // Measured against the label's 100 x 50 mm (the page is whole points, a hair larger).
+        const double margins[] = {left * mmPerPixel, 100 - (right + 1) * mmPerPixel,
+                                  top * mmPerPixel, 50 - (bottom + 1) * mmPerPixel};
+        for (double m : margins)
+            EXPECT_NEAR(m, 4, 0.4) << c.args << ": left, right, top, bottom " << margins[0] << ", "
+                                   << margins[1] << ", " << margins[2] << ", " << margins[3];
+
+        // Right of the caption, on its baseline, a line at least 15 mm long.
+        const std::vector<Word> words = Words(pdf);
+        const auto caption = std::find_if(words.begin(), words.end(),
+                                          [&](const Word& w) { return w.text == c.fillWord; });
+        ASSERT_NE(caption, words.end()) << c.args;
+        const int from = static_cast<int>(caption->xMax / kPtPerMm / mmPerPixel) + 2;
+        int longest = 0;
+        for (int y = static_cast<int>(caption->yMin / kPtPerMm / mmPerPixel);
+             y <= static_cast<int>(caption->yMax / kPtPerMm / mmPerPixel); ++y) {
+            int run = 0;
+            for (int x = from; x < raster.width / 2; ++x) {
+                run = raster.Ink(x, y) ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+        }
+        EXPECT_GT(longest * mmPerPixel, 15) << c.args;
+    }
+}
+
+// No label for what is no mix: the result is printed, the refusal goes to stderr with exit
+// status 5, and no file is written.
+TEST(Label, RefusedForAMixThatIsNone) {
+    struct Case {
+        const char* args;
+        const char* refusal;
+    };
+    for (const Case& c :
+         {Case{"--o2 60 --he 50",
+               "marivo-calc: Kein Etikett: O2, He und der Rest N2 müssen je zwischen 0 und 100 % "
+               "liegen.\n"},
+          Case{"--o2 0", "marivo-calc: Kein Etikett: ein Gemisch ohne Sauerstoff ist nicht "
+                         "atembar.\n"},
+          Case{"--lang en --o2 0,001 --json",
+               "marivo-calc: No label: a mix without oxygen cannot be breathed.\n"}}) {
+        const std::string dir = TempDir();
+        const std::string pdf = dir + "/label.pdf";
+        const std::string args = std::string("check --sep , ") + c.args + " --label " + pdf;
+        const auto out = cli::Calc(args, "LC_ALL=de_DE.UTF-8", "2>/dev/null");
+        EXPECT_EQ(out.status, 5) << c.args;
+        EXPECT_TRUE(out.out.find("Ergebnis:\n") == 0 || out.out.find("{\"shown\"") == 0) << out.out;
+        EXPECT_EQ(cli::Calc(args, "LC_ALL=de_DE.UTF-8", "2>&1 >/dev/null").out, c.refusal);
+        EXPECT_FALSE(std::ifstream(pdf).good()) << c.args;
+    }
+    // A fraction typed for a percentage still gets its label, beside the warnings.
+    const std::string dir = TempDir();
+    const auto r = cli::Calc("check --sep , --o2 0,32 --label " + dir + "/label.pdf");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(std::ifstream(dir + "/label.pdf").good());
+}
+
 // The sheet of a Trimix 18/37/45 over 1 bar of air at 200 bar. Classic, the oxygen step gives
 // 0,42 + 16,64 bar of oxygen in 18,64 bar: the analyser reads 91,5 %; with the 90,45 bar of
 // helium 15,6 %.

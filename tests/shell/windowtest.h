@@ -31,12 +31,13 @@ inline void QuietOffscreenWarnings() {
         });
 }
 
-// Starts the program's seven windows and records error boxes instead of showing them.
+// Starts the program's seven windows, under the regional settings' decimal separator `sep`,
+// and records error boxes instead of showing them.
 class ProgramFixture {
 public:
-    ProgramFixture() {
+    explicit ProgramFixture(DecimalSeparator sep = U',') {
         auto* app = MarivoApplication::instance();
-        app->setDecimalSeparator(U',');
+        app->setDecimalSeparator(sep);
         app->setFailureReporter([this](const QString& title, const QString& text) {
             boxes.append(title + "|" + text);
         });
