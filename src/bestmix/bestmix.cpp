@@ -1,7 +1,7 @@
 #include "bestmix.h"
 
-#include "gas/cnstable.h"
 #include "common/numbers.h"
+#include "gas/cnstable.h"
 #include "sharesteps.h"
 
 #include <algorithm>

@@ -20,12 +20,12 @@ std::vector<Warning> BestMixEntryWarnings(const BestMixInput& in) {
         warnings.push_back({WarningKind::PO2MaxAboveLimit,
                             {},
                             {{"pO2max", in.pO2max.value()}, {"limit", kPO2MaxLimit}}});
-    if (in.airPressure < kAirPressureRange.low || in.airPressure > kAirPressureRange.high)
+    if (in.airPressure < kLowestAirPressure || in.airPressure > kHighestAirPressure)
         warnings.push_back({WarningKind::InputOutOfRange,
                             "airPressure",
                             {{"value", in.airPressure.value()},
-                             {"low", kAirPressureRange.low},
-                             {"high", kAirPressureRange.high}}});
+                             {"low", kLowestAirPressure},
+                             {"high", kHighestAirPressure}}});
     return warnings;
 }
 

@@ -3,6 +3,7 @@
 #include "bestmix.h"
 #include "common/outcome.h"
 #include "common/warning.h"
+#include "gas/divinglimits.h"
 
 #include <string>
 #include <vector>
@@ -11,26 +12,10 @@ namespace marivo {
 
 // Entries that no dive has, beside a mix or the failure they may explain, in reading order:
 //   PO2MaxAboveLimit  -; pO2max (bar, entered), limit (bar): above kPO2MaxLimit
-//   InputOutOfRange   "airPressure"; value, low, high (bar): outside kAirPressureRange
+//   InputOutOfRange   "airPressure"; value, low, high (bar): outside kLowestAirPressure to
+//   kHighestAirPressure
 // Never throws.
 std::vector<Warning> BestMixEntryWarnings(const BestMixInput& in);
-
-// The highest oxygen partial pressure the NOAA Diving Manual's oxygen exposure limits cover
-// (0,6 to 1,6 atm), and the highest the training agencies allow for any gas breathed: a
-// decompression gas at rest. For the working part of a dive they give 1,4 bar.
-inline constexpr Extended kPO2MaxLimit = 1.6_x;
-inline constexpr Extended kPO2WorkingLimit = 1.4_x;
-
-// The air pressures divers meet at the surface, bar. Lowest: the ISO 2533 standard atmosphere
-// at 6400 m, the height of the highest lake (the crater lake of Ojos del Salado, 6390 m), gives
-// 0,446 bar. Highest: the sea-level record is 1083,8 hPa (WMO, Agata, Siberia, 1968), and the
-// shore of the Dead Sea, 430 m below sea level, adds about 50 hPa to a high of 1040 hPa. The
-// deepest low on record, 870 hPa at sea level (WMO, Typhoon Tip, 1979), lies well inside.
-struct AirPressureRange {
-    Extended low;
-    Extended high;
-};
-inline constexpr AirPressureRange kAirPressureRange{0.44_x, 1.1_x};
 
 // The warnings beside a recommended mix. Never throws.
 //

@@ -2,6 +2,7 @@
 
 #include "common/real.h"
 #include "gas/breathinggasdensity.h"
+#include "gas/divinglimits.h"
 
 namespace marivo {
 
@@ -15,11 +16,6 @@ struct MixCheckInput {
     double celsius = 4; // gas temperature for the density
     bool o2Narcotic = true;
 };
-
-// The deepest open-circuit scuba dive on record: 332.35 m, Ahmed Gabr in the Red Sea off
-// Dahab, 18 September 2014 (Guinness World Records, deepest scuba dive). A depth shown beyond
-// it is none a diver plans with: it comes from an entry that is not what was meant.
-inline constexpr Extended kDeepestScubaDive = 332.35_x;
 
 // A depth limit: the exact value and, rounded toward safety to the tenth shown, the figure a
 // diver reads. `exists` is false where there is no such depth.

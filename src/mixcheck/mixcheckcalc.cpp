@@ -252,10 +252,10 @@ std::vector<Warning> MixCheckWarnings(const MixCheckValues& v) {
         warnings.push_back({WarningKind::PO2MaxBelowMin,
                             {},
                             {{"pO2max", v.pO2max.value()}, {"pO2min", v.pO2min.value()}}});
-    if (v.pO2max > kHighestPO2Max)
+    if (v.pO2max > kPO2MaxLimit)
         warnings.push_back({WarningKind::ImplausibleEntry,
                             "pO2max_CB",
-                            {{"value", v.pO2max.value()}, {"limit", kHighestPO2Max}}});
+                            {{"value", v.pO2max.value()}, {"limit", kPO2MaxLimit}}});
     if (v.airPressure < kLowestAirPressure || v.airPressure > kHighestAirPressure)
         warnings.push_back({WarningKind::ImplausibleEntry,
                             "p_baro_CB",

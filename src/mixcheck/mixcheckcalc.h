@@ -78,14 +78,7 @@ std::string NitrogenRest(const std::string& o2, const std::string& he, DecimalSe
 // without it.
 std::string MixName(const MixCheckResult& r, Twin twin, DecimalSeparator sep);
 
-// The bounds the entries are judged against (on their exact values).
-// Surface air pressure: 0,5 bar is the standard atmosphere (ICAO) at about 5500 m, above
-// every lake dived but for record attempts; 1,1 bar lies above the highest sea-level pressure
-// on record, 1083,8 hPa (Agata, Siberia, 31 December 1968; WMO).
-inline constexpr Extended kLowestAirPressure = 0.5_x;
-inline constexpr Extended kHighestAirPressure = 1.1_x;
-// The NOAA oxygen exposure limits end at 1,6 bar.
-inline constexpr Extended kHighestPO2Max = 1.6_x;
+// The entries are judged against the bounds of gas/divinglimits.h, on their exact values.
 
 // Kinds and what they carry (subject; numbers):
 //   InputOutOfRange       "O2", "He" or "N2" (the rest) shown outside 0 to 100 %; value

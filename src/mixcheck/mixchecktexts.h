@@ -147,9 +147,9 @@ inline constexpr MixCheckWindowTexts kMixCheckGermanTexts{
                          "Prozent eingegeben (32 für 32 %).",
     .pO2maxAboveLimit = "max. pO2 {value} bar liegt über {limit} bar, wo die "
                         "Sauerstoff-Grenzwerte der NOAA enden.",
-    .airPressureOutside = "Luftdruck {value} bar liegt außerhalb {low} bis {high} bar, dem "
-                          "Bereich der Luftdrücke an der Oberfläche von etwa 5500 m Höhe bis "
-                          "zum höchsten je gemessenen.",
+    .airPressureOutside = "Luftdruck {value} bar liegt außerhalb {low} bis {high} bar, den "
+                          "Luftdrücken an der Oberfläche vom höchsten Bergsee (6400 m) bis zum "
+                          "Rekordhoch am Toten Meer.",
     .modBeyondAnyDive = "Die MOD liegt tiefer als der tiefste je gemachte Gerätetauchgang "
                         "({limit} m): Eingaben prüfen.",
     .minDepthBeyondAnyDive = "Die Mindesttiefe liegt tiefer als der tiefste je gemachte "
@@ -232,9 +232,9 @@ inline constexpr MixCheckWindowTexts kMixCheckEnglishTexts{
                          "(32 for 32 %).",
     .pO2maxAboveLimit = "max. pO2 {value} bar lies above {limit} bar, where the NOAA oxygen "
                         "exposure limits end.",
-    .airPressureOutside = "Air pressure {value} bar lies outside {low} to {high} bar, the air "
-                          "pressures at the surface from about 5500 m of altitude to the "
-                          "highest on record.",
+    .airPressureOutside = "Air pressure {value} bar lies outside {low} to {high} bar, the "
+                          "surface pressures from the highest mountain lake (6400 m) to a "
+                          "record high at the Dead Sea.",
     .modBeyondAnyDive = "The MOD lies deeper than the deepest scuba dive on record ({limit} m): "
                         "check the entries.",
     .minDepthBeyondAnyDive = "The minimum depth lies deeper than the deepest scuba dive on "

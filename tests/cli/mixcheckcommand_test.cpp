@@ -142,7 +142,7 @@ TEST(MarivoCalcCheck, ImplausibleEntriesInJson) {
     EXPECT_EQ(warnings[0].toObject()["subject"].toString(), "pO2max_CB");
     EXPECT_EQ(warnings[0].toObject()["limit"].toDouble(), 1.6);
     EXPECT_EQ(warnings[1].toObject()["subject"].toString(), "p_baro_CB");
-    EXPECT_EQ(warnings[1].toObject()["low"].toDouble(), 0.5);
+    EXPECT_EQ(warnings[1].toObject()["low"].toDouble(), 0.44);
     EXPECT_EQ(warnings[1].toObject()["high"].toDouble(), 1.1);
 }
 

@@ -242,19 +242,19 @@ TEST(CalculateMixCheck, ImplausibleEntriesAreWarned) {
         {"1,6 itself is no warning", {{&MixCheckTexts::pO2max_CB, "1,6"}}, {}, {}, "39,8 m"},
         {"air pressure -1",
          {{&MixCheckTexts::p_baro_CB, "-1"}},
-         {"Luftdruck -1 bar liegt außerhalb 0,5 bis 1,1 bar, dem Bereich der Luftdrücke an der "
-          "Oberfläche von etwa 5500 m Höhe bis zum höchsten je gemessenen."},
-         {"Air pressure -1 bar lies outside 0,5 to 1,1 bar, the air pressures at the surface "
-          "from about 5500 m of altitude to the highest on record."},
+         {"Luftdruck -1 bar liegt außerhalb 0,44 bis 1,1 bar, den Luftdrücken an der Oberfläche "
+          "vom höchsten Bergsee (6400 m) bis zum Rekordhoch am Toten Meer."},
+         {"Air pressure -1 bar lies outside 0,44 to 1,1 bar, the surface pressures from the "
+          "highest mountain lake (6400 m) to a record high at the Dead Sea."},
          "53,7 m"},
         {"air pressure 1013 (hPa typed for bar)",
          {{&MixCheckTexts::p_baro_CB, "1013"}},
-         {"Luftdruck 1013 bar liegt außerhalb 0,5 bis 1,1 bar, dem Bereich der Luftdrücke an "
-          "der Oberfläche von etwa 5500 m Höhe bis zum höchsten je gemessenen."},
-         {"Air pressure 1013 bar lies outside 0,5 to 1,1 bar, the air pressures at the surface "
-          "from about 5500 m of altitude to the highest on record."},
+         {"Luftdruck 1013 bar liegt außerhalb 0,44 bis 1,1 bar, den Luftdrücken an der "
+          "Oberfläche vom höchsten Bergsee (6400 m) bis zum Rekordhoch am Toten Meer."},
+         {"Air pressure 1013 bar lies outside 0,44 to 1,1 bar, the surface pressures from the "
+          "highest mountain lake (6400 m) to a record high at the Dead Sea."},
          "keine: schon an der Oberfläche über max. pO2"},
-        {"0,5 and 1,1 bar are plausible", {{&MixCheckTexts::p_baro_CB, "0,5"}}, {}, {}, "38,7 m"},
+        {"0,44 and 1,1 bar are plausible", {{&MixCheckTexts::p_baro_CB, "0,44"}}, {}, {}, "39,3 m"},
         {"1,1 bar", {{&MixCheckTexts::p_baro_CB, "1,1"}}, {}, {}, "32,7 m"},
         {"a minimum depth at 0,16 / 0,004 = 40 bar, 389,9 m",
          {{&MixCheckTexts::O2_Edit, "0,4"}, {&MixCheckTexts::He_Edit, "90"}},

@@ -6,6 +6,7 @@
 #include "fillplan/tfp1form.h"
 #include "mixcheck/tmc1form.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <QAction>
@@ -452,10 +453,11 @@ void MixCheckTest::warningsAndErrors() {
     QVERIFY(TypeInto(w->p_baro_CB, QStringLiteral("-1")));
     Press(w->Pruefen_Button);
     QCOMPARE(f.boxes.size(), 1);
-    QCOMPARE(w->WarnungL->text(),
-             QStringLiteral("Air pressure -1 bar lies outside 0,5 to 1,1 bar, the air pressures "
-                            "at the surface from about 5500 m of altitude to the highest on "
-                            "record."));
+    QCOMPARE(
+        w->WarnungL->text(),
+        QStringLiteral("Air pressure -1 bar lies outside 0,44 to 1,1 bar, the surface pressures "
+                       "from the highest mountain lake (6400 m) to a record high at the "
+                       "Dead Sea."));
     QCOMPARE(Field(w, "MOD_Edit"), QStringLiteral("53,7 m"));
 }
 
@@ -613,19 +615,22 @@ void MixCheckTest::labelPrinted() {
     const QList<PdfWord> savedWords = WordsOf(saved);
     QVERIFY(printedWords.size() > 10);
     QCOMPARE(printedWords.size(), savedWords.size());
-    for (qsizetype i = 0; i < printedWords.size(); ++i) {
-        const PdfWord& p = printedWords[i];
-        const PdfWord& s = savedWords[i];
+    // Each printed word stands where the PDF has the same word: the text extractor may list
+    // words of lines a fraction of a point apart in either order.
+    QList<PdfWord> unmatched = savedWords;
+    for (const PdfWord& p : printedWords) {
         // The printer draws at a finer resolution than the PDF: its fonts step in other pixels,
         // which moves a word late in a line by a point or so; a margin would move all by more.
-        QVERIFY2(p.text == s.text && qAbs(p.at.x() - s.at.x()) < 2 && qAbs(p.at.y() - s.at.y()) < 2,
-                 qPrintable(QStringLiteral("\"%1\" at %2, %3 printed, \"%4\" at %5, %6 saved")
+        const auto match = std::find_if(unmatched.begin(), unmatched.end(), [&](const PdfWord& s) {
+            return p.text == s.text && qAbs(p.at.x() - s.at.x()) < 2 &&
+                   qAbs(p.at.y() - s.at.y()) < 2;
+        });
+        QVERIFY2(match != unmatched.end(),
+                 qPrintable(QStringLiteral("\"%1\" printed at %2, %3 is nowhere in the PDF")
                                 .arg(p.text)
                                 .arg(p.at.x())
-                                .arg(p.at.y())
-                                .arg(s.text)
-                                .arg(s.at.x())
-                                .arg(s.at.y())));
+                                .arg(p.at.y())));
+        unmatched.erase(match);
     }
 }
 
