@@ -2,7 +2,7 @@
 #include "cli/report.h"
 #include "jsonreply.h"
 
-#include "fillplan/gergfillplancalc.h"
+#include "fillplan/chosenfillplan.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,9 @@ TEST(MarivoCalcFillPlan, PlainScheduleInBothLanguages) {
                      "Fülldrücke und Füllmengen:\n"
                      " 48,7 bar  O2    , entspricht 487 Liter\n"
                      "  0,0 bar  He    , entspricht 0 Liter\n"
-                     "150,3 bar  Luft , entspricht 1503 Liter\n");
+                     "150,3 bar  Luft , entspricht 1503 Liter\n"
+                     "\n"
+                     "Analysator: nach O2 96,9 % O2; am Ende 40,0 % O2\n");
 
     r = Calc("fillplan --lang en --target-o2 21 --target-n2 35 --target-he 44 --real-gas");
     EXPECT_EQ(r.status, 0);
@@ -35,7 +37,13 @@ TEST(MarivoCalcFillPlan, PlainScheduleInBothLanguages) {
                      "Fill pressures / volumes:\n"
                      "23,7 bar  O2    , that are 237 liters\n"
                      "96,4 bar  He    , that are 964 liters\n"
-                     "86,8 bar  air    , that are 868 liters\n");
+                     "86,8 bar  air    , that are 868 liters\n"
+                     "\n"
+                     "analyser: after O2 93,9 % O2; after He 21,2 % O2, 77,5 % He; at the end "
+                     "21,0 % O2, 44,0 % He\n"
+                     "warning: Helium real-gas correction: the fill ends at 208,0 bar, above the "
+                     "tank pressure of 200 bar – tank, valve and filling panel must be rated for "
+                     "that pressure.\n");
 }
 
 TEST(MarivoCalcFillPlan, HeliairStartsFromEmptyTargetFields) {
@@ -59,8 +67,11 @@ TEST(MarivoCalcFillPlan, HeliairStartsFromEmptyTargetFields) {
               "\"0xd.d1999999999999ap+6\", \"NitroxLitres\": \"0x8.a34d0eff7b9aa26p+7\", "
               "\"NitroxIsAir\": true, \"NitroxO2\": \"0xa.666666666666666p+1\", \"TargetO2\": "
               "\"0xb.a5e353f7ced9169p+0\", \"TargetN2\": \"0xb.16872b020c49ba6p+2\", "
-              "\"TargetHe\": \"0xbp+2\", \"HeliairSource\": \"FromHe\"}, \"extra\": {}, \"error\": "
-              "null, \"warnings\": []}\n");
+              "\"TargetHe\": \"0xbp+2\", \"HeliairSource\": \"FromHe\"}, \"extra\": {\"shown\": "
+              "{\"Analyse_L\": \"Analysator: nach He 0,5 % O2, 97,8 % He; am Ende 11,6 % O2, 44,0 "
+              "% He\"}, \"AnalyserAfterO2\": null, \"AnalyserAfterHeO2\": 0.45883753711021708, "
+              "\"AnalyserAfterHeHe\": 97.794050302354719, \"AnalyserAtEndO2\": 11.648, "
+              "\"AnalyserAtEndHe\": 44}, \"error\": null, \"warnings\": []}\n");
 
     // Nothing given: the default target texts are gone, so the target does not add up.
     r = Calc("fillplan --heliair");
@@ -86,7 +97,8 @@ TEST(MarivoCalcFillPlan, Failures) {
     r = Calc("fillplan --json --heliair --target-he 44 --nitrox-o2 100");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "{\"shown\": {\"Label33\": \"\", \"Label34\": \"\", \"Edit2\": \"44,4\", "
-                     "\"Edit1\": \"11,6\"}, \"values\": {}, \"extra\": {}, \"error\": {\"kind\": "
+                     "\"Edit1\": \"11,6\"}, \"values\": {}, \"extra\": {\"shown\": {}}, "
+                     "\"error\": {\"kind\": "
                      "\"FloatFault\", \"message\": \"Gleitkommadivision durch Null.\"}, "
                      "\"warnings\": []}\n");
 
@@ -164,14 +176,19 @@ TEST(MarivoCalcFillPlan, GergPlanInFullBesideTheShownTexts) {
 
         const std::string extra = r.out.substr(r.out.find("\"extra\": "));
         EXPECT_EQ(TopLevelKeys(extra.substr(extra.find('{'))).front(), "shown");
-        EXPECT_TRUE(reply.object["extra"]["shown"].toObject().isEmpty());
-        EXPECT_EQ(reply.object["extra"].toObject().size(), 10);
-        const GergFillPlanResult& plan = out.values->Plan;
-        const double numbers[] = {plan.O2FillTo, plan.HeliumFillTo, plan.NitroxFillTo,
-                                  plan.O2Add,    plan.HeliumAdd,    plan.NitroxAdd,
-                                  plan.O2Litres, plan.HeliumLitres, plan.NitroxLitres};
+        // The analyser line, an addition of the window, with its readings.
+        const auto chosen = CalculateChosenFillPlan(
+            c.texts, GergTemperatureTexts{c.fillTemperature, c.settledTemperature}, c.twin, U',');
+        EXPECT_EQ(reply.object["extra"]["shown"].toObject(),
+                  QJsonObject({{"Analyse_L", QString::fromStdString(chosen.shown.back().text)}}));
+        EXPECT_EQ(reply.object["extra"].toObject().size(), 15);
+        const FillSchedule& plan = out.values->Plan.Schedule;
+        const Real numbers[] = {plan.O2FillTo, plan.HeliumFillTo, plan.NitroxFillTo,
+                                plan.O2Add,    plan.HeliumAdd,    plan.NitroxAdd,
+                                plan.O2Litres, plan.HeliumLitres, plan.NitroxLitres};
         for (int i = 0; i < 9; ++i)
-            EXPECT_EQ(NumberIn<double>(extra, kPlanNumbers[i]), numbers[i])
+            EXPECT_EQ(NumberIn<double>(extra, kPlanNumbers[i]),
+                      static_cast<double>(numbers[i].value()))
                 << args << " " << kPlanNumbers[i];
     }
 }
@@ -207,9 +224,11 @@ TEST(MarivoCalcFillPlan, GergPlanOfTheWorkedTrimix) {
                      "87,2 bar  He    , entspricht 803 Liter\n"
                      "97,0 bar  Luft , entspricht 813 Liter\n"
                      "\n"
-                     "Genaue Rechnung: jeder Druck gilt bei 20 °C (beim Füllen); das Manometer "
-                     "zeigt anfangs 1,0 bar (die 1 bar Restdruck bei 20 °C, erwärmt auf 20 °C); "
-                     "auf 20 °C abgekühlt zeigt die volle Flasche 200 bar.\n");
+                     "Analysator: nach O2 90,6 % O2; nach He 15,7 % O2, 82,7 % He; am Ende 18,0 % "
+                     "O2, 45,0 % He\n"
+                     "Genaue Rechnung: jeder Druck gilt bei 20 °C, beim Füllen wie danach; das "
+                     "Manometer zeigt anfangs 1,0 bar (die 1 bar Restdruck), die volle Flasche "
+                     "dann 200 bar.\n");
 }
 
 // Entries, negative steps and the remedy are judged on the GERG-2008 plan.
@@ -242,7 +261,7 @@ TEST(MarivoCalcFillPlan, GergPlanWarnings) {
     const JsonReply reply = ParseJson(r.out);
     for (const char* name : kPlanNumbers)
         EXPECT_TRUE(reply.object["extra"][name].isNull()) << name;
-    EXPECT_EQ(reply.object["extra"].toObject().size(), 10);
+    EXPECT_EQ(reply.object["extra"].toObject().size(), 15);
     EXPECT_EQ(reply.object["warnings"].toArray().size(), 0);
 }
 

@@ -251,12 +251,13 @@ TEST(FillSheet, EveryTextOnTheSheet) {
         texts.Edit1 = "18";
         texts.Edit2 = "37";
         texts.Edit3 = "45";
-        const auto sheet = CalculateFillSheet(texts, c.gerg, c.twin, U',', Today(), "");
+        const auto sheet = FillSheetOf(texts, CalculateChosenFillPlan(texts, c.gerg, c.twin, U','),
+                                       c.twin, U',', Today(), "");
         ASSERT_TRUE(sheet.values);
         const FillSheet& s = *sheet.values;
-        std::vector<std::string> expected{s.title,         s.subtitle,      s.model,
-                                          s.stepHeading,   s.fillToHeading, s.addsHeading,
-                                          s.litresHeading, s.readingHeading};
+        std::vector<std::string> expected{
+            s.title,       s.subtitle,      s.model,          s.stepHeading, s.fillToHeading,
+            s.addsHeading, s.litresHeading, s.readingHeading, s.start,       s.note};
         for (const auto& line : s.inputs) {
             expected.push_back(line.caption);
             expected.push_back(line.value);
@@ -271,7 +272,8 @@ TEST(FillSheet, EveryTextOnTheSheet) {
         ASSERT_EQ(s.steps.size(), 3u);
         if (!c.gerg) {
             EXPECT_EQ(s.steps[0].reading, "91,5 % O2");
-            EXPECT_EQ(s.steps[1].reading, "15,6 % O2");
+            EXPECT_EQ(s.steps[1].reading, "15,6 % O2, 82,9 % He");
+            EXPECT_EQ(s.steps[2].reading, "18,0 % O2, 45,0 % He");
             EXPECT_EQ(s.steps[2].fillTo, "200,0 bar");
         }
         const std::string footer = Collapsed(Shell("pdftotext -layout " + pdf + " -"));
