@@ -307,6 +307,172 @@ TEST(MarivoCalcFillPlan, GergPlanFailures) {
                      "helium.\n");
 }
 
+// The warnings of a plan as scripts read them: kind, subject and numbers.
+struct ExpectedWarning {
+    const char* kind;
+    const char* subject;
+    std::vector<std::pair<const char*, Extended>> numbers;
+    const char* message; // English
+};
+
+void ExpectWarnings(const std::string& args, const std::vector<ExpectedWarning>& expected) {
+    const CalcRun r = Calc("fillplan --json --lang en " + args);
+    EXPECT_EQ(r.status, 0) << args;
+    const JsonReply reply = ParseJson(r.out);
+    const std::vector<std::string> items = WarningTexts(r.out);
+    ASSERT_EQ(items.size(), expected.size()) << args << "\n" << r.out;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const QJsonObject item = reply.object["warnings"][static_cast<qsizetype>(i)].toObject();
+        EXPECT_EQ(item["kind"].toString().toStdString(), expected[i].kind) << args;
+        EXPECT_EQ(item["subject"].toString().toStdString(), expected[i].subject) << args;
+        EXPECT_EQ(item["message"].toString().toStdString(), expected[i].message) << args;
+        EXPECT_EQ(item.size(), static_cast<qsizetype>(3 + expected[i].numbers.size())) << args;
+        for (const auto& [name, value] : expected[i].numbers)
+            EXPECT_EQ(NumberIn<Extended>(items[i], name), value) << args << " " << name;
+    }
+}
+
+// The helium correction puts in the helium the ideal plan counts, at its van der Waals
+// pressure: the top-up ends above the tank pressure. That figure stands, with a warning.
+TEST(MarivoCalcFillPlan, HeliumCorrectionAboveTheTankPressure) {
+    FillPlanTexts trimix = Trimix(Twin::English);
+    trimix.ComboBox1 = "230";
+    trimix.CheckBox1 = true;
+    const Extended top =
+        CalculateFillPlan(trimix, Twin::English, U',').values->Plan.NitroxFillTo.value();
+    struct Case {
+        const char* args;
+        std::vector<ExpectedWarning> warnings;
+    };
+    const Case cases[] = {
+        {"--target-o2 18 --target-n2 37 --target-he 45 --fill-pressure 230 --real-gas",
+         {{"TopUpAboveFillPressure",
+           "",
+           {{"reading", top}, {"fill", 230}},
+           "Helium real-gas correction: the fill ends at 241,3 bar, above the tank pressure of "
+           "230 bar – tank, valve and filling panel must be rated for that pressure."}}},
+        // Without the correction the top-up ends at the tank pressure.
+        {"--target-o2 18 --target-n2 37 --target-he 45 --fill-pressure 230", {}},
+        // A trace of helium: the top-up shows the tank pressure.
+        {"--target-n2 59,99 --target-he 0,01 --real-gas", {}},
+    };
+    for (const Case& c : cases)
+        ExpectWarnings(c.args, c.warnings);
+    // The figure is the correction's, as ever.
+    EXPECT_EQ(Shown(CalculateFillPlan(trimix, Twin::English, U',', Additions::Off).shown, "Edit8"),
+              "241,3");
+}
+
+// Entries no cylinder is filled with still give their plan, with a warning for each fill-to
+// reading beyond 450 bar (the test pressure of a 300 bar cylinder); the texts written are the
+// plan's alone.
+TEST(MarivoCalcFillPlan, FillToBeyondAnyCylinder) {
+    struct Case {
+        const char* args;
+        std::vector<std::pair<const char*, const char*>> beyond; // subject, reading as shown
+    };
+    const Case cases[] = {
+        {"--target-o2 5 --target-n2 5 --target-he 90 --fill-pressure 20120",
+         {{"O2", "742,8"}, {"He", "18851,7"}, {"Air", "20120,0"}}},
+        {"--target-o2 21 --target-n2 79 --fill-pressure 450,06", {{"Air", "450,1"}}},
+        {"--target-o2 21 --target-n2 79 --fill-pressure 450,04", {}},
+        {"--nitrox-o2 32 --target-o2 32 --target-n2 68 --fill-pressure 500", {{"Nitrox", "500,0"}}},
+        // The heaviest the plans themselves give: 10/70 to 300 bar, corrected, 352,7 bar.
+        {"--target-o2 10 --target-n2 20 --target-he 70 --fill-pressure 300 --real-gas", {}},
+    };
+    for (const Case& c : cases) {
+        const CalcRun r = Calc(std::string("fillplan --json --lang en ") + c.args);
+        EXPECT_EQ(r.status, 0) << c.args;
+        const JsonReply reply = ParseJson(r.out);
+        std::vector<std::pair<std::string, std::string>> seen;
+        for (const QJsonValue& w : reply.object["warnings"].toArray())
+            if (w["kind"].toString() == "FillToBeyondCylinders") {
+                EXPECT_EQ(w["high"].toDouble(), 450) << c.args;
+                const std::string message = w["message"].toString().toStdString();
+                seen.push_back({w["subject"].toString().toStdString(),
+                                message.substr(message.find("up to ") + 6,
+                                               message.find(" bar") - message.find("up to ") - 6)});
+                EXPECT_NE(message.find("more than any diving cylinder holds (at most 450 bar); "
+                                       "check the entries."),
+                          std::string::npos)
+                    << message;
+            }
+        std::vector<std::pair<std::string, std::string>> expected;
+        for (const auto& [subject, shown] : c.beyond)
+            expected.push_back({subject, shown});
+        EXPECT_EQ(seen, expected) << c.args;
+    }
+}
+
+// What the analysers should read after each step, as the window's line says it, in the text
+// and under "extra" in the JSON with each reading in %; null where there is none.
+TEST(MarivoCalcFillPlan, AnalyserLineInTextAndJson) {
+    struct Case {
+        const char* args;
+        const char* line;
+        std::vector<std::pair<const char*, double>> readings; // the others null
+    };
+    const Case cases[] = {
+        {"",
+         "analyser: after O2 96,9 % O2; at the end 40,0 % O2",
+         {{"AnalyserAfterO2", 96.9}, {"AnalyserAtEndO2", 40}, {"AnalyserAtEndHe", 0}}},
+        {"--target-o2 18 --target-n2 37 --target-he 45",
+         "analyser: after O2 91,5 % O2; after He 15,6 % O2, 82,9 % He; at the end 18,0 % O2, "
+         "45,0 % He",
+         {{"AnalyserAfterO2", 91.5},
+          {"AnalyserAfterHeO2", 15.6},
+          {"AnalyserAfterHeHe", 82.9},
+          {"AnalyserAtEndO2", 18},
+          {"AnalyserAtEndHe", 45}}},
+        // The oxygen step of -0,0003 bar shows as 0,0: no step, nothing negative.
+        {"--heliair --target-he 44",
+         "analyser: after He 0,5 % O2, 97,8 % He; at the end 11,6 % O2, 44,0 % He",
+         {{"AnalyserAfterHeO2", 0.5},
+          {"AnalyserAfterHeHe", 97.8},
+          {"AnalyserAtEndO2", 11.6},
+          {"AnalyserAtEndHe", 44}}},
+        {"--residual-o2 50 --residual-n2 50 --residual-pressure 150",
+         "analyser: no reading to expect (a step is negative)",
+         {}},
+        {"--model gerg --target-o2 18 --target-n2 37 --target-he 45",
+         "analyser: after O2 90,6 % O2; after He 15,7 % O2, 82,7 % He; at the end 18,0 % O2, "
+         "45,0 % He",
+         {{"AnalyserAfterO2", 90.6},
+          {"AnalyserAfterHeO2", 15.7},
+          {"AnalyserAfterHeHe", 82.7},
+          {"AnalyserAtEndO2", 18},
+          {"AnalyserAtEndHe", 45}}},
+    };
+    const char* const names[] = {"AnalyserAfterO2", "AnalyserAfterHeO2", "AnalyserAfterHeHe",
+                                 "AnalyserAtEndO2", "AnalyserAtEndHe"};
+    for (const Case& c : cases) {
+        const std::string args = std::string("fillplan --lang en --sep , ") + c.args;
+        CalcRun r = Calc(args);
+        EXPECT_EQ(r.status, 0) << args;
+        EXPECT_NE(r.out.find("\n\n" + std::string(c.line) + "\n"), std::string::npos)
+            << args << "\n"
+            << r.out;
+        r = Calc(args + " --json");
+        const JsonReply reply = ParseJson(r.out);
+        const QJsonValue extra = reply.object["extra"];
+        EXPECT_EQ(extra["shown"].toObject(), QJsonObject({{"Analyse_L", c.line}})) << args;
+        // The specified controls keep "shown" to themselves.
+        EXPECT_FALSE(reply.object["shown"].toObject().contains("Analyse_L")) << args;
+        for (const char* name : names) {
+            const auto it = std::find_if(c.readings.begin(), c.readings.end(), [&](const auto& p) {
+                return std::string(p.first) == name;
+            });
+            if (it == c.readings.end())
+                EXPECT_TRUE(extra[name].isNull()) << args << " " << name;
+            else
+                EXPECT_NEAR(extra[name].toDouble(), it->second, 0.05) << args << " " << name;
+        }
+    }
+    // No plan: the line emptied.
+    const JsonReply reply = ParseJson(Calc("fillplan --json --target-he 1").out);
+    EXPECT_EQ(reply.object["extra"]["shown"].toObject(), QJsonObject({{"Analyse_L", ""}}));
+}
+
 TEST(MarivoCalcFillPlan, ModelOptions) {
     // The classic plan by name is the default, with or without the helium correction.
     for (const char* args : {"", "--real-gas", "--heliair --target-he 44"}) {
