@@ -32,7 +32,7 @@ bool SameValuesOf(const FillPlanCalculation& a, const FillPlanCalculation& b) {
                           a.Heliair->Source == b.Heliair->Source);
 }
 
-// The controls either plan writes in its specified way.
+// The design's controls that either plan writes.
 std::set<std::string_view> SpecifiedControls(FillMode mode) {
     std::set<std::string_view> controls = {"Label33", "Label34", "Label28", "Label29",
                                            "Label30", "Edit11",  "Edit12",  "Edit13",
@@ -129,11 +129,12 @@ std::string CheckSheet(const FillPlanTexts& t, const CalcOutcome<ChosenFillPlan>
             return "the sheet's step " + std::to_string(i) +
                    " differs from the window: " + Quote(step.fillTo) + " " + Quote(step.adds) +
                    " " + Quote(step.litres);
-        if (!step.reading.empty() && analyser.find(step.reading) == std::string::npos)
-            return "the sheet reads " + Quote(step.reading) + " where the window says " +
-                   Quote(analyser);
+        for (const std::string& reading : step.readings)
+            if (analyser.find(reading) == std::string::npos)
+                return "the sheet reads " + Quote(reading) + " where the window says " +
+                       Quote(analyser);
     }
-    const bool read = !s.steps[2].reading.empty();
+    const bool read = !s.steps[2].readings.empty();
     if (read == has(analyser))
         return "the sheet's readings and the analyser line " + Quote(analyser) + " disagree";
     if (out.values->accurate && (s.note != TextOf(out.shown, kAccurateNoteLine) || s.start.empty()))

@@ -41,11 +41,13 @@ struct FillSheet {
     // plan's residual at the filling temperature); empty otherwise.
     std::string start;
     struct Step {
-        std::string gas;     // "O2", "He", "Luft" / "Nitrox 32"
-        std::string fillTo;  // "49,7 bar", printed large
-        std::string adds;    // "48,7 bar"
-        std::string litres;  // "487 l"
-        std::string reading; // the analysers after the step; empty where nothing is read
+        std::string gas;    // "O2", "He", "Luft" / "Nitrox 32"
+        std::string fillTo; // "49,7 bar", printed large
+        std::string adds;   // "48,7 bar"
+        std::string litres; // "487 l"
+        // What the analysers read after the step, a line a gas ("15,6 % O2", "82,9 % He");
+        // none where nothing is read.
+        std::vector<std::string> readings;
     };
     std::vector<Step> steps; // empty where the plan gives no schedule
     // What the readings of the schedule mean (the accurate plan's note); empty otherwise.

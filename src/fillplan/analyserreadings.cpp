@@ -87,12 +87,24 @@ AnalyserReadings AnalyserReadingsOf(const ChosenFillPlan& plan) {
     }
 }
 
-std::string AnalyserReadingText(Real o2, std::optional<Real> he, DecimalSeparator sep) {
-    std::string text = FormatOneDecimal(o2, sep) + " % O2";
+std::vector<std::string> AnalyserReadingLines(Real o2, std::optional<Real> he,
+                                              DecimalSeparator sep) {
+    std::vector<std::string> lines{FormatOneDecimal(o2, sep) + " % O2"};
     if (he && ShownAbove(*he, 0))
-        text += ", " + FormatOneDecimal(*he, sep) + " % He";
+        lines.push_back(FormatOneDecimal(*he, sep) + " % He");
+    return lines;
+}
+
+namespace {
+
+std::string AnalyserReadingText(Real o2, std::optional<Real> he, DecimalSeparator sep) {
+    std::string text;
+    for (const std::string& line : AnalyserReadingLines(o2, he, sep))
+        text += (text.empty() ? "" : ", ") + line;
     return text;
 }
+
+} // namespace
 
 std::string AnalyserLineText(const AnalyserReadings& a, Twin twin, DecimalSeparator sep) {
     const AnalyserLineTexts& words = AnalyserLineTextsOf(twin);

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace marivo {
 
@@ -43,8 +44,9 @@ AnalyserReadings AnalyserReadingsOf(const ChosenFillPlan& plan);
 // The analyser line's text for these readings; empty without a schedule.
 std::string AnalyserLineText(const AnalyserReadings& readings, Twin twin, DecimalSeparator sep);
 
-// One reading as the line and the fill sheet show it: "18,0 % O2", followed by ", 45,0 % He"
-// where a helium share is given and shows above 0,0.
-std::string AnalyserReadingText(Real o2, std::optional<Real> he, DecimalSeparator sep);
+// One reading as the fill sheet shows it, a line a gas: "18,0 % O2", then "45,0 % He" where a
+// helium share is given and shows above 0,0. The analyser line joins them with ", ".
+std::vector<std::string> AnalyserReadingLines(Real o2, std::optional<Real> he,
+                                              DecimalSeparator sep);
 
 } // namespace marivo

@@ -74,7 +74,8 @@ CalcOutcome<FillSheet> FillSheetOf(const FillPlanTexts& texts,
             const AnalyserReadings a = AnalyserReadingsOf(chosen);
             const bool read = a.outcome == AnalyserReadings::Outcome::Expected;
             const auto reading = [&](bool step, Real o2Share, std::optional<Real> heShare) {
-                return read && step ? AnalyserReadingText(o2Share, heShare, sep) : std::string();
+                return read && step ? AnalyserReadingLines(o2Share, heShare, sep)
+                                    : std::vector<std::string>();
             };
             s.steps = {
                 {"O2", Bar(r.O2FillTo, sep), Bar(r.O2Add, sep), Litres(r.O2Litres, sep),

@@ -238,7 +238,12 @@ void PaintSheet(QPagedPaintDevice& device, const FillSheet& s) {
         p.Text(at(2), y, widthOf(2), 10, Q(step.fillTo), true);
         p.Text(at(3), y + 3, widthOf(3), 4.2, Q(step.adds), false);
         p.Text(at(4), y + 3, widthOf(4), 4.2, Q(step.litres), false);
-        p.Text(at(5), y + 3, widthOf(5), 4.2, Q(step.reading), true);
+        // One line a gas, so that each reads as large as the one before it.
+        double readingTop = y + (step.readings.size() > 1 ? 1 : 3);
+        for (const std::string& reading : step.readings) {
+            p.Text(at(5), readingTop, widthOf(5), 4.2, Q(reading), true);
+            readingTop += p.LineHeight(4.2);
+        }
         y += rowHeight;
         p.Line(margin, y, margin + width, y, 0.15, QColor(120, 120, 120));
     }

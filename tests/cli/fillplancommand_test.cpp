@@ -456,7 +456,7 @@ TEST(MarivoCalcFillPlan, AnalyserLineInTextAndJson) {
         const JsonReply reply = ParseJson(r.out);
         const QJsonValue extra = reply.object["extra"];
         EXPECT_EQ(extra["shown"].toObject(), QJsonObject({{"Analyse_L", c.line}})) << args;
-        // The specified controls keep "shown" to themselves.
+        // "shown" keeps to the controls of the classic plan's record.
         EXPECT_FALSE(reply.object["shown"].toObject().contains("Analyse_L")) << args;
         for (const char* name : names) {
             const auto it = std::find_if(c.readings.begin(), c.readings.end(), [&](const auto& p) {

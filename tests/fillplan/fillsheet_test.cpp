@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace marivo {
 namespace {
@@ -38,8 +39,8 @@ TEST(FillSheet, TheSheetsTexts) {
     EXPECT_EQ(s.steps[2].gas, "Air");
     EXPECT_EQ(s.steps[2].fillTo, "200,0 bar");
     // No oxygen step (0,0 bar): nothing read after it; the full cylinder's mix at the end.
-    EXPECT_EQ(s.steps[0].reading, "");
-    EXPECT_EQ(s.steps[2].reading, "13,5 % O2, 35,0 % He");
+    EXPECT_TRUE(s.steps[0].readings.empty());
+    EXPECT_EQ(s.steps[2].readings, (std::vector<std::string>{"13,5 % O2", "35,0 % He"}));
     EXPECT_EQ(s.footer, "2026-12-16 · Marivo 1.2.0 · check every plan before the dive");
     EXPECT_EQ(s.model, "model: classic (ideal gas, absolute = gauge + 1 bar)");
     EXPECT_EQ(s.start, "");
@@ -65,7 +66,7 @@ TEST(FillSheet, ThePlansOwnFigures) {
             EXPECT_EQ(s.steps[2].fillTo, w.text + " bar");
         }
     }
-    EXPECT_EQ(s.steps[2].reading, "18,0 % O2, 45,0 % He");
+    EXPECT_EQ(s.steps[2].readings, (std::vector<std::string>{"18,0 % O2", "45,0 % He"}));
 
     FillPlanTexts bad = texts;
     bad.ComboBox1 = "viel";

@@ -374,8 +374,8 @@ void MixCheckTest::fillSheetSavedAsPdf() {
     // Classic: 17,6, 108,1 and 200,0 bar; the analysers read 91,5 % O2 after the oxygen, 15,6 %
     // O2 and 82,9 % He after the helium, and the target's shares at the end.
     for (const char* expected : {"Fill sheet", "target mix 18 % O2, 37 % N2, 45 % He to 200 bar",
-                                 "17,6 bar", "108,1 bar", "200,0 bar", "91,5 % O2",
-                                 "15,6 % O2, 82,9 % He", "18,0 % O2, 45,0 % He", "model: classic"})
+                                 "17,6 bar", "108,1 bar", "200,0 bar", "91,5 % O2", "15,6 % O2",
+                                 "82,9 % He", "18,0 % O2", "45,0 % He", "model: classic"})
         QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
 }
 

@@ -262,18 +262,20 @@ TEST(FillSheet, EveryTextOnTheSheet) {
             expected.push_back(line.caption);
             expected.push_back(line.value);
         }
-        for (const auto& step : s.steps)
-            for (const std::string& text :
-                 {step.gas, step.fillTo, step.adds, step.litres, step.reading})
+        for (const auto& step : s.steps) {
+            for (const std::string& text : {step.gas, step.fillTo, step.adds, step.litres})
                 expected.push_back(text);
+            expected.insert(expected.end(), step.readings.begin(), step.readings.end());
+        }
         expected.insert(expected.end(), s.warnings.begin(), s.warnings.end());
         expected.insert(expected.end(), s.writeIns.begin(), s.writeIns.end());
         ExpectTexts(pdf, expected);
         ASSERT_EQ(s.steps.size(), 3u);
         if (!c.gerg) {
-            EXPECT_EQ(s.steps[0].reading, "91,5 % O2");
-            EXPECT_EQ(s.steps[1].reading, "15,6 % O2, 82,9 % He");
-            EXPECT_EQ(s.steps[2].reading, "18,0 % O2, 45,0 % He");
+            using Lines = std::vector<std::string>;
+            EXPECT_EQ(s.steps[0].readings, Lines{"91,5 % O2"});
+            EXPECT_EQ(s.steps[1].readings, (Lines{"15,6 % O2", "82,9 % He"}));
+            EXPECT_EQ(s.steps[2].readings, (Lines{"18,0 % O2", "45,0 % He"}));
             EXPECT_EQ(s.steps[2].fillTo, "200,0 bar");
         }
         const std::string footer = Collapsed(Shell("pdftotext -layout " + pdf + " -"));
