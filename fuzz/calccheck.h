@@ -56,12 +56,13 @@ std::string Describe(const std::vector<ControlWrite>& shown);
 
 // What holds for every Calculate step: entries read in order before any computing, a failure
 // from the known set, only the window's own controls written, and a line in both twins for
-// each warning.
+// each warning. `rangeLimited`: the step computes with a model of limited range, which fails
+// with OutOfRange beyond it.
 template <class Result, class WarningText>
 std::string CheckOutcome(const CalcOutcome<Result>& out, const std::vector<Entry>& readOrder,
                          DecimalSeparator sep, const std::set<std::string_view>& controls,
                          bool canFindNoSolution, WarningText&& warningText,
-                         const char* modelMessage = nullptr) {
+                         const char* modelMessage = nullptr, bool rangeLimited = false) {
     if (out.values.has_value() == out.failure.has_value())
         return "values and failure both set or both missing";
     for (const Warning& w : out.warnings)
@@ -113,7 +114,11 @@ std::string CheckOutcome(const CalcOutcome<Result>& out, const std::vector<Entry
             return "unknown NoSolution message " + Quote(out.failure->message);
         return {};
     case FailureKind::OutOfRange:
-        return "OutOfRange from a calculator without a range-limited model";
+        if (!rangeLimited)
+            return "OutOfRange from a calculator without a range-limited model";
+        if (out.failure->message.empty())
+            return "OutOfRange without a message";
+        return {};
     case FailureKind::OutsideModel:
         if (!modelMessage)
             return "OutsideModel from a calculation without a model limit";

@@ -1,10 +1,15 @@
 #include "calccheck.h"
 #include "fuzzcheck.h"
 
+#include "fillplan/analyserreadings.h"
 #include "fillplan/chosenfillplan.h"
 #include "fillplan/fillplancalc.h"
 #include "fillplan/fillplantexts.h"
 #include "fillplan/fillplanwarnings.h"
+#include "fillplan/fillsheet.h"
+#include "fillplan/gergfillplancalc.h"
+
+#include <algorithm>
 
 namespace marivo::fuzz {
 
@@ -27,6 +32,116 @@ bool SameValuesOf(const FillPlanCalculation& a, const FillPlanCalculation& b) {
                           a.Heliair->Source == b.Heliair->Source);
 }
 
+// The design's controls that either plan writes.
+std::set<std::string_view> SpecifiedControls(FillMode mode) {
+    std::set<std::string_view> controls = {"Label33", "Label34", "Label28", "Label29",
+                                           "Label30", "Edit11",  "Edit12",  "Edit13",
+                                           "Edit14",  "Edit7",   "Edit9",   "Edit8"};
+    if (mode == FillMode::Heliair)
+        controls.insert({"Edit1", "Edit2", "Edit3"});
+    return controls;
+}
+
+const ControlWrite* LastWrite(const std::vector<ControlWrite>& shown, std::string_view control) {
+    const auto it = std::find_if(shown.rbegin(), shown.rend(),
+                                 [&](const ControlWrite& w) { return w.control == control; });
+    return it == shown.rend() ? nullptr : &*it;
+}
+
+std::string TextOf(const std::vector<ControlWrite>& shown, std::string_view control) {
+    const ControlWrite* w = LastWrite(shown, control);
+    return w ? w->text : std::string();
+}
+
+// What follows a plan with either model: the message and the schedule as its verdicts say, the
+// analyser line as an answer beside a schedule only, the handover buttons with a schedule, and
+// nothing but the emptied lines and the completed target before a failure.
+std::string CheckPlanWrites(const CalcOutcome<ChosenFillPlan>& out, Twin twin) {
+    const ControlWrite* analyser = LastWrite(out.shown, kAnalyserLine);
+    if (out.failure) {
+        for (const auto& w : out.shown)
+            if (!w.control.starts_with("Edit") && !w.text.empty())
+                return "a failure after writing " + w.control;
+        if (HandoverButtonsShown(out))
+            return "the handover buttons beside a failure";
+        return {};
+    }
+    const FillSchedule& r = out.values->Schedule;
+    const std::string message = TextOf(out.shown, "Label33");
+    if (message != CompositionMessage(r.TargetOk, r.ResidualOk, twin))
+        return "Label33 says " + Quote(message);
+    if ((LastWrite(out.shown, "Edit8") != nullptr) != r.Scheduled())
+        return "schedule shown without both mixes adding up, or missing";
+    if (HandoverButtonsShown(out) != r.Scheduled())
+        return "the handover buttons do not follow the schedule";
+    if (!analyser || analyser != &out.shown.back())
+        return "no analyser line after the plan's writes";
+    if (analyser->text.empty() != !r.Scheduled() ||
+        analyser->kind != (r.Scheduled() ? WriteKind::Result : WriteKind::Clearing))
+        return "analyser line " + Quote(analyser->text) + " beside that schedule";
+    return {};
+}
+
+// The fill sheet of every plan: it fails exactly where the plan failed, and shows the figures,
+// readings, message and warnings of the window.
+std::string CheckSheet(const FillPlanTexts& t, const CalcOutcome<ChosenFillPlan>& out, Twin twin,
+                       DecimalSeparator sep) {
+    const auto sheet = FillSheetOf(t, out, twin, sep, {2026, 12, 16}, "0");
+    if (sheet.failure.has_value() != out.failure.has_value())
+        return out.failure ? std::string("a sheet of a plan that failed")
+                           : "the sheet failed: " + Quote(sheet.failure->message);
+    if (out.failure)
+        return {};
+    const FillSheet& s = *sheet.values;
+    const FillSchedule& r = out.values->Schedule;
+    const auto has = [&](const std::string& line) {
+        return std::find(s.warnings.begin(), s.warnings.end(), line) != s.warnings.end();
+    };
+    for (const Warning& w : out.warnings)
+        if (!has(FillPlanWarningText(w, twin, sep)))
+            return "the sheet leaves out the warning " + std::string(WarningKindName(w.kind));
+    if (!r.Scheduled()) {
+        if (!s.steps.empty())
+            return "a schedule on the sheet of a plan without one";
+        return has(TextOf(out.shown, "Label33")) ? "" : "the sheet leaves out the message";
+    }
+    if (s.steps.size() != 3)
+        return "the sheet's schedule has " + std::to_string(s.steps.size()) + " steps";
+    const FillPlanWindowTexts& words = FillPlanWindowTextsOf(twin);
+    const struct {
+        const char* fillTo;
+        const char* adds;
+        const char* litres;
+    } rows[] = {{"Edit7", "Edit12", "Label28"},
+                {"Edit9", "Edit14", "Label30"},
+                {"Edit8", "Edit13", "Label29"}};
+    const std::string_view prefixes[] = {words.O2LitresPrefix, words.HeliumLitresPrefix,
+                                         r.NitroxIsAir ? words.AirLitresPrefix
+                                                       : words.NitroxLitresPrefix};
+    const std::string analyser = TextOf(out.shown, kAnalyserLine);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const FillSheet::Step& step = s.steps[i];
+        const std::string litres = step.litres.substr(0, step.litres.size() - 2);
+        if (step.fillTo != TextOf(out.shown, rows[i].fillTo) + " bar" ||
+            step.adds != TextOf(out.shown, rows[i].adds) + " bar" ||
+            TextOf(out.shown, rows[i].litres) !=
+                std::string(prefixes[i]) + litres + std::string(words.LitresSuffix))
+            return "the sheet's step " + std::to_string(i) +
+                   " differs from the window: " + Quote(step.fillTo) + " " + Quote(step.adds) +
+                   " " + Quote(step.litres);
+        for (const std::string& reading : step.readings)
+            if (analyser.find(reading) == std::string::npos)
+                return "the sheet reads " + Quote(reading) + " where the window says " +
+                       Quote(analyser);
+    }
+    const bool read = !s.steps[2].readings.empty();
+    if (read == has(analyser))
+        return "the sheet's readings and the analyser line " + Quote(analyser) + " disagree";
+    if (out.values->accurate && (s.note != TextOf(out.shown, kAccurateNoteLine) || s.start.empty()))
+        return "the sheet's note " + Quote(s.note) + " is not the window's";
+    return {};
+}
+
 } // namespace
 
 std::string CheckFillPlan(std::string_view input) {
@@ -36,31 +151,28 @@ std::string CheckFillPlan(std::string_view input) {
                       &t.ComboBox1, &t.ComboBox4, &t.ComboBox3});
     t.mode = in.switch1 ? FillMode::Heliair : FillMode::NitroxTrimix;
     t.CheckBox1 = in.switch2;
-    // As the windows and the page run it, with the accurate plan's note line emptied.
+    // As the windows, the page and marivo-calc run it.
+    const CalcOutcome<ChosenFillPlan> chosen =
+        CalculateChosenFillPlan(t, std::nullopt, in.twin, in.sep);
     const CalcOutcome<FillPlanCalculation> out = [&] {
-        auto chosen = CalculateChosenFillPlan(t, std::nullopt, in.twin, in.sep);
         CalcOutcome<FillPlanCalculation> o;
-        o.shown = std::move(chosen.shown);
-        o.failure = std::move(chosen.failure);
-        o.warnings = std::move(chosen.warnings);
+        o.shown = chosen.shown;
+        o.failure = chosen.failure;
+        o.warnings = chosen.warnings;
         if (chosen.values)
-            o.values = std::move(chosen.values->classic);
+            o.values = FillPlanCalculation{chosen.values->Schedule, chosen.values->Input,
+                                           chosen.values->Heliair};
         return o;
     }();
-    const FillPlanWindowTexts& words = FillPlanWindowTextsOf(in.twin);
 
     const auto problem = [&]() -> std::string {
-        std::set<std::string_view> controls = {"Label33", "Label34", "Label28", "Label29",
-                                               "Label30", "Edit11",  "Edit12",  "Edit13",
-                                               "Edit14",  "Edit7",   "Edit9",   "Edit8"};
-        if (t.mode == FillMode::Heliair)
-            controls.insert({"Edit1", "Edit2", "Edit3"});
+        const std::set<std::string_view> controls = SpecifiedControls(t.mode);
         if (std::string rule = CheckSpecifiedKept(
                 out, CalculateFillPlan(t, in.twin, in.sep, Additions::Off), controls, SameValuesOf);
             !rule.empty())
             return rule;
         std::set<std::string_view> window = controls;
-        window.insert(kAccurateNoteLine);
+        window.insert({kAccurateNoteLine, kAnalyserLine});
         std::string p = CheckOutcome(out,
                                      {{&t.Edit10},
                                       {&t.Edit1, true},
@@ -83,29 +195,94 @@ std::string CheckFillPlan(std::string_view input) {
                                           in.sep);
             !r.empty())
             return r;
-        // Before a failure only the emptied message lines and the completed target are shown.
-        if (out.failure) {
-            for (const auto& w : out.shown)
-                if (!w.control.starts_with("Edit") && !w.text.empty())
-                    return "a failure after writing " + w.control;
-            return {};
-        }
-        const FillPlanResult& r = out.values->Plan;
-        std::string message;
-        bool schedule = false;
-        for (const auto& w : out.shown) {
-            if (w.control == "Label33")
-                message = w.text;
-            schedule = schedule || w.control == "Edit8";
-        }
-        const std::string_view expected = !r.ResidualOk ? words.ResidualMessage
-                                          : !r.TargetOk ? words.TargetMessage
-                                                        : "";
-        if (message != expected)
-            return "Label33 says " + Quote(message);
-        if (schedule != (r.TargetOk && r.ResidualOk))
-            return "schedule shown without both mixes adding up, or missing";
-        return {};
+        if (std::string w = CheckPlanWrites(chosen, in.twin); !w.empty())
+            return w;
+        return CheckSheet(t, chosen, in.twin, in.sep);
+    }();
+    return WithInput(problem, in.twin, in.switch1, in.switch2, in.sep, out.shown);
+}
+
+std::string CheckAccurateFillPlan(std::string_view input) {
+    const CalcInput in = SplitCalcInput(input);
+    FillPlanTexts t = FillPlanDefaults(in.twin);
+    GergTemperatureTexts temperatures{kGergDefaultTemperature, kGergDefaultTemperature};
+    Assign(in.lines,
+           {&t.Edit1, &t.Edit2, &t.Edit3, &t.Edit10, &t.Edit4, &t.Edit5, &t.Edit6, &t.ComboBox1,
+            &t.ComboBox4, &t.ComboBox3, &temperatures.fill, &temperatures.settled});
+    t.mode = in.switch1 ? FillMode::Heliair : FillMode::NitroxTrimix;
+    // The window keeps the helium correction off with the accurate plan; the plan reads it not.
+    t.CheckBox1 = in.switch2;
+    const CalcOutcome<ChosenFillPlan> out =
+        CalculateChosenFillPlan(t, temperatures, in.twin, in.sep);
+
+    const auto problem = [&]() -> std::string {
+        // The analyser line, an addition, changes nothing of the plan's own outcome.
+        const auto plan =
+            CalculateGergFillPlan(t, temperatures.fill, temperatures.settled, in.twin, in.sep);
+        std::vector<ControlWrite> own;
+        for (const ControlWrite& w : out.shown)
+            if (w.control != kAnalyserLine)
+                own.push_back(w);
+        const auto same = [](const ControlWrite& a, const ControlWrite& b) {
+            return a.control == b.control && a.text == b.text && a.kind == b.kind;
+        };
+        if (!std::equal(own.begin(), own.end(), plan.shown.begin(), plan.shown.end(), same))
+            return "the plan's writes differ with the analyser line:" + Describe(own) + " against" +
+                   Describe(plan.shown);
+        if (out.warnings != plan.warnings || out.failure.has_value() != plan.failure.has_value() ||
+            (out.failure && (out.failure->message != plan.failure->message ||
+                             out.failure->field != plan.failure->field)))
+            return "the plan's warnings or failure differ with the analyser line";
+        if (out.values &&
+            !SameBits(out.values->Schedule.NitroxFillTo, plan.values->Plan.Schedule.NitroxFillTo))
+            return "the chosen plan's schedule is not the accurate plan's";
+
+        std::set<std::string_view> window = SpecifiedControls(t.mode);
+        window.insert({kAccurateNoteLine, kAnalyserLine});
+        std::string p = CheckOutcome(out,
+                                     {{&t.Edit10},
+                                      {&t.Edit1, true},
+                                      {&t.Edit2, true},
+                                      {&t.Edit3, true},
+                                      {&t.Edit4},
+                                      {&t.Edit5},
+                                      {&t.Edit6},
+                                      {&t.ComboBox1},
+                                      {&t.ComboBox4},
+                                      {&t.ComboBox3},
+                                      {&temperatures.fill},
+                                      {&temperatures.settled}},
+                                     in.sep, window, false, FillPlanWarningText, nullptr, true);
+        if (!p.empty())
+            return p;
+        // A failure of the model names an entry to change, where it names one.
+        const std::set<std::string_view> entries = {"",
+                                                    "Edit1",
+                                                    "Edit2",
+                                                    "Edit3",
+                                                    "Edit4",
+                                                    "Edit5",
+                                                    "Edit6",
+                                                    "Edit10",
+                                                    "ComboBox1",
+                                                    "ComboBox3",
+                                                    "ComboBox4",
+                                                    kFillTemperatureField,
+                                                    kSettledTemperatureField};
+        if (out.failure && !entries.contains(out.failure->field))
+            return "the failure names " + Quote(out.failure->field);
+        if (std::string r = CheckReadable(out.shown,
+                                          {"Edit1", "Edit2", "Edit3", "Edit7", "Edit8", "Edit9",
+                                           "Edit11", "Edit12", "Edit13", "Edit14"},
+                                          in.sep);
+            !r.empty())
+            return r;
+        if (std::string w = CheckPlanWrites(out, in.twin); !w.empty())
+            return w;
+        if (out.values && out.values->Schedule.Scheduled() &&
+            TextOf(out.shown, kAccurateNoteLine).empty())
+            return "a schedule without the note on its temperatures";
+        return CheckSheet(t, out, in.twin, in.sep);
     }();
     return WithInput(problem, in.twin, in.switch1, in.switch2, in.sep, out.shown);
 }

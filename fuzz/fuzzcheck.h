@@ -34,6 +34,11 @@ std::string CheckFormatOneDecimal(std::string_view input);
 std::string CheckCorrection(std::string_view input);
 std::string CheckBestMix(std::string_view input);
 std::string CheckFillPlan(std::string_view input);
+// The fill plan with the accurate (GERG-2008) plan on: the fill plan's entries, then the
+// temperature while filling and the settled one; switch bit 2 ticks the helium correction,
+// which this plan does not read. Each fill-plan check also holds the fill sheet of the plan to
+// it.
+std::string CheckAccurateFillPlan(std::string_view input);
 // The mix check: O2, He, max. and min. pO2, air pressure, gas temperature, fill pressure;
 // switch bit 1 counts oxygen as not narcotic. Holds its depth limits to safe rounding.
 std::string CheckMixCheck(std::string_view input);
@@ -43,13 +48,14 @@ struct Target {
     Check check;
 };
 
-inline constexpr std::array<Target, 7> kTargets = {{
+inline constexpr std::array<Target, 8> kTargets = {{
     {"parse_number", CheckParseNumber},
     {"format_fixed", CheckFormatFixed},
     {"format_one_decimal", CheckFormatOneDecimal},
     {"calculate_correction", CheckCorrection},
     {"calculate_bestmix", CheckBestMix},
     {"calculate_fillplan", CheckFillPlan},
+    {"calculate_fillplan_accurate", CheckAccurateFillPlan},
     {"calculate_mixcheck", CheckMixCheck},
 }};
 

@@ -2,11 +2,11 @@
 #include "report.h"
 
 #include "common/utf8.h"
-#include "fillplan/fillplancalc.h"
+#include "fillplan/analyserreadings.h"
+#include "fillplan/chosenfillplan.h"
 #include "fillplan/fillplantexts.h"
 #include "fillplan/fillplanwarnings.h"
 #include "fillplan/fillsheet.h"
-#include "fillplan/gergfillplancalc.h"
 
 #if MARIVO_CLI_WITH_QT
 #include "pdfoutput.h"
@@ -21,8 +21,7 @@ namespace marivo::cli {
 
 namespace {
 
-using Outcome = CalcOutcome<FillPlanCalculation>;
-using GergOutcome = CalcOutcome<GergFillPlanCalculation>;
+using Outcome = CalcOutcome<ChosenFillPlan>;
 
 const char* SourceName(HeliairSource s) {
     switch (s) {
@@ -90,14 +89,20 @@ std::string Plain(const std::vector<ControlWrite>& shown, const FillPlanTexts& t
     out += "\n" + TrimRight(t.Label32) + "\n";
     for (int i = 0; i < 3; ++i)
         out += PadLeft(amounts[i], width) + " " + bar + "  " + litres[i] + "\n";
-    // The accurate plan says at which temperature its readings hold.
-    if (const std::string note = Shown(shown, kAccurateNoteLine); !note.empty())
-        out += "\n" + note + "\n";
+    // Under the schedule as in the window: the analyser line, and the accurate plan's note on
+    // the temperature its readings hold at.
+    out += "\n";
+    for (const char* line : {kAnalyserLine, kAccurateNoteLine})
+        if (const std::string text = Shown(shown, line); !text.empty())
+            out += text + "\n";
     return out;
 }
 
-std::vector<JsonField> Values(const FillPlanCalculation& c) {
-    const FillPlanResult& r = c.Plan;
+// The classic plan's record, with the Heliair completion; the accurate plan has no such record.
+std::vector<JsonField> Values(const ChosenFillPlan& c) {
+    if (c.accurate)
+        return {};
+    const FillSchedule& r = c.Schedule;
     std::vector<JsonField> v{BoolField("TargetOk", r.TargetOk),
                              BoolField("ResidualOk", r.ResidualOk),
                              ExtendedField("O2Add", r.O2Add),
@@ -120,25 +125,40 @@ std::vector<JsonField> Values(const FillPlanCalculation& c) {
     return v;
 }
 
-// The GERG-2008 plan's numbers, which the window shows only rounded; null where the
-// compositions do not add up and there is no plan. The temperature fields are entries, which
-// Calculate does not write: its "shown" is empty.
-std::vector<JsonField> GergExtra(const GergOutcome& o) {
-    std::vector<JsonField> extra{{"shown", ShownJson({})}};
+std::string Number(Real x) {
+    return JsonDouble(static_cast<double>(x.value()));
+}
+
+// What the window shows beyond the classic plan's record: the analyser line (its texts under
+// "shown"; each reading in %, null where none is expected) and, for the GERG-2008 plan, its
+// numbers, which the window shows only rounded (null where the compositions do not add up).
+std::vector<JsonField> Extra(const Outcome& o, const std::vector<ControlWrite>& lines) {
+    std::vector<JsonField> extra{{"shown", ShownJson(lines)}};
     if (!o.values)
         return extra;
-    const GergFillPlanResult& r = o.values->Plan;
-    const bool planned = r.TargetOk && r.ResidualOk;
-    for (const auto& [name, value] : {std::pair{"O2FillTo", r.O2FillTo},
-                                      {"HeliumFillTo", r.HeliumFillTo},
-                                      {"NitroxFillTo", r.NitroxFillTo},
-                                      {"O2Add", r.O2Add},
-                                      {"HeliumAdd", r.HeliumAdd},
-                                      {"NitroxAdd", r.NitroxAdd},
-                                      {"O2Litres", r.O2Litres},
-                                      {"HeliumLitres", r.HeliumLitres},
-                                      {"NitroxLitres", r.NitroxLitres}})
-        extra.push_back({name, planned ? JsonDouble(value) : "null"});
+    const ChosenFillPlan& plan = *o.values;
+    const FillSchedule& r = plan.Schedule;
+    if (plan.accurate)
+        for (const auto& [name, value] : {std::pair{"O2FillTo", r.O2FillTo},
+                                          {"HeliumFillTo", r.HeliumFillTo},
+                                          {"NitroxFillTo", r.NitroxFillTo},
+                                          {"O2Add", r.O2Add},
+                                          {"HeliumAdd", r.HeliumAdd},
+                                          {"NitroxAdd", r.NitroxAdd},
+                                          {"O2Litres", r.O2Litres},
+                                          {"HeliumLitres", r.HeliumLitres},
+                                          {"NitroxLitres", r.NitroxLitres}})
+            extra.push_back({name, r.Scheduled() ? Number(value) : "null"});
+    const AnalyserReadings a = AnalyserReadingsOf(plan);
+    const bool read = a.outcome == AnalyserReadings::Outcome::Expected;
+    const auto reading = [&](const char* name, bool step, Real value) {
+        extra.push_back({name, read && step ? Number(value) : "null"});
+    };
+    reading("AnalyserAfterO2", a.afterO2Step, a.afterO2);
+    reading("AnalyserAfterHeO2", a.afterHeliumStep, a.afterHeliumO2);
+    reading("AnalyserAfterHeHe", a.afterHeliumStep, a.afterHeliumHe);
+    reading("AnalyserAtEndO2", true, a.finalO2);
+    reading("AnalyserAtEndHe", true, a.finalHe);
     return extra;
 }
 
@@ -218,41 +238,52 @@ int RunFillPlan(const std::vector<std::string>& args) {
         temperatures =
             GergTemperatureTexts{parsed.Text("fill-temperature", kGergDefaultTemperature),
                                  parsed.Text("temperature", kGergDefaultTemperature)};
-#if MARIVO_CLI_WITH_QT
-    // The fill sheet, once the plan has been printed: A4, or Letter where the locale uses it.
-    const auto sheet = [&](int status) {
-        return WritePdfAfter(
-            status, parsed.Text("sheet", ""), [&](const QString& path, QString* error) {
-                const auto s = CalculateFillSheet(texts, temperatures, opts.twin, opts.sep, Today(),
-                                                  print::MarivoVersion().toStdString());
-                const print::Paper size = paper == "a4"       ? print::Paper::A4
-                                          : paper == "letter" ? print::Paper::Letter
-                                                              : print::PaperOf(QLocale::system());
-                return print::WriteSheetPdf(path, size, *s.values, error);
-            });
-    };
-#else
+#if !MARIVO_CLI_WITH_QT
     if (parsed.Has("sheet"))
         throw UsageError("this marivo-calc writes no PDF: use the desktop build for '--sheet'");
-    const auto sheet = [](int status) { return status; };
 #endif
 
-    if (gerg) {
-        const auto out = CalculateGergFillPlan(
-            texts, parsed.Text("fill-temperature", kGergDefaultTemperature),
-            parsed.Text("temperature", kGergDefaultTemperature), opts.twin, opts.sep);
-        // "values" holds the classic plan's record, which this plan has not.
-        Printout p = Collect(
-            out, [&](const GergOutcome& o) { return Plain(o.shown, texts, opts.twin); },
-            [](const GergFillPlanCalculation&) { return std::vector<JsonField>{}; },
-            FillPlanWarningText);
-        p.extra = GergExtra(out);
-        return sheet(Print(opts, p));
+    // Computed once: the result printed and the sheet both come from it.
+    const Outcome out = CalculateChosenFillPlan(texts, temperatures, opts.twin, opts.sep);
+    // The record's controls in "shown"; the analyser line, an addition, under "extra". The
+    // classic plan's emptying of the accurate plan's note is none of its result.
+    Printout p;
+    std::vector<ControlWrite> lines;
+    for (const ControlWrite& w : out.shown) {
+        if (w.control == kAnalyserLine)
+            lines.push_back(w);
+        else if (gerg || w.control != kAccurateNoteLine)
+            p.shown.push_back(w);
     }
-    const auto out = CalculateFillPlan(texts, opts.twin, opts.sep);
-    return sheet(Report(
-        opts, out, [&](const Outcome& o) { return Plain(o.shown, texts, opts.twin); }, Values,
-        FillPlanWarningText));
+    p.failure = out.failure;
+    p.warnings = out.warnings;
+    p.warningText = FillPlanWarningText;
+    p.extra = Extra(out, lines);
+    if (out.values) {
+        p.values = Values(*out.values);
+        std::vector<ControlWrite> window = p.shown;
+        window.insert(window.end(), lines.begin(), lines.end());
+        p.plain = Plain(window, texts, opts.twin);
+    }
+    const int status = Print(opts, p);
+#if MARIVO_CLI_WITH_QT
+    // The fill sheet, once the plan has been printed: A4, or Letter where the locale uses it.
+    return WritePdfAfter(
+        status, parsed.Text("sheet", ""), [&](const QString& path, QString* error) {
+            const auto s = FillSheetOf(texts, out, opts.twin, opts.sep, Today(),
+                                       print::MarivoVersion().toStdString());
+            if (!s.values) {
+                *error = QString::fromStdString(s.failure->message);
+                return false;
+            }
+            const print::Paper size = paper == "a4"       ? print::Paper::A4
+                                      : paper == "letter" ? print::Paper::Letter
+                                                          : print::PaperOf(QLocale::system());
+            return print::WriteSheetPdf(path, size, *s.values, error);
+        });
+#else
+    return status;
+#endif
 }
 
 } // namespace marivo::cli

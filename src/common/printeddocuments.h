@@ -38,14 +38,21 @@ struct FillSheet {
     std::string addsHeading;
     std::string litresHeading;
     std::string readingHeading;
+    // Where the gauge starts, when that is not the residual pressure as entered (the accurate
+    // plan's residual at the filling temperature); empty otherwise.
+    std::string start;
     struct Step {
-        std::string gas;     // "O2", "He", "Luft" / "Nitrox 32"
-        std::string fillTo;  // "49,7 bar", printed large
-        std::string adds;    // "48,7 bar"
-        std::string litres;  // "487 l"
-        std::string reading; // the analyser's O2 % after the step; empty for the last
+        std::string gas;    // "O2", "He", "Luft" / "Nitrox 32"
+        std::string fillTo; // "49,7 bar", printed large
+        std::string adds;   // "48,7 bar"
+        std::string litres; // "487 l"
+        // What the analysers read after the step, a line a gas ("15,6 % O2", "82,9 % He");
+        // none where nothing is read.
+        std::vector<std::string> readings;
     };
-    std::vector<Step> steps;           // empty where the plan gives no schedule
+    std::vector<Step> steps; // empty where the plan gives no schedule
+    // What the readings of the schedule mean (the accurate plan's note); empty otherwise.
+    std::string note;
     std::vector<std::string> warnings; // the window's warning lines and message
     std::vector<std::string> writeIns; // analysed O2, analysed He, blender, signature
     std::string footer;                // date and version of Marivo

@@ -53,6 +53,10 @@ const char* WarningKindName(WarningKind kind) {
         return "HeliairShareReplaced";
     case WarningKind::ReadingOutsideModel:
         return "ReadingOutsideModel";
+    case WarningKind::TopUpAboveFillPressure:
+        return "TopUpAboveFillPressure";
+    case WarningKind::FillToBeyondCylinders:
+        return "FillToBeyondCylinders";
     case WarningKind::NotComputed:
         return "NotComputed";
     }

@@ -60,6 +60,11 @@ enum class WarningKind {
     // Accurate plan: a reading at the filling temperature outside the real-gas model; subject:
     // "Residual", "O2", "He", "Nitrox" or "Air".
     ReadingOutsideModel,
+    // Fill plan, helium real-gas correction: the top-up ends above the fill pressure.
+    TopUpAboveFillPressure,
+    // Fill plan: a step's fill-to reading beyond what any diving cylinder holds; subject: the
+    // gas as for NegativeStep.
+    FillToBeyondCylinders,
     // An addition (its warnings, a line of its own) that could not be computed for these
     // entries; the result beside it stands. Subject: which addition.
     NotComputed,

@@ -6,36 +6,47 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace marivo {
 
-// What the oxygen analyser should read after the oxygen step and after the helium step of a
-// fill plan: the O2 share of what the cylinder then holds, in %. A blender who analyses
-// between the steps catches a wrong step before the next gas goes in.
+// What the analysers should read after each step of a fill plan, in % of what the cylinder then
+// holds: oxygen after the oxygen step; oxygen and helium after the helium step; oxygen and
+// helium once the cylinder is full. A blender who analyses between the steps catches a wrong
+// step before the next gas goes in. A step shown as 0,0 bar is no step: nothing is read after
+// it.
 struct AnalyserReadings {
-    bool computed = false; // false without a plan, or where a step would take gas out
-    Real afterO2;
-    Real afterHelium;
+    enum class Outcome {
+        NoSchedule,    // the mixes do not add up: no plan, no line
+        Expected,      // the readings below
+        StepNegative,  // a step shown negative: the plan cannot be followed as it stands
+        NotComputable, // the entries leave no content to read (none, or beyond the arithmetic)
+    };
+    Outcome outcome = Outcome::NoSchedule;
+    bool afterO2Step = false; // an oxygen step shown above 0,0 bar
+    Real afterO2;             // O2 %
+    bool afterHeliumStep = false;
+    Real afterHeliumO2; // O2 %
+    Real afterHeliumHe; // He %
+    Real finalO2;
+    Real finalHe;
 };
 
-// The line under the schedule, written into kAnalyserLine: the readings of a plan with a
-// schedule, or that there are none to expect; empty without a schedule.
-// Classic: absolute pressure = gauge + 1 bar, the oxygen of residual and oxygen step over the
-// ideal content (the helium correction changes where the helium step stops, not how much
-// helium goes in). GERG-2008: the amounts of substance of the plan, the residual's included.
+// The line under the schedule, written by CalculateChosenFillPlan.
+// Classic: absolute pressure = gauge + 1 bar, ideal gas; the helium correction changes where
+// the helium step stops, not how much helium goes in, so the readings count the ideal helium.
+// GERG-2008: the amounts of substance of the plan, the residual's included.
 inline constexpr const char* kAnalyserLine = "Analyse_L";
 
-// The readings of the plan a Calculate computed.
+// The readings of a plan a Calculate computed. Never throws.
 AnalyserReadings AnalyserReadingsOf(const ChosenFillPlan& plan);
 
-// kAnalyserLine's write for the plan a Calculate computed.
-ControlWrite AnalyserLineWrite(const ChosenFillPlan& plan, Twin twin, DecimalSeparator sep);
+// The analyser line's text for these readings; empty without a schedule.
+std::string AnalyserLineText(const AnalyserReadings& readings, Twin twin, DecimalSeparator sep);
 
-// The line for the plan of `texts` (classic, or GERG-2008 where `gerg` is given), computed by
-// CalculateChosenFillPlan; fails as that does, with nothing written.
-CalcOutcome<AnalyserReadings>
-CalculateAnalyserReadings(const FillPlanTexts& texts,
-                          const std::optional<GergTemperatureTexts>& gerg, Twin twin,
-                          DecimalSeparator sep);
+// One reading as the fill sheet shows it, a line a gas: "18,0 % O2", then "45,0 % He" where a
+// helium share is given and shows above 0,0. The analyser line joins them with ", ".
+std::vector<std::string> AnalyserReadingLines(Real o2, std::optional<Real> he,
+                                              DecimalSeparator sep);
 
 } // namespace marivo

@@ -1,54 +1,64 @@
 #include "chosenfillplan.h"
 
+#include "analyserreadings.h"
+
 namespace marivo {
 
 namespace {
 
-template <class Calculation>
-CalcOutcome<ChosenFillPlan> Chosen(CalcOutcome<Calculation>&& plan,
-                                   std::optional<Calculation> ChosenFillPlan::*which) {
+// The step's outcome as the chosen plan's: its writes, warnings and failure moved over.
+template <class Calculation, class Chosen>
+CalcOutcome<ChosenFillPlan> Taken(CalcOutcome<Calculation>&& plan, Chosen&& chosen) {
     CalcOutcome<ChosenFillPlan> out;
     out.shown = std::move(plan.shown);
     out.failure = std::move(plan.failure);
     out.warnings = std::move(plan.warnings);
-    if (plan.values) {
-        out.values.emplace();
-        (*out.values).*which = std::move(plan.values);
-    }
+    if (plan.values)
+        out.values = chosen(*plan.values);
     return out;
 }
 
 } // namespace
 
-bool ChosenFillPlan::Scheduled() const {
-    return classic ? classic->Plan.TargetOk && classic->Plan.ResidualOk
-                   : accurate && accurate->Plan.TargetOk && accurate->Plan.ResidualOk;
-}
-
-bool ChosenFillPlan::NitroxIsAir() const {
-    return classic ? classic->Plan.NitroxIsAir : accurate && accurate->Plan.NitroxIsAir;
-}
-
-std::array<Real, 3> ChosenFillPlan::Litres() const {
-    if (classic)
-        return {classic->Plan.O2Litres, classic->Plan.HeliumLitres, classic->Plan.NitroxLitres};
-    if (accurate)
-        return {Real(accurate->Plan.O2Litres), Real(accurate->Plan.HeliumLitres),
-                Real(accurate->Plan.NitroxLitres)};
-    return {};
-}
-
 CalcOutcome<ChosenFillPlan> CalculateChosenFillPlan(const FillPlanTexts& texts,
                                                     const std::optional<GergTemperatureTexts>& gerg,
                                                     Twin twin, DecimalSeparator sep) {
-    if (gerg)
-        return Chosen(CalculateGergFillPlan(texts, gerg->fill, gerg->settled, twin, sep),
-                      &ChosenFillPlan::accurate);
-    auto out = Chosen(CalculateFillPlan(texts, twin, sep), &ChosenFillPlan::classic);
-    // The last accurate plan's note explains a schedule that is no longer the one shown; on a
-    // failure too, as the accurate plan empties it before anything can fail.
-    out.Write(kAccurateNoteLine, "", WriteKind::Clearing);
+    CalcOutcome<ChosenFillPlan> out;
+    if (gerg) {
+        out = Taken(CalculateGergFillPlan(texts, gerg->fill, gerg->settled, twin, sep),
+                    [](const GergFillPlanCalculation& c) {
+                        return ChosenFillPlan{c.Input.Entries, c.Heliair, c.Plan.Schedule,
+                                              ChosenFillPlan::Accurate{c.Input.FillTemperature,
+                                                                       c.Input.SettledTemperature,
+                                                                       c.Plan.Extras}};
+                    });
+    } else {
+        out = Taken(CalculateFillPlan(texts, twin, sep), [](const FillPlanCalculation& c) {
+            return ChosenFillPlan{c.Input, c.Heliair, c.Plan, std::nullopt};
+        });
+        // The last accurate plan's note explains a schedule that is no longer the one shown; on
+        // a failure too, as the accurate plan empties it before anything can fail.
+        out.Write(kAccurateNoteLine, "", WriteKind::Clearing);
+    }
+    out.Add("analyser", [&](auto& a) {
+        if (!a.values)
+            return; // the last plan's line stays beside the error, out of date with it
+        const std::string line = AnalyserLineText(AnalyserReadingsOf(*a.values), twin, sep);
+        a.Write(kAnalyserLine, line, line.empty() ? WriteKind::Clearing : WriteKind::Result);
+    });
     return out;
+}
+
+bool HandoverButtonsShown(const CalcOutcome<ChosenFillPlan>& out) {
+    return !out.failure && out.values && out.values->Schedule.Scheduled();
+}
+
+FillPlanModelBoxes ModelBoxesAfterClick(FillPlanModelBoxes now, FillPlanModelBox clicked) {
+    if (clicked == FillPlanModelBox::CheckBox1 && now.CheckBox1)
+        now.CheckBox2 = false;
+    if (clicked == FillPlanModelBox::CheckBox2 && now.CheckBox2)
+        now.CheckBox1 = false;
+    return now;
 }
 
 } // namespace marivo

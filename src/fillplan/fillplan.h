@@ -28,8 +28,11 @@ struct FillPlanInput {
     bool HeliumRealGas = false;
 };
 
-// The plan fields are meaningful only when both flags are set.
-struct FillPlanResult {
+// One fill schedule: where each step stops, what it adds and the free gas it takes, beside the
+// verdicts on the two mixes. The classic plan computes it; the accurate plan (gergfillplan.h)
+// gives its own in the same type, so that both are shown, printed and judged alike. The plan
+// fields are meaningful only when both flags are set.
+struct FillSchedule {
     bool TargetOk = false;
     bool ResidualOk = false;
     Real O2Add;     // bar
@@ -43,7 +46,13 @@ struct FillPlanResult {
     Real NitroxLitres;
     bool NitroxIsAir = false;
     Real NitroxO2; // percent, passed through for display
+
+    // Both mixes add up: the window shows the schedule.
+    bool Scheduled() const { return TargetOk && ResidualOk; }
 };
+
+// The classic plan's record is the schedule itself.
+using FillPlanResult = FillSchedule;
 
 // A Heliair target with all three shares, in percent.
 struct HeliairCompletion {

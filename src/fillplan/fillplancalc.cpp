@@ -90,35 +90,81 @@ FillPlanItems FillPlanComboItems(Twin) {
             {"1", "10", "20", "40", "60", "80", "100"}};
 }
 
+namespace {
+
+// The two shares a Heliair completion derives, in the order Calculate writes them back.
+struct DerivedShare {
+    const char* field;
+    Real share;
+};
+std::vector<DerivedShare> DerivedShares(const HeliairCompletion& c) {
+    switch (c.Source) {
+    case HeliairSource::FromO2:
+        return {{"Edit2", c.TargetN2}, {"Edit3", c.TargetHe}};
+    case HeliairSource::FromN2:
+        return {{"Edit1", c.TargetO2}, {"Edit3", c.TargetHe}};
+    case HeliairSource::FromHe:
+        return {{"Edit2", c.TargetN2}, {"Edit1", c.TargetO2}};
+    case HeliairSource::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
 std::optional<HeliairCompletion>
 CompleteHeliairEntries(FillPlanInput& in, std::vector<ControlWrite>& shown, DecimalSeparator sep) {
     if (in.Mode != FillMode::Heliair)
         return std::nullopt;
     const HeliairCompletion c = CompleteHeliairTarget(in.TargetO2, in.TargetN2, in.TargetHe);
-    const auto entry = [&](const char* field, Real share) {
-        shown.push_back({field, FormatOneDecimal(share, sep), WriteKind::Entry});
-    };
-    switch (c.Source) {
-    case HeliairSource::FromO2:
-        entry("Edit2", c.TargetN2);
-        entry("Edit3", c.TargetHe);
-        break;
-    case HeliairSource::FromN2:
-        entry("Edit1", c.TargetO2);
-        entry("Edit3", c.TargetHe);
-        break;
-    case HeliairSource::FromHe:
-        entry("Edit2", c.TargetN2);
-        entry("Edit1", c.TargetO2);
-        break;
-    case HeliairSource::None:
-        break;
-    }
+    for (const DerivedShare& d : DerivedShares(c))
+        shown.push_back({d.field, FormatOneDecimal(d.share, sep), WriteKind::Entry});
     // The plan takes the unrounded shares, not the texts just written.
     in.TargetO2 = c.TargetO2;
     in.TargetN2 = c.TargetN2;
     in.TargetHe = c.TargetHe;
     return c;
+}
+
+TargetFieldTexts CompletedTargetTexts(const FillPlanTexts& texts,
+                                      const std::optional<HeliairCompletion>& heliair,
+                                      DecimalSeparator sep) {
+    TargetFieldTexts t{texts.Edit1, texts.Edit2, texts.Edit3};
+    if (!heliair)
+        return t;
+    for (const DerivedShare& d : DerivedShares(*heliair)) {
+        const std::string_view field = d.field;
+        std::string& text = field == "Edit1" ? t.Edit1 : field == "Edit2" ? t.Edit2 : t.Edit3;
+        text = FormatOneDecimal(d.share, sep);
+    }
+    return t;
+}
+
+void WriteFillPlanSchedule(const FillSchedule& r, Twin twin, DecimalSeparator sep,
+                           std::vector<ControlWrite>& shown) {
+    const FillPlanWindowTexts& words = FillPlanWindowTextsOf(twin);
+    const auto litres = [&](std::string_view prefix, Real x) {
+        return std::string(prefix) + FormatFixed(x, 5, 0, sep) + std::string(words.LitresSuffix);
+    };
+    const auto bar = [&](Real x) { return FormatOneDecimal(x, sep); };
+    shown.push_back({"Label28", litres(words.O2LitresPrefix, r.O2Litres)});
+    shown.push_back(
+        {"Label29",
+         litres(r.NitroxIsAir ? words.AirLitresPrefix : words.NitroxLitresPrefix, r.NitroxLitres)});
+    shown.push_back({"Label30", litres(words.HeliumLitresPrefix, r.HeliumLitres)});
+    shown.push_back({"Edit11", bar(r.NitroxO2)});
+    shown.push_back({"Edit12", bar(r.O2Add)});
+    shown.push_back({"Edit13", bar(r.NitroxAdd)});
+    shown.push_back({"Edit14", bar(r.HeliumAdd)});
+    shown.push_back({"Edit7", bar(r.O2FillTo)});
+    shown.push_back({"Edit9", bar(r.HeliumFillTo)});
+    shown.push_back({"Edit8", bar(r.NitroxFillTo)});
+}
+
+std::string_view CompositionMessage(bool targetOk, bool residualOk, Twin twin) {
+    const FillPlanWindowTexts& words = FillPlanWindowTextsOf(twin);
+    return !residualOk ? words.ResidualMessage : !targetOk ? words.TargetMessage : "";
 }
 
 void WriteCompositionMessage(bool targetOk, bool residualOk, Twin twin,

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace marivo {
@@ -94,30 +95,23 @@ std::optional<HeliairCompletion>
 CompleteHeliairEntries(FillPlanInput& in, std::vector<ControlWrite>& shown, DecimalSeparator sep);
 
 // The schedule of a plan whose compositions add up: the litres lines, Edit11, the rises and
-// the fill-to readings, in the window's order and formats. `Plan` is FillPlanResult or the
-// accurate plan's GergFillPlanResult, whose figures are doubles.
-template <class Plan>
-void WriteFillPlanSchedule(const Plan& r, Twin twin, DecimalSeparator sep,
-                           std::vector<ControlWrite>& shown) {
-    const FillPlanWindowTexts& words = FillPlanWindowTextsOf(twin);
-    const auto litres = [&](std::string_view prefix, auto x) {
-        return std::string(prefix) + FormatFixed(Real(x), 5, 0, sep) +
-               std::string(words.LitresSuffix);
-    };
-    const auto bar = [&](auto x) { return FormatOneDecimal(Real(x), sep); };
-    shown.push_back({"Label28", litres(words.O2LitresPrefix, r.O2Litres)});
-    shown.push_back(
-        {"Label29",
-         litres(r.NitroxIsAir ? words.AirLitresPrefix : words.NitroxLitresPrefix, r.NitroxLitres)});
-    shown.push_back({"Label30", litres(words.HeliumLitresPrefix, r.HeliumLitres)});
-    shown.push_back({"Edit11", bar(r.NitroxO2)});
-    shown.push_back({"Edit12", bar(r.O2Add)});
-    shown.push_back({"Edit13", bar(r.NitroxAdd)});
-    shown.push_back({"Edit14", bar(r.HeliumAdd)});
-    shown.push_back({"Edit7", bar(r.O2FillTo)});
-    shown.push_back({"Edit9", bar(r.HeliumFillTo)});
-    shown.push_back({"Edit8", bar(r.NitroxFillTo)});
-}
+// the fill-to readings, in the window's order and formats.
+void WriteFillPlanSchedule(const FillSchedule& r, Twin twin, DecimalSeparator sep,
+                           std::vector<ControlWrite>& shown);
+
+// The texts of the three target fields once Calculate has run: in the Heliair mode the two
+// derived shares as CompleteHeliairEntries writes them, the others as typed.
+struct TargetFieldTexts {
+    std::string Edit1;
+    std::string Edit2;
+    std::string Edit3;
+};
+TargetFieldTexts CompletedTargetTexts(const FillPlanTexts& texts,
+                                      const std::optional<HeliairCompletion>& heliair,
+                                      DecimalSeparator sep);
+
+// What Label33 holds after a Calculate with these verdicts: empty where both mixes add up.
+std::string_view CompositionMessage(bool targetOk, bool residualOk, Twin twin);
 
 // Label33 for a target or residual that does not add up; the residual message wins.
 void WriteCompositionMessage(bool targetOk, bool residualOk, Twin twin,

@@ -177,9 +177,14 @@ struct FillPlanWarningTexts {
     std::string_view heliairReplaced;     // {gas}, {typed}, {share}
     std::string_view Residual;            // the residual gas, as a reading names it
     std::string_view readingOutsideModel; // {gas}, {reading}, {high}
-    // The accurate plan's line under the schedule: {fill}, {settled} (°C), {rest}, {start},
+    std::string_view topUpAboveFill;      // {reading}, {fill}
+    std::string_view beyondCylinders;     // {gas}, {reading}, {high}
+    // The accurate plan's line under the schedule, as the gas is filled warmer than it
+    // settles, cooler, or at the same temperature: {fill}, {settled} (°C), {rest}, {start},
     // {pressure} (bar).
-    std::string_view accurateNote;
+    std::string_view accurateNoteWarmer;
+    std::string_view accurateNoteCooler;
+    std::string_view accurateNoteSame;
 };
 
 inline constexpr FillPlanWarningTexts kFillPlanGermanWarnings{
@@ -220,10 +225,24 @@ inline constexpr FillPlanWarningTexts kFillPlanGermanWarnings{
     .readingOutsideModel =
         "{gas}: der Druck von {reading} bar bei Fülltemperatur liegt außerhalb des Realgasmodells "
         "(höchstens {high} bar Überdruck) – der Wert ist nicht verlässlich.",
-    .accurateNote =
+    .topUpAboveFill =
+        "Helium-Realgaskorrektur: die Füllung endet bei {reading} bar, über dem Fülldruck von "
+        "{fill} bar – Flasche, Ventil und Füllanlage müssen für diesen Druck zugelassen sein.",
+    .beyondCylinders =
+        "{gas}: füllen bis {reading} bar – mehr, als eine Tauchflasche aushält (höchstens {high} "
+        "bar); bitte die Eingaben prüfen.",
+    .accurateNoteWarmer =
         "Genaue Rechnung: jeder Druck gilt bei {fill} °C (beim Füllen); das Manometer zeigt "
         "anfangs {start} bar (die {rest} bar Restdruck bei {settled} °C, erwärmt auf {fill} °C); "
         "auf {settled} °C abgekühlt zeigt die volle Flasche {pressure} bar.",
+    .accurateNoteCooler =
+        "Genaue Rechnung: jeder Druck gilt bei {fill} °C (beim Füllen); das Manometer zeigt "
+        "anfangs {start} bar (die {rest} bar Restdruck bei {settled} °C, abgekühlt auf {fill} "
+        "°C); auf {settled} °C erwärmt zeigt die volle Flasche {pressure} bar.",
+    .accurateNoteSame =
+        "Genaue Rechnung: jeder Druck gilt bei {fill} °C, beim Füllen wie danach; das Manometer "
+        "zeigt anfangs {start} bar (die {rest} bar Restdruck), die volle Flasche dann {pressure} "
+        "bar.",
 };
 
 inline constexpr FillPlanWarningTexts kFillPlanEnglishWarnings{
@@ -260,10 +279,24 @@ inline constexpr FillPlanWarningTexts kFillPlanEnglishWarnings{
     .readingOutsideModel =
         "{gas}: the reading of {reading} bar at the filling temperature lies outside the real-gas "
         "model (at most {high} bar gauge) – the figure cannot be relied on.",
-    .accurateNote =
+    .topUpAboveFill =
+        "Helium real-gas correction: the fill ends at {reading} bar, above the tank pressure of "
+        "{fill} bar – tank, valve and filling panel must be rated for that pressure.",
+    .beyondCylinders =
+        "{gas}: fill up to {reading} bar – more than any diving cylinder holds (at most {high} "
+        "bar); check the entries.",
+    .accurateNoteWarmer =
         "Accurate plan: every reading is at {fill} °C (while filling); the gauge starts at {start} "
         "bar (the rest pressure of {rest} bar at {settled} °C, warmed to {fill} °C); cooled to "
         "{settled} °C the full tank shows {pressure} bar.",
+    .accurateNoteCooler =
+        "Accurate plan: every reading is at {fill} °C (while filling); the gauge starts at {start} "
+        "bar (the rest pressure of {rest} bar at {settled} °C, cooled to {fill} °C); warmed to "
+        "{settled} °C the full tank shows {pressure} bar.",
+    .accurateNoteSame =
+        "Accurate plan: every reading is at {fill} °C, while filling and once settled; the gauge "
+        "starts at {start} bar (the rest pressure of {rest} bar) and the full tank then shows "
+        "{pressure} bar.",
 };
 
 constexpr const FillPlanWarningTexts& FillPlanWarningTextsOf(Twin twin) {
@@ -319,20 +352,33 @@ constexpr const FillPlanErrorTexts& FillPlanErrorTextsOf(Twin twin) {
     return twin == Twin::German ? kFillPlanGermanErrors : kFillPlanEnglishErrors;
 }
 
-// The analyser line under the schedule (Analyse_L). "{name}" stands for a reading.
+// The analyser line under the schedule (Analyse_L): the caption, then a reading after each step
+// there is, "after O2 91,5 % O2; after He 15,6 % O2, 82,9 % He; at the end ...".
 struct AnalyserLineTexts {
-    std::string_view line; // {o2}, {he}
-    std::string_view noReading;
+    std::string_view caption;
+    std::string_view afterO2;
+    std::string_view afterHelium;
+    std::string_view full;
+    std::string_view stepNegative;
+    std::string_view notComputable;
 };
 
 inline constexpr AnalyserLineTexts kAnalyserLineGermanTexts{
-    .line = "Analysator: nach O2 {o2} % O2, nach He {he} % O2",
-    .noReading = "Analysator: keine Vorhersage (ein Schritt ist negativ)",
+    .caption = "Analysator:",
+    .afterO2 = "nach O2",
+    .afterHelium = "nach He",
+    .full = "am Ende",
+    .stepNegative = "Analysator: keine Vorhersage (ein Schritt ist negativ)",
+    .notComputable = "Analysator: keine Vorhersage (für diese Eingaben nicht berechenbar)",
 };
 
 inline constexpr AnalyserLineTexts kAnalyserLineEnglishTexts{
-    .line = "analyser: after O2 {o2} % O2, after He {he} % O2",
-    .noReading = "analyser: no reading to expect (a step is negative)",
+    .caption = "analyser:",
+    .afterO2 = "after O2",
+    .afterHelium = "after He",
+    .full = "at the end",
+    .stepNegative = "analyser: no reading to expect (a step is negative)",
+    .notComputable = "analyser: no reading to expect (not computable for these entries)",
 };
 
 constexpr const AnalyserLineTexts& AnalyserLineTextsOf(Twin twin) {
@@ -362,7 +408,7 @@ struct FillSheetTexts {
     std::string_view adds;
     std::string_view litres;
     std::string_view reading;
-    std::string_view readingValue; // {o2}
+    std::string_view start; // {start} bar, {fill} °C
     std::string_view air;
     std::string_view nitroxGas; // {o2}
     std::string_view analysedO2;
@@ -395,7 +441,7 @@ inline constexpr FillSheetTexts kFillSheetGermanTexts{
     .adds = "fügt hinzu",
     .litres = "freies Gas",
     .reading = "Analysator danach",
-    .readingValue = "{o2} % O2",
+    .start = "Manometer zu Beginn: {start} bar (bei {fill} °C)",
     .air = "Luft",
     .nitroxGas = "Nitrox {o2}",
     .analysedO2 = "analysiert: O2 %",
@@ -427,7 +473,7 @@ inline constexpr FillSheetTexts kFillSheetEnglishTexts{
     .adds = "adds",
     .litres = "free gas",
     .reading = "analyser after it",
-    .readingValue = "{o2} % O2",
+    .start = "gauge at the start: {start} bar (at {fill} °C)",
     .air = "Air",
     .nitroxGas = "Nitrox {o2}",
     .analysedO2 = "analysed: O2 %",

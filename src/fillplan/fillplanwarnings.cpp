@@ -15,6 +15,13 @@ constexpr Extended kSlack = 1e-9_x;
 
 constexpr int kMostDecimals = 6;
 
+// The highest pressure any diving cylinder is built to hold, bar gauge: the hydraulic test
+// pressure of a 300 bar cylinder, the highest working pressure of breathing-gas cylinders (the
+// valve outlets of EN 144-2 go up to 300 bar), is 1.5 times that (ISO 9809-1, EN ISO 11119).
+// The plans' own figures stay below it: a 300 bar fill corrected for helium ends at about
+// 353 bar (10/70). A fill-to reading above it comes from entries no cylinder is filled with.
+constexpr Extended kCylinderLimit = 450;
+
 // One rise of the plan as a function of the residual absolute pressure x: a + b x.
 struct Rise {
     Real a;
@@ -233,6 +240,22 @@ std::vector<Warning> FillPlanWarnings(const FillPlanInput& in, const FillPlanRes
         else
             warnings.push_back({WarningKind::CannotBlend});
     }
+    // The correction puts in the helium the ideal plan counts, at its van der Waals pressure:
+    // the top-up then ends above the fill pressure, by as much as the correction adds.
+    if (in.HeliumRealGas && ShownAbove(r.NitroxFillTo, in.FillPressure))
+        warnings.push_back(
+            {WarningKind::TopUpAboveFillPressure,
+             {},
+             {{"reading", r.NitroxFillTo.value()}, {"fill", in.FillPressure.value()}}});
+    const std::pair<const char*, Real> readings[] = {
+        {"O2", r.O2FillTo},
+        {"He", r.HeliumFillTo},
+        {r.NitroxIsAir ? "Air" : "Nitrox", r.NitroxFillTo}};
+    for (const auto& [gas, reading] : readings)
+        if (ShownAbove(reading, kCylinderLimit))
+            warnings.push_back({WarningKind::FillToBeyondCylinders,
+                                gas,
+                                {{"reading", reading.value()}, {"high", kCylinderLimit}}});
     return warnings;
 }
 
@@ -273,6 +296,13 @@ std::string FillPlanWarningText(const Warning& w, Twin twin, DecimalSeparator se
         return FillIn(t.readingOutsideModel, {{"gas", GasName(t, w.subject)},
                                               {"reading", oneDecimal("reading")},
                                               {"high", oneDecimal("high")}});
+    case WarningKind::TopUpAboveFillPressure:
+        return FillIn(t.topUpAboveFill, {{"reading", oneDecimal("reading")},
+                                         {"fill", FormatEntered(w.Number("fill"), sep)}});
+    case WarningKind::FillToBeyondCylinders:
+        return FillIn(t.beyondCylinders, {{"gas", GasName(t, w.subject)},
+                                          {"reading", oneDecimal("reading")},
+                                          {"high", FormatEntered(w.Number("high"), sep)}});
     case WarningKind::NotComputed:
         return std::string(NotComputedText(twin));
     default:

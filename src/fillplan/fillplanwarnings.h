@@ -35,9 +35,11 @@ std::vector<Warning> HeliairReplacedWarnings(const FillPlanInput& typed,
 
 // The warnings beside a computed plan, in the order a window shows them: entries outside
 // their range (in reading order), a Heliair target that is no air and helium, then negative
-// steps in fill order and the remedy. `in` holds the target the plan was computed for (the
-// completed one in the Heliair mode). Steps are judged only where both mixes add up, and as
-// shown: a rise of -0,04 bar shows as 0,0 and is none. Never throws.
+// steps in fill order and the remedy, a top-up that the helium correction ends above the fill
+// pressure, and fill-to readings beyond any diving cylinder (above 450 bar gauge). `in` holds the
+// target the plan was computed for (the completed one in the Heliair mode). Steps are judged only
+// where both mixes add up, and as shown: a rise of -0,04 bar shows as 0,0 and is none. Never
+// throws.
 //
 // Kinds and what they carry (subject; numbers):
 //   InputOutOfRange  the input field ("TargetO2", ..., "CylinderVolume"); value
@@ -45,6 +47,8 @@ std::vector<Warning> HeliairReplacedWarnings(const FillPlanInput& typed,
 //   NegativeStep     "O2", "He", "Nitrox" or "Air"; rise (bar)
 //   BleedDown        -; bleedTo (bar gauge, as shown), decimals (shown), bleedToExact
 //   CannotBlend      -; -
+//   TopUpAboveFillPressure  -; reading (bar gauge, where the top-up ends), fill (bar gauge)
+//   FillToBeyondCylinders   "O2", "He", "Nitrox" or "Air"; reading, high (bar gauge)
 std::vector<Warning> FillPlanWarnings(const FillPlanInput& in, const FillPlanResult& r);
 
 // The line a window of that twin shows for a fill-plan warning.

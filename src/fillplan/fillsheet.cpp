@@ -1,5 +1,6 @@
 #include "fillsheet.h"
 
+#include "analyserreadings.h"
 #include "common/warning.h"
 #include "fillplantexts.h"
 #include "fillplanwarnings.h"
@@ -8,18 +9,12 @@ namespace marivo {
 
 namespace {
 
-// The text a control holds after the writes, else `fallback`.
-std::string ShownOr(const std::vector<ControlWrite>& shown, const char* control,
-                    const std::string& fallback) {
-    std::string text = fallback;
-    for (const ControlWrite& w : shown)
-        if (w.control == control)
-            text = w.text;
-    return text;
-}
-
 std::string Bar(const std::string& text) {
     return text + " bar";
+}
+
+std::string Bar(Real x, DecimalSeparator sep) {
+    return Bar(FormatOneDecimal(x, sep));
 }
 
 std::string Litres(Real litres, DecimalSeparator sep) {
@@ -29,7 +24,6 @@ std::string Litres(Real litres, DecimalSeparator sep) {
 } // namespace
 
 CalcOutcome<FillSheet> FillSheetOf(const FillPlanTexts& texts,
-                                   const std::optional<GergTemperatureTexts>& gerg,
                                    const CalcOutcome<ChosenFillPlan>& plan, Twin twin,
                                    DecimalSeparator sep, const CalendarDate& date,
                                    const std::string& version) {
@@ -39,18 +33,16 @@ CalcOutcome<FillSheet> FillSheetOf(const FillPlanTexts& texts,
         out.failure = plan.failure;
         return out;
     }
-    const std::vector<ControlWrite>& shown = plan.shown;
     const ChosenFillPlan& chosen = *plan.values;
-    const bool planned = chosen.Scheduled();
-    const std::array<Real, 3> litres = chosen.Litres();
-    const AnalyserReadings readings = AnalyserReadingsOf(chosen);
+    const FillSchedule& r = chosen.Schedule;
 
     out.Run([&](auto& o) {
         FillSheet s;
         // The target as the fields show it after Calculate: a Heliair target completed.
-        const std::string o2 = ShownOr(shown, "Edit1", texts.Edit1);
-        const std::string n2 = ShownOr(shown, "Edit2", texts.Edit2);
-        const std::string he = ShownOr(shown, "Edit3", texts.Edit3);
+        const TargetFieldTexts target = CompletedTargetTexts(texts, chosen.Heliair, sep);
+        const std::string& o2 = target.Edit1;
+        const std::string& n2 = target.Edit2;
+        const std::string& he = target.Edit3;
         s.title = w.title;
         s.subtitle =
             FillIn(w.subtitle, {{"o2", o2}, {"n2", n2}, {"he", he}, {"fill", texts.ComboBox1}});
@@ -65,39 +57,51 @@ CalcOutcome<FillSheet> FillSheetOf(const FillPlanTexts& texts,
                                                         {"he", texts.Edit6}})},
                                  {"pressure", texts.ComboBox4}})},
             {std::string(w.mode),
-             std::string(texts.mode == FillMode::Heliair ? w.heliair : w.nitroxTrimix)},
+             std::string(chosen.Input.Mode == FillMode::Heliair ? w.heliair : w.nitroxTrimix)},
         };
-        s.model = gerg ? FillIn(w.modelGerg, {{"fill", gerg->fill}, {"settled", gerg->settled}})
-                  : texts.CheckBox1 ? std::string(w.modelCorrected)
-                                    : std::string(w.modelClassic);
+        const auto& accurate = chosen.accurate;
+        s.model = accurate                     ? FillIn(w.modelGerg,
+                                                        {{"fill", FormatEntered(accurate->FillTemperature, sep)},
+                                                         {"settled", FormatEntered(accurate->SettledTemperature, sep)}})
+                  : chosen.Input.HeliumRealGas ? std::string(w.modelCorrected)
+                                               : std::string(w.modelClassic);
         s.stepHeading = w.step;
         s.fillToHeading = w.fillTo;
         s.addsHeading = w.adds;
         s.litresHeading = w.litres;
         s.readingHeading = w.reading;
-        if (planned) {
-            const bool read = readings.computed;
-            const auto reading = [&](Real x) {
-                return read ? FillIn(w.readingValue, {{"o2", FormatOneDecimal(x, sep)}})
-                            : std::string();
+        if (r.Scheduled()) {
+            const AnalyserReadings a = AnalyserReadingsOf(chosen);
+            const bool read = a.outcome == AnalyserReadings::Outcome::Expected;
+            const auto reading = [&](bool step, Real o2Share, std::optional<Real> heShare) {
+                return read && step ? AnalyserReadingLines(o2Share, heShare, sep)
+                                    : std::vector<std::string>();
             };
-            const std::string nitroxO2 = ShownOr(shown, "Edit11", texts.Edit10);
             s.steps = {
-                {"O2", Bar(ShownOr(shown, "Edit7", "")), Bar(ShownOr(shown, "Edit12", "")),
-                 Litres(litres[0], sep), reading(readings.afterO2)},
-                {"He", Bar(ShownOr(shown, "Edit9", "")), Bar(ShownOr(shown, "Edit14", "")),
-                 Litres(litres[1], sep), reading(readings.afterHelium)},
-                {chosen.NitroxIsAir() ? std::string(w.air)
-                                      : FillIn(w.nitroxGas, {{"o2", nitroxO2}}),
-                 Bar(ShownOr(shown, "Edit8", "")), Bar(ShownOr(shown, "Edit13", "")),
-                 Litres(litres[2], sep), ""},
+                {"O2", Bar(r.O2FillTo, sep), Bar(r.O2Add, sep), Litres(r.O2Litres, sep),
+                 reading(a.afterO2Step, a.afterO2, std::nullopt)},
+                {"He", Bar(r.HeliumFillTo, sep), Bar(r.HeliumAdd, sep), Litres(r.HeliumLitres, sep),
+                 reading(a.afterHeliumStep, a.afterHeliumO2, a.afterHeliumHe)},
+                {r.NitroxIsAir ? std::string(w.air)
+                               : FillIn(w.nitroxGas, {{"o2", FormatOneDecimal(r.NitroxO2, sep)}}),
+                 Bar(r.NitroxFillTo, sep), Bar(r.NitroxAdd, sep), Litres(r.NitroxLitres, sep),
+                 reading(true, a.finalO2, a.finalHe)},
             };
-            if (!readings.computed)
-                s.warnings.push_back(AnalyserLineWrite(chosen, twin, sep).text);
+            if (!read)
+                s.warnings.push_back(AnalyserLineText(a, twin, sep));
+            if (accurate) {
+                const Real start = Real(accurate->Extras.ResidualReading);
+                s.start =
+                    FillIn(w.start, {{"start", FormatOneDecimal(start, sep)},
+                                     {"fill", FormatEntered(accurate->FillTemperature, sep)}});
+                s.note = AccurateNoteText(
+                    {chosen.Input, accurate->FillTemperature, accurate->SettledTemperature},
+                    accurate->Extras.ResidualReading, twin, sep);
+            }
         }
-        const std::string message = ShownOr(shown, "Label33", "");
+        const std::string_view message = CompositionMessage(r.TargetOk, r.ResidualOk, twin);
         if (!message.empty())
-            s.warnings.push_back(message);
+            s.warnings.push_back(std::string(message));
         for (const Warning& warning : plan.warnings)
             s.warnings.push_back(FillPlanWarningText(warning, twin, sep));
         s.writeIns = {std::string(w.analysedO2), std::string(w.analysedHe), std::string(w.blender),
@@ -106,14 +110,6 @@ CalcOutcome<FillSheet> FillSheetOf(const FillPlanTexts& texts,
         o.values = s;
     });
     return out;
-}
-
-CalcOutcome<FillSheet> CalculateFillSheet(const FillPlanTexts& texts,
-                                          const std::optional<GergTemperatureTexts>& gerg,
-                                          Twin twin, DecimalSeparator sep, const CalendarDate& date,
-                                          const std::string& version) {
-    return FillSheetOf(texts, gerg, CalculateChosenFillPlan(texts, gerg, twin, sep), twin, sep,
-                       date, version);
 }
 
 } // namespace marivo

@@ -48,6 +48,14 @@ double MolarVolumeAtOneAtmosphere(double temperature, const GasComposition& mix)
     return 1 / gas::MolarDensity(temperature, gas::kStandardAtmosphere, mix);
 }
 
+// A figure of the engine in the schedule's type: every double is exact there. One beyond the
+// double range (the litres of an absurd volume) is an overflow, as the classic plan's would be.
+Real Exact(double x) {
+    if (!std::isfinite(x))
+        throw FloatFault(FaultKind::Overflow);
+    return Real(x);
+}
+
 GasComposition Mix(Real o2, Real n2, Real he) {
     return GasComposition::FromShares(StoreDouble(o2), StoreDouble(n2), StoreDouble(he));
 }
@@ -66,13 +74,15 @@ GergFillPlanResult ComputeGergFillPlan(const GergFillPlanInput& gerg) {
         throw FloatFault(in.TargetN2 == 0 && in.ResidualN2 == 0 ? FaultKind::InvalidOperation
                                                                 : FaultKind::DivisionByZero);
 
-    GergFillPlanResult r;
+    GergFillPlanResult result;
+    FillSchedule& r = result.Schedule;
+    GergFillPlanExtras& x = result.Extras;
     r.NitroxIsAir = in.NitroxO2 >= 20.8_x && in.NitroxO2 <= 21;
     r.NitroxO2 = in.NitroxO2;
     r.TargetOk = CompositionAddsUp(in.TargetO2, in.TargetN2, in.TargetHe);
     r.ResidualOk = CompositionAddsUp(in.ResidualO2, in.ResidualN2, in.ResidualHe);
     if (!r.TargetOk || !r.ResidualOk)
-        return r;
+        return result;
 
     const double settled = gas::KelvinFromCelsius(StoreDouble(gerg.SettledTemperature));
     const double fill = gas::KelvinFromCelsius(StoreDouble(gerg.FillTemperature));
@@ -89,32 +99,39 @@ GergFillPlanResult ComputeGergFillPlan(const GergFillPlanInput& gerg) {
     const Content residual{residualMix.O2() * rest, residualMix.N2() * rest,
                            residualMix.He() * rest};
 
-    r.ResidualAmount = rest;
-    r.HeliumAmount = target.he - residual.he;
-    r.NitroxAmount = (target.n2 - residual.n2) / (1 - fN);
-    r.O2Amount = target.o2 - residual.o2 - r.NitroxAmount * fN;
+    x.ResidualAmount = rest;
+    x.HeliumAmount = target.he - residual.he;
+    x.NitroxAmount = (target.n2 - residual.n2) / (1 - fN);
+    x.O2Amount = target.o2 - residual.o2 - x.NitroxAmount * fN;
 
     Content c = residual;
-    r.ResidualReading = Reading(fill, c);
-    c.o2 += r.O2Amount;
-    r.O2FillTo = Reading(fill, c);
-    c.he += r.HeliumAmount;
-    r.HeliumFillTo = Reading(fill, c);
-    c.o2 += r.NitroxAmount * fN;
-    c.n2 += r.NitroxAmount * (1 - fN);
-    r.NitroxFillTo = Reading(fill, c);
-
-    r.O2Add = r.O2FillTo - r.ResidualReading;
-    r.HeliumAdd = r.HeliumFillTo - r.O2FillTo;
-    r.NitroxAdd = r.NitroxFillTo - r.HeliumFillTo;
+    x.ResidualReading = Reading(fill, c);
+    c.o2 += x.O2Amount;
+    const double o2FillTo = Reading(fill, c);
+    c.he += x.HeliumAmount;
+    const double heliumFillTo = Reading(fill, c);
+    c.o2 += x.NitroxAmount * fN;
+    c.n2 += x.NitroxAmount * (1 - fN);
+    const double nitroxFillTo = Reading(fill, c);
 
     const double volume = StoreDouble(in.CylinderVolume);
-    r.O2Litres =
-        r.O2Amount * MolarVolumeAtOneAtmosphere(settled, GasComposition::Oxygen()) * volume;
-    r.HeliumLitres =
-        r.HeliumAmount * MolarVolumeAtOneAtmosphere(settled, GasComposition::Helium()) * volume;
-    r.NitroxLitres = r.NitroxAmount * MolarVolumeAtOneAtmosphere(settled, nitrox) * volume;
-    return r;
+    const double o2Litres =
+        x.O2Amount * MolarVolumeAtOneAtmosphere(settled, GasComposition::Oxygen()) * volume;
+    const double heliumLitres =
+        x.HeliumAmount * MolarVolumeAtOneAtmosphere(settled, GasComposition::Helium()) * volume;
+    const double nitroxLitres =
+        x.NitroxAmount * MolarVolumeAtOneAtmosphere(settled, nitrox) * volume;
+
+    r.O2FillTo = Exact(o2FillTo);
+    r.HeliumFillTo = Exact(heliumFillTo);
+    r.NitroxFillTo = Exact(nitroxFillTo);
+    r.O2Add = Exact(o2FillTo - x.ResidualReading);
+    r.HeliumAdd = Exact(heliumFillTo - o2FillTo);
+    r.NitroxAdd = Exact(nitroxFillTo - heliumFillTo);
+    r.O2Litres = Exact(o2Litres);
+    r.HeliumLitres = Exact(heliumLitres);
+    r.NitroxLitres = Exact(nitroxLitres);
+    return result;
 }
 
 } // namespace marivo

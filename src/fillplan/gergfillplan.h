@@ -37,33 +37,31 @@ struct GergFillPlanInput {
     Real SettledTemperature = 20; // once it has settled: fill pressure and residual
 };
 
-// The plan fields are meaningful only when both flags are set.
-struct GergFillPlanResult {
-    bool TargetOk = false; // the shares add up as in the classic plan (CompositionAddsUp)
-    bool ResidualOk = false;
+// What the accurate plan computes beyond its schedule.
+struct GergFillPlanExtras {
     double ResidualReading = 0; // bar gauge, the residual at the fill temperature
-    double O2FillTo = 0;        // bar gauge at the fill temperature, where each step stops
-    double HeliumFillTo = 0;
-    double NitroxFillTo = 0;
-    double O2Add = 0; // bar, each step's rise at the fill temperature
-    double HeliumAdd = 0;
-    double NitroxAdd = 0;
-    double ResidualAmount = 0; // mol per litre of cylinder volume, at the settled temperature
-    double O2Amount = 0;       // mol per litre of cylinder volume
+    double ResidualAmount = 0;  // mol per litre of cylinder volume, at the settled temperature
+    double O2Amount = 0;        // mol per litre of cylinder volume
     double HeliumAmount = 0;
     double NitroxAmount = 0;
-    double O2Litres = 0; // free gas at 1.01325 bar and the settled temperature
-    double HeliumLitres = 0;
-    double NitroxLitres = 0;
-    bool NitroxIsAir = false; // 20.8 to 21 % O2, as in the classic plan
-    Real NitroxO2;            // percent, passed through for display
+};
+
+// The schedule holds the engine's doubles exactly: the readings and rises in bar gauge at the
+// fill temperature, the litres at 1.01325 bar and the settled temperature; its flags are those
+// of the classic plan (CompositionAddsUp) and NitroxIsAir its 20.8 to 21 % O2. The plan fields
+// and the extras are meaningful only when both flags are set.
+struct GergFillPlanResult {
+    FillSchedule Schedule;
+    GergFillPlanExtras Extras;
 };
 
 // The plan, in this order of failures: a temperature outside -20..60 °C (OutOfRange), a
 // nitrox component of 100 % O2 (FloatFault: division by zero, invalid operation when neither
 // target nor residual holds nitrogen, as in the classic plan); then the composition flags,
 // and only when both are set: a negative share or a nitrox share outside 0..100 %, or an
-// absolute pressure outside 0..400 bar (OutOfRange). The helium correction has no part here.
+// absolute pressure outside 0..400 bar (OutOfRange), and a figure beyond the double range
+// (FloatFault: overflow, the litres of an absurd volume). The helium correction has no part
+// here.
 GergFillPlanResult ComputeGergFillPlan(const GergFillPlanInput& in);
 
 // Whether a temperature (°C) lies within the engine's -20..60 °C.

@@ -94,6 +94,23 @@ OutOfRange TemperatureFailure(Real celsius, bool filling, Twin twin, DecimalSepa
 
 } // namespace
 
+// Worded for the way the gas goes from the settled temperature to the filling one: the gauge
+// starts at the residual warmed or cooled to it, and the full cylinder cools or warms back to
+// the fill pressure.
+std::string AccurateNoteText(const GergFillPlanInput& in, double residualReading, Twin twin,
+                             DecimalSeparator sep) {
+    const FillPlanWarningTexts& words = FillPlanWarningTextsOf(twin);
+    const std::string_view text =
+        in.FillTemperature > in.SettledTemperature   ? words.accurateNoteWarmer
+        : in.FillTemperature < in.SettledTemperature ? words.accurateNoteCooler
+                                                     : words.accurateNoteSame;
+    return FillIn(text, {{"fill", FormatEntered(in.FillTemperature, sep)},
+                         {"settled", FormatEntered(in.SettledTemperature, sep)},
+                         {"rest", FormatEntered(in.Entries.ResidualPressure, sep)},
+                         {"start", FormatOneDecimal(Real(residualReading), sep)},
+                         {"pressure", FormatEntered(in.Entries.FillPressure, sep)}});
+}
+
 CalcOutcome<GergFillPlanCalculation> CalculateGergFillPlan(const FillPlanTexts& texts,
                                                            const std::string& fillTemperature,
                                                            const std::string& settledTemperature,
@@ -129,18 +146,11 @@ CalcOutcome<GergFillPlanCalculation> CalculateGergFillPlan(const FillPlanTexts& 
             }
         }();
 
-        if (r.TargetOk && r.ResidualOk) {
-            WriteFillPlanSchedule(r, twin, sep, o.shown);
-            const FillPlanWarningTexts& words = FillPlanWarningTextsOf(twin);
-            o.Write(kAccurateNoteLine,
-                    FillIn(words.accurateNote,
-                           {{"fill", FormatEntered(in.FillTemperature, sep)},
-                            {"settled", FormatEntered(in.SettledTemperature, sep)},
-                            {"rest", FormatEntered(in.Entries.ResidualPressure, sep)},
-                            {"start", FormatOneDecimal(Real(r.ResidualReading), sep)},
-                            {"pressure", FormatEntered(in.Entries.FillPressure, sep)}}));
+        if (r.Schedule.Scheduled()) {
+            WriteFillPlanSchedule(r.Schedule, twin, sep, o.shown);
+            o.Write(kAccurateNoteLine, AccurateNoteText(in, r.Extras.ResidualReading, twin, sep));
         }
-        WriteCompositionMessage(r.TargetOk, r.ResidualOk, twin, o.shown);
+        WriteCompositionMessage(r.Schedule.TargetOk, r.Schedule.ResidualOk, twin, o.shown);
 
         calc.Plan = r;
         calc.Input = in;

@@ -33,6 +33,12 @@ struct GergFillPlanCalculation {
     std::optional<HeliairCompletion> Heliair;
 };
 
+// kAccurateNoteLine's text for the plan of `in` whose residual reads `residualReading` (bar
+// gauge) at the filling temperature: where the gauge starts, that every reading holds at the
+// filling temperature, and what the full cylinder shows at the settled one.
+std::string AccurateNoteText(const GergFillPlanInput& in, double residualReading, Twin twin,
+                             DecimalSeparator sep);
+
 // Calculate with the GERG-2008 plan: what CalculateFillPlan does, with the same controls,
 // formats, order of writes, composition messages and Heliair write-back, and these
 // differences: the two temperature texts (°C) are read after the combo boxes, fill temperature

@@ -13,7 +13,7 @@ namespace {
 bool NoStepNegative(GergFillPlanInput in, double residualPressure) {
     in.Entries.ResidualPressure = Real(residualPressure);
     try {
-        const GergFillPlanResult r = ComputeGergFillPlan(in);
+        const FillSchedule r = ComputeGergFillPlan(in).Schedule;
         return r.O2Add >= 0 && r.HeliumAdd >= 0 && r.NitroxAdd >= 0;
     } catch (const CalcFailure&) {
         return false;
@@ -23,26 +23,27 @@ bool NoStepNegative(GergFillPlanInput in, double residualPressure) {
 } // namespace
 
 std::vector<Warning> GergFillPlanWarnings(const GergFillPlanInput& in,
-                                          const GergFillPlanResult& r) {
+                                          const GergFillPlanResult& plan) {
+    const FillSchedule& r = plan.Schedule;
     // The entries and the Heliair target are judged as beside the classic plan; that plan's
     // steps are not, so it is passed as one whose mixes do not add up.
     std::vector<Warning> warnings = FillPlanWarnings(in.Entries, FillPlanResult{});
     if (!r.TargetOk || !r.ResidualOk)
         return warnings;
     bool negative = false;
-    const auto step = [&](const char* gas, double rise) {
-        if (ShownBelow(Real(rise), 0)) {
-            warnings.push_back({WarningKind::NegativeStep, gas, {{"rise", rise}}});
+    const auto step = [&](const char* gas, Real rise) {
+        if (ShownBelow(rise, 0)) {
+            warnings.push_back({WarningKind::NegativeStep, gas, {{"rise", rise.value()}}});
             negative = true;
         }
     };
     // A warm reading can leave the engine's pressure range without its computation failing.
     const double high = std::floor((gas::kMaxPressure - gas::kStandardAtmosphere) * 10) / 10;
     const std::pair<const char*, double> readings[] = {
-        {"Residual", r.ResidualReading},
-        {"O2", r.O2FillTo},
-        {"He", r.HeliumFillTo},
-        {r.NitroxIsAir ? "Air" : "Nitrox", r.NitroxFillTo}};
+        {"Residual", plan.Extras.ResidualReading},
+        {"O2", static_cast<double>(r.O2FillTo.value())},
+        {"He", static_cast<double>(r.HeliumFillTo.value())},
+        {r.NitroxIsAir ? "Air" : "Nitrox", static_cast<double>(r.NitroxFillTo.value())}};
     for (const auto& [gas, reading] : readings) {
         const double absolute = reading + gas::kStandardAtmosphere;
         if (!(absolute >= 0 && absolute <= gas::kMaxPressure))

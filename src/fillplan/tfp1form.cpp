@@ -1,17 +1,15 @@
 #include "tfp1form.h"
 
 #include "analyserreadings.h"
-#include "fillsheet.h"
-#include "print/printout.h"
-
 #include "chosenfillplan.h"
 #include "fillplancalc.h"
 #include "fillplantexts.h"
 #include "fillplanwarnings.h"
+#include "fillsheet.h"
 #include "gergfillplancalc.h"
+#include "print/printout.h"
 
 #include <QCheckBox>
-
 #include <QComboBox>
 #include <QDate>
 #include <QFileDialog>
@@ -167,8 +165,8 @@ Tfp1Form::Tfp1Form(Twin twin) : FormWindow(twin, FromUtf8(kFillPlanCaption), {81
         temperature->setEnabled(false); // until the accurate plan is chosen
     }
     Analyse_L =
-        Label("Analyse_L", {{24, kLinesTop}, QSize(0, 16)}, DesignFont(Face::Arial, 13, Bold));
-    SetLabelText(Analyse_L, QString());
+        Label("Analyse_L", {24, kLinesTop, kLinesWidth, 0}, DesignFont(Face::Arial, 13, Bold));
+    Analyse_L->setWordWrap(true);
     WarnungL = WarningLine("WarnungL", {24, kLinesTop, kLinesWidth, 0});
     HinweisL = Label("HinweisL", {24, kLinesTop, kLinesWidth, 0}, DesignFont(Face::Arial, 13));
     HinweisL->setWordWrap(true);
@@ -267,16 +265,16 @@ Tfp1Form::Tfp1Form(Twin twin) : FormWindow(twin, FromUtf8(kFillPlanCaption), {81
     });
 
     // The helium correction and the accurate plan exclude each other.
-    connect(CheckBox2, &QCheckBox::toggled, this, [this](bool on) {
-        if (on)
-            CheckBox1->setChecked(false);
-        Edit15->setEnabled(on);
-        Edit16->setEnabled(on);
-    });
-    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) {
-        if (on)
-            CheckBox2->setChecked(false);
-    });
+    for (auto [box, which] : {std::pair{CheckBox1, FillPlanModelBox::CheckBox1},
+                              std::pair{CheckBox2, FillPlanModelBox::CheckBox2}})
+        connect(box, &QCheckBox::toggled, this, [this, which] {
+            const FillPlanModelBoxes boxes =
+                ModelBoxesAfterClick({CheckBox1->isChecked(), CheckBox2->isChecked()}, which);
+            CheckBox1->setChecked(boxes.CheckBox1);
+            CheckBox2->setChecked(boxes.CheckBox2);
+            Edit15->setEnabled(boxes.TemperaturesEnabled());
+            Edit16->setEnabled(boxes.TemperaturesEnabled());
+        });
 
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
     connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
@@ -341,23 +339,22 @@ void Tfp1Form::Show(const CalcOutcome<ChosenFillPlan>& out) {
         ShowWarnings(WarnungL, out.warnings, [this](const Warning& w) {
             return FillPlanWarningText(w, twin(), separator());
         });
-    // A composition message stands instead of a plan.
-    const bool planned = out.values && out.values->Scheduled();
     for (QPushButton* b : {Mix_Button, Blatt_Button, BlattPDF_Button})
-        b->setVisible(planned);
-    // The accurate plan's note wraps within the schedule's width (ArrangeLines stacks it under
-    // the schedule), and emptying it answers nothing.
+        b->setVisible(HandoverButtonsShown(out));
+    // The analyser line and the accurate plan's note wrap within the schedule's width
+    // (ArrangeLines stacks them under the schedule); a line the Calculate did not write keeps
+    // its text.
     std::vector<ControlWrite> writes;
-    QString note;
     for (const ControlWrite& w : out.shown) {
-        if (w.control == kAccurateNoteLine)
-            note = FromUtf8(w.text);
+        QLabel* line = w.control == kAccurateNoteLine ? HinweisL
+                       : w.control == kAnalyserLine   ? Analyse_L
+                                                      : nullptr;
+        if (line)
+            ShowLines(line, w.text.empty() ? QStringList() : QStringList{FromUtf8(w.text)});
         else
             writes.push_back(w);
     }
-    ShowLines(HinweisL, note.isEmpty() ? QStringList() : QStringList{note});
     ShowCalculation(writes, out.failure); // throws on a failure
-    ApplyWrites({AnalyserLineWrite(*out.values, twin(), separator())});
 }
 
 std::optional<GergTemperatureTexts> Tfp1Form::Temperatures() const {
@@ -389,12 +386,12 @@ void Tfp1Form::PrintSheet(bool toPdf) {
     const FillPlanTexts texts = EnteredTexts();
     const std::optional<GergTemperatureTexts> gerg = Temperatures();
     const auto plan = Calculate(texts, gerg);
-    if (!Blatt_Button->isVisible())
+    if (!HandoverButtonsShown(plan))
         return; // no plan
     const QDate today = QDate::currentDate();
-    const auto sheet = FillSheetOf(texts, gerg, plan, twin(), separator(),
-                                   {today.year(), today.month(), today.day()},
-                                   print::MarivoVersion().toStdString());
+    const auto sheet =
+        FillSheetOf(texts, plan, twin(), separator(), {today.year(), today.month(), today.day()},
+                    print::MarivoVersion().toStdString());
     ThrowIfFailed(sheet.failure);
     const print::Paper paper = print::PaperOf(QLocale::system());
     if (toPdf) {

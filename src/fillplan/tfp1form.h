@@ -41,7 +41,7 @@ public:
     QPushButton* Mix_Button;
     // The fill sheet of the plan: printed, or saved as PDF; shown with Mix_Button.
     QPushButton *Blatt_Button, *BlattPDF_Button;
-    // Under the schedule: what the oxygen analyser should read after the O2 and He steps.
+    // Under the schedule: what the analysers should read after each step.
     QLabel* Analyse_L;
 
 signals:

@@ -230,6 +230,11 @@ void PaintSheet(QPagedPaintDevice& device, const FillSheet& s) {
     p.Text(at(5), y, widthOf(5), 3.2, Q(s.readingHeading), true);
     y += p.LineHeight(3.2) + 1;
     p.Line(margin, y, margin + width, y, 0.3, Qt::black);
+    if (!s.start.empty()) {
+        y += 1.5;
+        p.Text(at(1), y, width - columns[1], 4.2, Q(s.start), true);
+        y += p.LineHeight(4.2);
+    }
     for (const FillSheet::Step& step : s.steps) {
         const double rowHeight = p.LineHeight(10) + 3;
         room(rowHeight);
@@ -239,27 +244,36 @@ void PaintSheet(QPagedPaintDevice& device, const FillSheet& s) {
         p.Text(at(2), y, widthOf(2), 10, Q(step.fillTo), true);
         p.Text(at(3), y + 3, widthOf(3), 4.2, Q(step.adds), false);
         p.Text(at(4), y + 3, widthOf(4), 4.2, Q(step.litres), false);
-        p.Text(at(5), y + 3, widthOf(5), 4.2, Q(step.reading), true);
+        // One line a gas, so that each reads as large as the one before it.
+        double readingTop = y + (step.readings.size() > 1 ? 1 : 3);
+        for (const std::string& reading : step.readings) {
+            p.Text(at(5), readingTop, widthOf(5), 4.2, Q(reading), true);
+            readingTop += p.LineHeight(4.2);
+        }
         y += rowHeight;
         p.Line(margin, y, margin + width, y, 0.15, QColor(120, 120, 120));
     }
     y += 4;
-    for (const std::string& warning : s.warnings) {
-        // A warning may be long: it wraps within the page's width.
-        QFont font = MmPainter::Font(true);
+    // A long line wraps within the page's width: the note in black, the warnings in red.
+    const auto paragraph = [&](const std::string& text, bool bold, const QColor& colour) {
+        QFont font = MmPainter::Font(bold);
         const double dpmm = device.logicalDpiX() / 25.4;
         font.setPixelSize(static_cast<int>(3.4 * dpmm));
         const QRectF box(margin * dpmm, 0, width * dpmm, 1e6);
         const QRectF needed = QFontMetricsF(font, &device)
-                                  .boundingRect(box, Qt::TextWordWrap | Qt::AlignLeft, Q(warning));
+                                  .boundingRect(box, Qt::TextWordWrap | Qt::AlignLeft, Q(text));
         room(needed.height() / dpmm + 1);
         p.painter().setFont(font);
-        p.painter().setPen(QColor(200, 0, 0));
+        p.painter().setPen(colour);
         p.painter().drawText(QRectF(margin * dpmm, y * dpmm, width * dpmm, needed.height()),
-                             Qt::TextWordWrap | Qt::AlignLeft, Q(warning));
+                             Qt::TextWordWrap | Qt::AlignLeft, Q(text));
         p.painter().setPen(Qt::black);
         y += needed.height() / dpmm + 1.5;
-    }
+    };
+    if (!s.note.empty())
+        paragraph(s.note, false, Qt::black);
+    for (const std::string& warning : s.warnings)
+        paragraph(warning, true, QColor(200, 0, 0));
     // The lines to write on, two to a row.
     room(2 * 14);
     y += 6;

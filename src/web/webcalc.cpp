@@ -11,7 +11,6 @@
 #include "correction/correctioncalc.h"
 #include "correction/correctiontexts.h"
 #include "correction/correctionwarnings.h"
-#include "fillplan/analyserreadings.h"
 #include "fillplan/chosenfillplan.h"
 #include "fillplan/fillplancalc.h"
 #include "fillplan/fillplantexts.h"
@@ -167,11 +166,11 @@ val FillPlan(const val& entries, Twin twin, DecimalSeparator sep) {
     if (Checked(entries, "CheckBox2"))
         gerg = GergTemperatureTexts{Text(entries, kFillTemperatureField),
                                     Text(entries, kSettledTemperatureField)};
-    auto out = CalculateChosenFillPlan(FillPlanEntries(entries), gerg, twin, sep);
-    // The analyser line under the schedule follows every plan, as in the window.
-    if (out.values)
-        out.shown.push_back(AnalyserLineWrite(*out.values, twin, sep));
-    return Reply(out, [&](const Warning& w) { return FillPlanWarningText(w, twin, sep); });
+    const auto out = CalculateChosenFillPlan(FillPlanEntries(entries), gerg, twin, sep);
+    val r = Reply(out, [&](const Warning& w) { return FillPlanWarningText(w, twin, sep); });
+    // Whether the buttons that follow a plan (the mix check's) show.
+    r.set("handover", HandoverButtonsShown(out));
+    return r;
 }
 
 CorrectionTexts CorrectionEntries(const val& entries) {
@@ -550,6 +549,20 @@ val FillPlanMode(const std::string& lang, bool heliair) {
     return Writes(heliair ? HeliairSelectedWrites(TwinOf(lang)) : NitroxTrimixSelectedWrites());
 }
 
+// The fill plan's model check boxes after `clicked` ("CheckBox1" or "CheckBox2") was clicked,
+// with the states both hold now: {CheckBox1, CheckBox2, temperatures}, whether the temperature
+// fields are enabled.
+val FillPlanModelBoxesAfter(const std::string& clicked, bool checkBox1, bool checkBox2) {
+    const FillPlanModelBoxes boxes = ModelBoxesAfterClick(
+        {checkBox1, checkBox2},
+        clicked == "CheckBox1" ? FillPlanModelBox::CheckBox1 : FillPlanModelBox::CheckBox2);
+    val r = val::object();
+    r.set("CheckBox1", boxes.CheckBox1);
+    r.set("CheckBox2", boxes.CheckBox2);
+    r.set("temperatures", boxes.TemperaturesEnabled());
+    return r;
+}
+
 // The mix a button of the fill plan (Mix_Button) or the mix correction (Gemessen_Button,
 // Gewuenscht_Button) hands to the mix check: {o2, he}, an empty he keeping the mix check's own.
 // The page's mix check has no fill pressure: it serves only the printed label.
@@ -574,6 +587,7 @@ EMSCRIPTEN_BINDINGS(marivo) {
     emscripten::function("setup", &Setup);
     emscripten::function("calculate", &Calculate);
     emscripten::function("fillPlanMode", &FillPlanMode);
+    emscripten::function("fillPlanModelBoxes", &FillPlanModelBoxesAfter);
     emscripten::function("nitrogenRest", &NitrogenRestText);
     emscripten::function("mixEntries", &MixEntriesFor);
 }

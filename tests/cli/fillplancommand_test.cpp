@@ -2,7 +2,7 @@
 #include "cli/report.h"
 #include "jsonreply.h"
 
-#include "fillplan/gergfillplancalc.h"
+#include "fillplan/chosenfillplan.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,9 @@ TEST(MarivoCalcFillPlan, PlainScheduleInBothLanguages) {
                      "Fülldrücke und Füllmengen:\n"
                      " 48,7 bar  O2    , entspricht 487 Liter\n"
                      "  0,0 bar  He    , entspricht 0 Liter\n"
-                     "150,3 bar  Luft , entspricht 1503 Liter\n");
+                     "150,3 bar  Luft , entspricht 1503 Liter\n"
+                     "\n"
+                     "Analysator: nach O2 96,9 % O2; am Ende 40,0 % O2\n");
 
     r = Calc("fillplan --lang en --target-o2 21 --target-n2 35 --target-he 44 --real-gas");
     EXPECT_EQ(r.status, 0);
@@ -35,7 +37,13 @@ TEST(MarivoCalcFillPlan, PlainScheduleInBothLanguages) {
                      "Fill pressures / volumes:\n"
                      "23,7 bar  O2    , that are 237 liters\n"
                      "96,4 bar  He    , that are 964 liters\n"
-                     "86,8 bar  air    , that are 868 liters\n");
+                     "86,8 bar  air    , that are 868 liters\n"
+                     "\n"
+                     "analyser: after O2 93,9 % O2; after He 21,2 % O2, 77,5 % He; at the end "
+                     "21,0 % O2, 44,0 % He\n"
+                     "warning: Helium real-gas correction: the fill ends at 208,0 bar, above the "
+                     "tank pressure of 200 bar – tank, valve and filling panel must be rated for "
+                     "that pressure.\n");
 }
 
 TEST(MarivoCalcFillPlan, HeliairStartsFromEmptyTargetFields) {
@@ -59,8 +67,11 @@ TEST(MarivoCalcFillPlan, HeliairStartsFromEmptyTargetFields) {
               "\"0xd.d1999999999999ap+6\", \"NitroxLitres\": \"0x8.a34d0eff7b9aa26p+7\", "
               "\"NitroxIsAir\": true, \"NitroxO2\": \"0xa.666666666666666p+1\", \"TargetO2\": "
               "\"0xb.a5e353f7ced9169p+0\", \"TargetN2\": \"0xb.16872b020c49ba6p+2\", "
-              "\"TargetHe\": \"0xbp+2\", \"HeliairSource\": \"FromHe\"}, \"extra\": {}, \"error\": "
-              "null, \"warnings\": []}\n");
+              "\"TargetHe\": \"0xbp+2\", \"HeliairSource\": \"FromHe\"}, \"extra\": {\"shown\": "
+              "{\"Analyse_L\": \"Analysator: nach He 0,5 % O2, 97,8 % He; am Ende 11,6 % O2, 44,0 "
+              "% He\"}, \"AnalyserAfterO2\": null, \"AnalyserAfterHeO2\": 0.45883753711021708, "
+              "\"AnalyserAfterHeHe\": 97.794050302354719, \"AnalyserAtEndO2\": 11.648, "
+              "\"AnalyserAtEndHe\": 44}, \"error\": null, \"warnings\": []}\n");
 
     // Nothing given: the default target texts are gone, so the target does not add up.
     r = Calc("fillplan --heliair");
@@ -86,7 +97,8 @@ TEST(MarivoCalcFillPlan, Failures) {
     r = Calc("fillplan --json --heliair --target-he 44 --nitrox-o2 100");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "{\"shown\": {\"Label33\": \"\", \"Label34\": \"\", \"Edit2\": \"44,4\", "
-                     "\"Edit1\": \"11,6\"}, \"values\": {}, \"extra\": {}, \"error\": {\"kind\": "
+                     "\"Edit1\": \"11,6\"}, \"values\": {}, \"extra\": {\"shown\": {}}, "
+                     "\"error\": {\"kind\": "
                      "\"FloatFault\", \"message\": \"Gleitkommadivision durch Null.\"}, "
                      "\"warnings\": []}\n");
 
@@ -164,14 +176,19 @@ TEST(MarivoCalcFillPlan, GergPlanInFullBesideTheShownTexts) {
 
         const std::string extra = r.out.substr(r.out.find("\"extra\": "));
         EXPECT_EQ(TopLevelKeys(extra.substr(extra.find('{'))).front(), "shown");
-        EXPECT_TRUE(reply.object["extra"]["shown"].toObject().isEmpty());
-        EXPECT_EQ(reply.object["extra"].toObject().size(), 10);
-        const GergFillPlanResult& plan = out.values->Plan;
-        const double numbers[] = {plan.O2FillTo, plan.HeliumFillTo, plan.NitroxFillTo,
-                                  plan.O2Add,    plan.HeliumAdd,    plan.NitroxAdd,
-                                  plan.O2Litres, plan.HeliumLitres, plan.NitroxLitres};
+        // The analyser line, an addition of the window, with its readings.
+        const auto chosen = CalculateChosenFillPlan(
+            c.texts, GergTemperatureTexts{c.fillTemperature, c.settledTemperature}, c.twin, U',');
+        EXPECT_EQ(reply.object["extra"]["shown"].toObject(),
+                  QJsonObject({{"Analyse_L", QString::fromStdString(chosen.shown.back().text)}}));
+        EXPECT_EQ(reply.object["extra"].toObject().size(), 15);
+        const FillSchedule& plan = out.values->Plan.Schedule;
+        const Real numbers[] = {plan.O2FillTo, plan.HeliumFillTo, plan.NitroxFillTo,
+                                plan.O2Add,    plan.HeliumAdd,    plan.NitroxAdd,
+                                plan.O2Litres, plan.HeliumLitres, plan.NitroxLitres};
         for (int i = 0; i < 9; ++i)
-            EXPECT_EQ(NumberIn<double>(extra, kPlanNumbers[i]), numbers[i])
+            EXPECT_EQ(NumberIn<double>(extra, kPlanNumbers[i]),
+                      static_cast<double>(numbers[i].value()))
                 << args << " " << kPlanNumbers[i];
     }
 }
@@ -207,9 +224,11 @@ TEST(MarivoCalcFillPlan, GergPlanOfTheWorkedTrimix) {
                      "87,2 bar  He    , entspricht 803 Liter\n"
                      "97,0 bar  Luft , entspricht 813 Liter\n"
                      "\n"
-                     "Genaue Rechnung: jeder Druck gilt bei 20 °C (beim Füllen); das Manometer "
-                     "zeigt anfangs 1,0 bar (die 1 bar Restdruck bei 20 °C, erwärmt auf 20 °C); "
-                     "auf 20 °C abgekühlt zeigt die volle Flasche 200 bar.\n");
+                     "Analysator: nach O2 90,6 % O2; nach He 15,7 % O2, 82,7 % He; am Ende 18,0 % "
+                     "O2, 45,0 % He\n"
+                     "Genaue Rechnung: jeder Druck gilt bei 20 °C, beim Füllen wie danach; das "
+                     "Manometer zeigt anfangs 1,0 bar (die 1 bar Restdruck), die volle Flasche "
+                     "dann 200 bar.\n");
 }
 
 // Entries, negative steps and the remedy are judged on the GERG-2008 plan.
@@ -242,7 +261,7 @@ TEST(MarivoCalcFillPlan, GergPlanWarnings) {
     const JsonReply reply = ParseJson(r.out);
     for (const char* name : kPlanNumbers)
         EXPECT_TRUE(reply.object["extra"][name].isNull()) << name;
-    EXPECT_EQ(reply.object["extra"].toObject().size(), 10);
+    EXPECT_EQ(reply.object["extra"].toObject().size(), 15);
     EXPECT_EQ(reply.object["warnings"].toArray().size(), 0);
 }
 
@@ -286,6 +305,172 @@ TEST(MarivoCalcFillPlan, GergPlanFailures) {
     EXPECT_EQ(r.out, "Heliair: He share -44,2 % – this mix cannot be made of air and helium.\n"
                      "warning: Heliair: He share -44,2 % – this mix cannot be made of air and "
                      "helium.\n");
+}
+
+// The warnings of a plan as scripts read them: kind, subject and numbers.
+struct ExpectedWarning {
+    const char* kind;
+    const char* subject;
+    std::vector<std::pair<const char*, Extended>> numbers;
+    const char* message; // English
+};
+
+void ExpectWarnings(const std::string& args, const std::vector<ExpectedWarning>& expected) {
+    const CalcRun r = Calc("fillplan --json --lang en " + args);
+    EXPECT_EQ(r.status, 0) << args;
+    const JsonReply reply = ParseJson(r.out);
+    const std::vector<std::string> items = WarningTexts(r.out);
+    ASSERT_EQ(items.size(), expected.size()) << args << "\n" << r.out;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const QJsonObject item = reply.object["warnings"][static_cast<qsizetype>(i)].toObject();
+        EXPECT_EQ(item["kind"].toString().toStdString(), expected[i].kind) << args;
+        EXPECT_EQ(item["subject"].toString().toStdString(), expected[i].subject) << args;
+        EXPECT_EQ(item["message"].toString().toStdString(), expected[i].message) << args;
+        EXPECT_EQ(item.size(), static_cast<qsizetype>(3 + expected[i].numbers.size())) << args;
+        for (const auto& [name, value] : expected[i].numbers)
+            EXPECT_EQ(NumberIn<Extended>(items[i], name), value) << args << " " << name;
+    }
+}
+
+// The helium correction puts in the helium the ideal plan counts, at its van der Waals
+// pressure: the top-up ends above the tank pressure. That figure stands, with a warning.
+TEST(MarivoCalcFillPlan, HeliumCorrectionAboveTheTankPressure) {
+    FillPlanTexts trimix = Trimix(Twin::English);
+    trimix.ComboBox1 = "230";
+    trimix.CheckBox1 = true;
+    const Extended top =
+        CalculateFillPlan(trimix, Twin::English, U',').values->Plan.NitroxFillTo.value();
+    struct Case {
+        const char* args;
+        std::vector<ExpectedWarning> warnings;
+    };
+    const Case cases[] = {
+        {"--target-o2 18 --target-n2 37 --target-he 45 --fill-pressure 230 --real-gas",
+         {{"TopUpAboveFillPressure",
+           "",
+           {{"reading", top}, {"fill", 230}},
+           "Helium real-gas correction: the fill ends at 241,3 bar, above the tank pressure of "
+           "230 bar – tank, valve and filling panel must be rated for that pressure."}}},
+        // Without the correction the top-up ends at the tank pressure.
+        {"--target-o2 18 --target-n2 37 --target-he 45 --fill-pressure 230", {}},
+        // A trace of helium: the top-up shows the tank pressure.
+        {"--target-n2 59,99 --target-he 0,01 --real-gas", {}},
+    };
+    for (const Case& c : cases)
+        ExpectWarnings(c.args, c.warnings);
+    // The figure is the correction's, as ever.
+    EXPECT_EQ(Shown(CalculateFillPlan(trimix, Twin::English, U',', Additions::Off).shown, "Edit8"),
+              "241,3");
+}
+
+// Entries no cylinder is filled with still give their plan, with a warning for each fill-to
+// reading beyond 450 bar (the test pressure of a 300 bar cylinder); the texts written are the
+// plan's alone.
+TEST(MarivoCalcFillPlan, FillToBeyondAnyCylinder) {
+    struct Case {
+        const char* args;
+        std::vector<std::pair<const char*, const char*>> beyond; // subject, reading as shown
+    };
+    const Case cases[] = {
+        {"--target-o2 5 --target-n2 5 --target-he 90 --fill-pressure 20120",
+         {{"O2", "742,8"}, {"He", "18851,7"}, {"Air", "20120,0"}}},
+        {"--target-o2 21 --target-n2 79 --fill-pressure 450,06", {{"Air", "450,1"}}},
+        {"--target-o2 21 --target-n2 79 --fill-pressure 450,04", {}},
+        {"--nitrox-o2 32 --target-o2 32 --target-n2 68 --fill-pressure 500", {{"Nitrox", "500,0"}}},
+        // The heaviest the plans themselves give: 10/70 to 300 bar, corrected, 352,7 bar.
+        {"--target-o2 10 --target-n2 20 --target-he 70 --fill-pressure 300 --real-gas", {}},
+    };
+    for (const Case& c : cases) {
+        const CalcRun r = Calc(std::string("fillplan --json --lang en ") + c.args);
+        EXPECT_EQ(r.status, 0) << c.args;
+        const JsonReply reply = ParseJson(r.out);
+        std::vector<std::pair<std::string, std::string>> seen;
+        for (const QJsonValue& w : reply.object["warnings"].toArray())
+            if (w["kind"].toString() == "FillToBeyondCylinders") {
+                EXPECT_EQ(w["high"].toDouble(), 450) << c.args;
+                const std::string message = w["message"].toString().toStdString();
+                seen.push_back({w["subject"].toString().toStdString(),
+                                message.substr(message.find("up to ") + 6,
+                                               message.find(" bar") - message.find("up to ") - 6)});
+                EXPECT_NE(message.find("more than any diving cylinder holds (at most 450 bar); "
+                                       "check the entries."),
+                          std::string::npos)
+                    << message;
+            }
+        std::vector<std::pair<std::string, std::string>> expected;
+        for (const auto& [subject, shown] : c.beyond)
+            expected.push_back({subject, shown});
+        EXPECT_EQ(seen, expected) << c.args;
+    }
+}
+
+// What the analysers should read after each step, as the window's line says it, in the text
+// and under "extra" in the JSON with each reading in %; null where there is none.
+TEST(MarivoCalcFillPlan, AnalyserLineInTextAndJson) {
+    struct Case {
+        const char* args;
+        const char* line;
+        std::vector<std::pair<const char*, double>> readings; // the others null
+    };
+    const Case cases[] = {
+        {"",
+         "analyser: after O2 96,9 % O2; at the end 40,0 % O2",
+         {{"AnalyserAfterO2", 96.9}, {"AnalyserAtEndO2", 40}, {"AnalyserAtEndHe", 0}}},
+        {"--target-o2 18 --target-n2 37 --target-he 45",
+         "analyser: after O2 91,5 % O2; after He 15,6 % O2, 82,9 % He; at the end 18,0 % O2, "
+         "45,0 % He",
+         {{"AnalyserAfterO2", 91.5},
+          {"AnalyserAfterHeO2", 15.6},
+          {"AnalyserAfterHeHe", 82.9},
+          {"AnalyserAtEndO2", 18},
+          {"AnalyserAtEndHe", 45}}},
+        // The oxygen step of -0,0003 bar shows as 0,0: no step, nothing negative.
+        {"--heliair --target-he 44",
+         "analyser: after He 0,5 % O2, 97,8 % He; at the end 11,6 % O2, 44,0 % He",
+         {{"AnalyserAfterHeO2", 0.5},
+          {"AnalyserAfterHeHe", 97.8},
+          {"AnalyserAtEndO2", 11.6},
+          {"AnalyserAtEndHe", 44}}},
+        {"--residual-o2 50 --residual-n2 50 --residual-pressure 150",
+         "analyser: no reading to expect (a step is negative)",
+         {}},
+        {"--model gerg --target-o2 18 --target-n2 37 --target-he 45",
+         "analyser: after O2 90,6 % O2; after He 15,7 % O2, 82,7 % He; at the end 18,0 % O2, "
+         "45,0 % He",
+         {{"AnalyserAfterO2", 90.6},
+          {"AnalyserAfterHeO2", 15.7},
+          {"AnalyserAfterHeHe", 82.7},
+          {"AnalyserAtEndO2", 18},
+          {"AnalyserAtEndHe", 45}}},
+    };
+    const char* const names[] = {"AnalyserAfterO2", "AnalyserAfterHeO2", "AnalyserAfterHeHe",
+                                 "AnalyserAtEndO2", "AnalyserAtEndHe"};
+    for (const Case& c : cases) {
+        const std::string args = std::string("fillplan --lang en --sep , ") + c.args;
+        CalcRun r = Calc(args);
+        EXPECT_EQ(r.status, 0) << args;
+        EXPECT_NE(r.out.find("\n\n" + std::string(c.line) + "\n"), std::string::npos)
+            << args << "\n"
+            << r.out;
+        r = Calc(args + " --json");
+        const JsonReply reply = ParseJson(r.out);
+        const QJsonValue extra = reply.object["extra"];
+        EXPECT_EQ(extra["shown"].toObject(), QJsonObject({{"Analyse_L", c.line}})) << args;
+        // "shown" keeps to the controls of the classic plan's record.
+        EXPECT_FALSE(reply.object["shown"].toObject().contains("Analyse_L")) << args;
+        for (const char* name : names) {
+            const auto it = std::find_if(c.readings.begin(), c.readings.end(), [&](const auto& p) {
+                return std::string(p.first) == name;
+            });
+            if (it == c.readings.end())
+                EXPECT_TRUE(extra[name].isNull()) << args << " " << name;
+            else
+                EXPECT_NEAR(extra[name].toDouble(), it->second, 0.05) << args << " " << name;
+        }
+    }
+    // No plan: the line emptied.
+    const JsonReply reply = ParseJson(Calc("fillplan --json --target-he 1").out);
+    EXPECT_EQ(reply.object["extra"]["shown"].toObject(), QJsonObject({{"Analyse_L", ""}}));
 }
 
 TEST(MarivoCalcFillPlan, ModelOptions) {

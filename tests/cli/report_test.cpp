@@ -223,6 +223,8 @@ TEST(PlainWarnings, FollowTheResultsOnStdout) {
                      "-13,8 bar  O2    , entspricht -138 Liter\n"
                      "  0,0 bar  He    , entspricht 0 Liter\n"
                      "113,8 bar  Luft , entspricht 1138 Liter\n"
+                     "\n"
+                     "Analysator: keine Vorhersage (ein Schritt ist negativ)\n"
                      "warning: O2: negativer Füllschritt (-13,8 bar) – dafür müsste Gas aus der "
                      "Flasche entnommen werden.\n"
                      "warning: Abhilfe: die Flasche auf 2,5 bar Restdruck ablassen (das Restgas "

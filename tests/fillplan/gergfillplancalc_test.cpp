@@ -33,9 +33,9 @@ TEST(CalculateGergFillPlan, TheWindowsControlsAndFormats) {
                      "Label29=Luft , entspricht 813 Liter", "Label30=He    , entspricht 803 Liter",
                      "Edit11=20,8", "Edit12=14,8", "Edit13=97,0", "Edit14=87,2", "Edit7=15,8",
                      "Edit9=103,0", "Edit8=200,0",
-                     "HinweisL=Genaue Rechnung: jeder Druck gilt bei 20 °C (beim Füllen); das "
-                     "Manometer zeigt anfangs 1,0 bar (die 1 bar Restdruck bei 20 °C, erwärmt auf "
-                     "20 °C); auf 20 °C abgekühlt zeigt die volle Flasche 200 bar."}));
+                     "HinweisL=Genaue Rechnung: jeder Druck gilt bei 20 °C, beim Füllen wie "
+                     "danach; das Manometer zeigt anfangs 1,0 bar (die 1 bar Restdruck), die "
+                     "volle Flasche dann 200 bar."}));
     EXPECT_FALSE(de.values->Heliair);
 
     // Nitrox 32 as the top-up, filled warm, with the full stop.
@@ -82,7 +82,7 @@ TEST(CalculateGergFillPlan, CompositionMessagesAsToday) {
                      "Label33=Fehler bei der Zusammensetzung des Zielgemisches, Werte ergeben "
                      "addiert nicht 100% !"}));
     EXPECT_FALSE(out.failure);
-    EXPECT_FALSE(out.values->Plan.TargetOk);
+    EXPECT_FALSE(out.values->Plan.Schedule.TargetOk);
 
     t.Edit6 = "1";
     out = CalculateGergFillPlan(t, "20", "20", Twin::English, U',');

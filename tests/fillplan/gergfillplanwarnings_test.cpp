@@ -21,7 +21,7 @@ TEST(CalculateGergFillPlan, WarnsOfNegativeStepsWithTheBleedDownOfTheAccuratePla
     ASSERT_EQ(out.warnings.size(), 2u);
     EXPECT_EQ(out.warnings[0].kind, WarningKind::NegativeStep);
     EXPECT_EQ(out.warnings[0].subject, "O2");
-    EXPECT_DOUBLE_EQ(static_cast<double>(out.warnings[0].Number("rise")), out.values->Plan.O2Add);
+    EXPECT_EQ(out.warnings[0].Number("rise"), out.values->Plan.Schedule.O2Add.value());
     ASSERT_EQ(out.warnings[1].kind, WarningKind::BleedDown);
     const double exact = static_cast<double>(out.warnings[1].Number("bleedToExact"));
     const double shown = static_cast<double>(out.warnings[1].Number("bleedTo"));
@@ -32,12 +32,12 @@ TEST(CalculateGergFillPlan, WarnsOfNegativeStepsWithTheBleedDownOfTheAccuratePla
     GergFillPlanInput in{test::Input({21, 79, 0}, {32, 68, 0}, 200, 100)};
     for (double workable : {shown, exact}) {
         in.Entries.ResidualPressure = static_cast<Extended>(workable);
-        const GergFillPlanResult r = ComputeGergFillPlan(in);
+        const FillSchedule r = ComputeGergFillPlan(in).Schedule;
         EXPECT_GE(r.O2Add, 0) << workable;
         EXPECT_GE(r.NitroxAdd, 0) << workable;
     }
     in.Entries.ResidualPressure = static_cast<Extended>(exact + 1e-3);
-    EXPECT_LT(ComputeGergFillPlan(in).O2Add, 0);
+    EXPECT_LT(ComputeGergFillPlan(in).Schedule.O2Add, 0);
     EXPECT_EQ(
         FillPlanWarningText(out.warnings[1], Twin::German, U','),
         FillPlanWarningText({WarningKind::BleedDown, {}, {{"bleedTo", shown}, {"decimals", 1}}},

@@ -1,6 +1,7 @@
 #include "shell/windowtest.h"
 
 #include "app/thf1form.h"
+#include "fillplan/fillplancalc.h"
 #include "fillplan/tfp1form.h"
 
 #include <QAction>
@@ -122,6 +123,15 @@ private slots:
     void accuratePlanExplainsItsReadings();
     void emptiedNoteAnswersNothing_data();
     void emptiedNoteAnswersNothing();
+    void accurateNoteFollowsTheTemperatureChange_data();
+    void accurateNoteFollowsTheTemperatureChange();
+    void heliumCorrectionAboveTheTankPressure_data();
+    void heliumCorrectionAboveTheTankPressure();
+    void fillToBeyondAnyCylinder_data();
+    void fillToBeyondAnyCylinder();
+    void analyserReadingsAfterEachStep_data();
+    void analyserReadingsAfterEachStep();
+    void buttonsFollowThePlan();
 };
 
 void FillPlanWindowTest::defaultsAfterCalculate_data() {
@@ -738,11 +748,11 @@ void FillPlanWindowTest::accuratePlanExplainsItsReadings() {
     Tfp1Form* w = Open(f, Twin::English);
     QVERIFY(w);
     Tick(w->CheckBox2, true);
-    for (const auto& [field, text] : {std::pair{"Edit1", "10"}, std::pair{"Edit2", "20"},
-                                      std::pair{"Edit3", "70"}, std::pair{"ComboBox1", "230"},
-                                      std::pair{"Edit4", "15"}, std::pair{"Edit5", "35"},
-                                      std::pair{"Edit6", "50"}, std::pair{"ComboBox4", "40"},
-                                      std::pair{"Edit15", "35"}, std::pair{"Edit16", "22"}})
+    for (const auto& [field, text] :
+         {std::pair{"Edit1", "10"}, std::pair{"Edit2", "20"}, std::pair{"Edit3", "70"},
+          std::pair{"ComboBox1", "230"}, std::pair{"Edit4", "15"}, std::pair{"Edit5", "35"},
+          std::pair{"Edit6", "50"}, std::pair{"ComboBox4", "40"}, std::pair{"Edit15", "35"},
+          std::pair{"Edit16", "22"}})
         Set(w, field, text);
     Press(w->Button2);
     QCOMPARE(f.boxes, QStringList());
@@ -786,6 +796,210 @@ void FillPlanWindowTest::emptiedNoteAnswersNothing() {
     QVERIFY(!w->Label33->text().isEmpty());
     QVERIFY(!w->resultsStale());
     QCOMPARE(w->HinweisL->text(), QString());
+}
+
+void FillPlanWindowTest::accurateNoteFollowsTheTemperatureChange_data() {
+    QTest::addColumn<QString>("filling");
+    QTest::addColumn<QString>("settled");
+    QTest::addColumn<QString>("note");
+    // 18/37/45 to 230 bar over 40 bar of the same mix.
+    QTest::newRow("filled warmer") << "35"
+                                   << "22"
+                                   << "Accurate plan: every reading is at 35 °C (while filling); "
+                                      "the gauge starts at 41,9 bar (the rest pressure of 40 bar "
+                                      "at 22 °C, warmed to 35 °C); cooled to 22 °C the full tank "
+                                      "shows 230 bar.";
+    QTest::newRow("filled cooler") << "10"
+                                   << "30"
+                                   << "Accurate plan: every reading is at 10 °C (while filling); "
+                                      "the gauge starts at 37,2 bar (the rest pressure of 40 bar "
+                                      "at 30 °C, cooled to 10 °C); warmed to 30 °C the full tank "
+                                      "shows 230 bar.";
+    QTest::newRow("the same temperature")
+        << "20"
+        << "20,0"
+        << "Accurate plan: every reading is at 20 °C, while filling and once settled; the gauge "
+           "starts at 40,0 bar (the rest pressure of 40 bar) and the full tank then shows 230 bar.";
+}
+
+// The note says which way the gas goes from the settled temperature to the filling one.
+void FillPlanWindowTest::accurateNoteFollowsTheTemperatureChange() {
+    QFETCH(QString, filling);
+    QFETCH(QString, settled);
+    QFETCH(QString, note);
+    ProgramFixture f;
+    Tfp1Form* w = Open(f, Twin::English);
+    QVERIFY(w);
+    Tick(w->CheckBox2, true);
+    Set(w, {{"Edit1", "18"},
+            {"Edit2", "37"},
+            {"Edit3", "45"},
+            {"ComboBox1", "230"},
+            {"Edit4", "18"},
+            {"Edit5", "37"},
+            {"Edit6", "45"},
+            {"ComboBox4", "40"},
+            {"Edit15", filling},
+            {"Edit16", settled}});
+    Press(w->Button2);
+    QCOMPARE(f.boxes, QStringList());
+    QCOMPARE(w->HinweisL->text(), note);
+}
+
+void FillPlanWindowTest::heliumCorrectionAboveTheTankPressure_data() {
+    QTest::addColumn<Texts>("entries");
+    QTest::addColumn<QString>("top");     // Edit8, as the correction gives it
+    QTest::addColumn<QString>("warning"); // empty: none
+    QTest::newRow("18/37/45 to 230 bar")
+        << Texts{{"Edit1", "18"}, {"Edit2", "37"}, {"Edit3", "45"}, {"ComboBox1", "230"}} << "241,3"
+        << "Helium real-gas correction: the fill ends at 241,3 bar, above the tank pressure of "
+           "230 bar – tank, valve and filling panel must be rated for that pressure.";
+    QTest::newRow("21/35/44 to 200 bar")
+        << Texts{{"Edit1", "21"}, {"Edit2", "35"}, {"Edit3", "44"}} << "208,0"
+        << "Helium real-gas correction: the fill ends at 208,0 bar, above the tank pressure of "
+           "200 bar – tank, valve and filling panel must be rated for that pressure.";
+    // A trace of helium moves the top-up by less than the tenth shown.
+    QTest::newRow("a trace of helium")
+        << Texts{{"Edit2", "59,99"}, {"Edit3", "0,01"}} << "200,0" << QString();
+    QTest::newRow("no helium") << Texts{} << "200,0" << QString();
+}
+
+// The correction's figure stands; a line says where the top-up ends against the tank pressure.
+void FillPlanWindowTest::heliumCorrectionAboveTheTankPressure() {
+    QFETCH(Texts, entries);
+    QFETCH(QString, top);
+    QFETCH(QString, warning);
+    ProgramFixture f;
+    Tfp1Form* w = Open(f, Twin::English);
+    QVERIFY(w);
+    Set(w, entries);
+    Tick(w->CheckBox1, true);
+    Press(w->Button2);
+    QCOMPARE(f.boxes, QStringList());
+    QCOMPARE(Get(w, "Edit8"), top);
+    QCOMPARE(w->WarnungL->text(), warning);
+    QCOMPARE(w->WarnungL->height() > 0, !warning.isEmpty());
+}
+
+void FillPlanWindowTest::fillToBeyondAnyCylinder_data() {
+    QTest::addColumn<Texts>("entries");
+    QTest::addColumn<QStringList>("warnings");
+    const auto beyond = [](const char* gas, const char* reading) {
+        return QStringLiteral("%1: fill up to %2 bar – more than any diving cylinder holds (at "
+                              "most 450 bar); check the entries.")
+            .arg(QString::fromUtf8(gas), QString::fromUtf8(reading));
+    };
+    QTest::newRow("a helium step of some 18850 bar")
+        << Texts{{"Edit1", "5"}, {"Edit2", "5"}, {"Edit3", "90"}, {"ComboBox1", "20120"}}
+        << QStringList{beyond("O2", "742,8"), beyond("He", "18851,7"), beyond("air", "20120,0")};
+    QTest::newRow("air to 450,06 bar, shown 450,1")
+        << Texts{{"Edit1", "21"}, {"Edit2", "79"}, {"ComboBox1", "450,06"}}
+        << QStringList{beyond("air", "450,1")};
+    QTest::newRow("air to 450,04 bar, shown 450,0")
+        << Texts{{"Edit1", "21"}, {"Edit2", "79"}, {"ComboBox1", "450,04"}} << QStringList{};
+}
+
+// Entries no cylinder is filled with give a plan as ever, and a line for each reading beyond
+// what a diving cylinder holds.
+void FillPlanWindowTest::fillToBeyondAnyCylinder() {
+    QFETCH(Texts, entries);
+    QFETCH(QStringList, warnings);
+    ProgramFixture f;
+    Tfp1Form* w = Open(f, Twin::English);
+    QVERIFY(w);
+    Set(w, entries);
+    Press(w->Button2);
+    QCOMPARE(f.boxes, QStringList());
+    QCOMPARE(w->WarnungL->text(), warnings.join(QLatin1Char('\n')));
+    // The schedule as the plan gives it.
+    FillPlanTexts texts = FillPlanDefaults(Twin::English);
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        const std::string text = it.value().toStdString();
+        if (it.key() == "Edit1")
+            texts.Edit1 = text;
+        else if (it.key() == "Edit2")
+            texts.Edit2 = text;
+        else if (it.key() == "Edit3")
+            texts.Edit3 = text;
+        else
+            texts.ComboBox1 = text;
+    }
+    for (const ControlWrite& write :
+         CalculateFillPlan(texts, Twin::English, U',', Additions::Off).shown)
+        QCOMPARE(Get(w, QString::fromStdString(write.control)), QString::fromStdString(write.text));
+}
+
+void FillPlanWindowTest::analyserReadingsAfterEachStep_data() {
+    QTest::addColumn<bool>("heliair");
+    QTest::addColumn<Texts>("entries");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("nitrox: no helium step")
+        << false << Texts{} << "analyser: after O2 96,9 % O2; at the end 40,0 % O2";
+    QTest::newRow("trimix") << false << Texts{{"Edit1", "18"}, {"Edit2", "37"}, {"Edit3", "45"}}
+                            << "analyser: after O2 91,5 % O2; after He 15,6 % O2, 82,9 % He; at "
+                               "the end 18,0 % O2, 45,0 % He";
+    // The oxygen step of -0,0003 bar shows as 0,0: no step, and nothing negative.
+    QTest::newRow("Heliair from air") << true << Texts{{"Edit3", "44"}}
+                                      << "analyser: after He 0,5 % O2, 97,8 % He; at the end "
+                                         "11,6 % O2, 44,0 % He";
+    QTest::newRow("negative oxygen step")
+        << false << Texts{{"Edit4", "50"}, {"Edit5", "50"}, {"ComboBox4", "150"}}
+        << "analyser: no reading to expect (a step is negative)";
+}
+
+// Under the schedule, wrapped within its width and clear of the temperature fields: what the
+// analysers should read after each step there is.
+void FillPlanWindowTest::analyserReadingsAfterEachStep() {
+    QFETCH(bool, heliair);
+    QFETCH(Texts, entries);
+    QFETCH(QString, line);
+    ProgramFixture f;
+    Tfp1Form* w = Open(f, Twin::English);
+    QVERIFY(w);
+    if (heliair)
+        Press(w->RadioButton2);
+    Set(w, entries);
+    Press(w->Button2);
+    QCOMPARE(f.boxes, QStringList());
+    QCOMPARE(w->Analyse_L->text(), line);
+    QVERIFY(w->Analyse_L->isVisible());
+    QVERIFY(w->Analyse_L->height() >= w->Analyse_L->heightForWidth(w->Analyse_L->width()));
+    QVERIFY(w->Analyse_L->geometry().top() > w->Bevel3->geometry().bottom());
+    for (QWidget* other : {static_cast<QWidget*>(w->Edit15), static_cast<QWidget*>(w->Edit16),
+                           static_cast<QWidget*>(w->Label35), static_cast<QWidget*>(w->Label36),
+                           static_cast<QWidget*>(w->WarnungL)})
+        QVERIFY2(!w->Analyse_L->geometry().intersects(other->geometry()),
+                 qPrintable(other->objectName()));
+    QVERIFY(!w->resultsStale());
+}
+
+// The buttons that follow a plan show with a schedule only: not before, not beside a
+// composition message, not after an error box.
+void FillPlanWindowTest::buttonsFollowThePlan() {
+    ProgramFixture f;
+    Tfp1Form* w = Open(f, Twin::English);
+    QVERIFY(w);
+    const auto shown = [w] {
+        return w->Mix_Button->isVisible() && w->Blatt_Button->isVisible() &&
+               w->BlattPDF_Button->isVisible();
+    };
+    const auto hidden = [w] {
+        return !w->Mix_Button->isVisible() && !w->Blatt_Button->isVisible() &&
+               !w->BlattPDF_Button->isVisible();
+    };
+    QVERIFY(hidden());
+    Press(w->Button2);
+    QVERIFY(shown());
+    Set(w, "Edit3", "1");
+    Press(w->Button2);
+    QVERIFY(hidden());
+    Set(w, "Edit3", "0");
+    Press(w->Button2);
+    QVERIFY(shown());
+    Set(w, "ComboBox3", "zehn");
+    Press(w->Button2);
+    QCOMPARE(f.boxes.size(), 1);
+    QVERIFY(hidden());
 }
 
 int main(int argc, char** argv) {

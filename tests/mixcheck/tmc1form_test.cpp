@@ -645,16 +645,16 @@ void MixCheckTest::fillSheetSavedAsPdf() {
     Press(plan->Button2);
     QVERIFY(plan->BlattPDF_Button->isVisible());
     // The analyser line under the schedule, for the classic plan and the accurate one.
-    QCOMPARE(plan->Analyse_L->text(),
-             QStringLiteral("analyser: after O2 91,5 % O2, after He 15,6 % O2"));
+    const QString classic = QStringLiteral("analyser: after O2 91,5 % O2; after He 15,6 % O2, "
+                                           "82,9 % He; at the end 18,0 % O2, 45,0 % He");
+    QCOMPARE(plan->Analyse_L->text(), classic);
     QVERIFY(plan->Analyse_L->isVisible());
     QVERIFY(plan->Analyse_L->geometry().bottom() < plan->WarnungL->y());
     Tick(plan->CheckBox2, true);
     Press(plan->Button2);
     QVERIFY2(plan->Analyse_L->text().startsWith(QStringLiteral("analyser: after O2 9")),
              qPrintable(plan->Analyse_L->text()));
-    QVERIFY(plan->Analyse_L->text() !=
-            QStringLiteral("analyser: after O2 91,5 % O2, after He 15,6 % O2"));
+    QVERIFY(plan->Analyse_L->text() != classic);
     Tick(plan->CheckBox2, false);
     Press(plan->Button2);
     QTemporaryDir dir;
@@ -664,11 +664,11 @@ void MixCheckTest::fillSheetSavedAsPdf() {
     const QString path = dir.filePath(QStringLiteral("Fill sheet.pdf"));
     QCOMPARE(f.boxes, QStringList());
     const QString text = PdfText(path);
-    // Classic: 17,6, 108,1 and 200,0 bar; the analyser reads 91,5 % after the oxygen and
-    // 15,6 % after the helium.
-    for (const char* expected :
-         {"Fill sheet", "target mix 18 % O2, 37 % N2, 45 % He to 200 bar", "17,6 bar", "108,1 bar",
-          "200,0 bar", "91,5 % O2", "15,6 % O2", "model: classic"})
+    // Classic: 17,6, 108,1 and 200,0 bar; the analysers read 91,5 % O2 after the oxygen, 15,6 %
+    // O2 and 82,9 % He after the helium, and the target's shares at the end.
+    for (const char* expected : {"Fill sheet", "target mix 18 % O2, 37 % N2, 45 % He to 200 bar",
+                                 "17,6 bar", "108,1 bar", "200,0 bar", "91,5 % O2", "15,6 % O2",
+                                 "82,9 % He", "18,0 % O2", "45,0 % He", "model: classic"})
         QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
 }
 

@@ -335,32 +335,75 @@ TEST(FillSheet, EveryTextOnTheSheet) {
         texts.Edit1 = "18";
         texts.Edit2 = "37";
         texts.Edit3 = "45";
-        const auto sheet = CalculateFillSheet(texts, c.gerg, c.twin, U',', Today(), "");
+        const auto sheet = FillSheetOf(texts, CalculateChosenFillPlan(texts, c.gerg, c.twin, U','),
+                                       c.twin, U',', Today(), "");
         ASSERT_TRUE(sheet.values);
         const FillSheet& s = *sheet.values;
-        std::vector<std::string> expected{s.title,         s.subtitle,      s.model,
-                                          s.stepHeading,   s.fillToHeading, s.addsHeading,
-                                          s.litresHeading, s.readingHeading};
+        std::vector<std::string> expected{
+            s.title,       s.subtitle,      s.model,          s.stepHeading, s.fillToHeading,
+            s.addsHeading, s.litresHeading, s.readingHeading, s.start,       s.note};
         for (const auto& line : s.inputs) {
             expected.push_back(line.caption);
             expected.push_back(line.value);
         }
-        for (const auto& step : s.steps)
-            for (const std::string& text :
-                 {step.gas, step.fillTo, step.adds, step.litres, step.reading})
+        for (const auto& step : s.steps) {
+            for (const std::string& text : {step.gas, step.fillTo, step.adds, step.litres})
                 expected.push_back(text);
+            expected.insert(expected.end(), step.readings.begin(), step.readings.end());
+        }
         expected.insert(expected.end(), s.warnings.begin(), s.warnings.end());
         expected.insert(expected.end(), s.writeIns.begin(), s.writeIns.end());
         ExpectTexts(pdf, expected);
         ASSERT_EQ(s.steps.size(), 3u);
         if (!c.gerg) {
-            EXPECT_EQ(s.steps[0].reading, "91,5 % O2");
-            EXPECT_EQ(s.steps[1].reading, "15,6 % O2");
+            using Lines = std::vector<std::string>;
+            EXPECT_EQ(s.steps[0].readings, Lines{"91,5 % O2"});
+            EXPECT_EQ(s.steps[1].readings, (Lines{"15,6 % O2", "82,9 % He"}));
+            EXPECT_EQ(s.steps[2].readings, (Lines{"18,0 % O2", "45,0 % He"}));
             EXPECT_EQ(s.steps[2].fillTo, "200,0 bar");
         }
         const std::string footer = Collapsed(Shell("pdftotext -layout " + pdf + " -"));
         EXPECT_NE(footer.find(DateText(Today(), c.twin) + " · Marivo "), std::string::npos);
         ExpectInside(pdf, {{0, 0, page.width / kPtPerMm, page.height / kPtPerMm}}, 10, dir);
+    }
+}
+
+// What a blender must know beside the figures goes onto the paper with them: where the gauge
+// starts and what the warm readings mean with the accurate plan, a helium correction that tops
+// up beyond the tank pressure, readings beyond any cylinder.
+TEST(FillSheet, TheNoteTheWarmStartAndTheWarnings) {
+    struct Case {
+        const char* args;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {"--lang en --model gerg --fill-pressure 230 --fill-temperature 40",
+         {"247,5 bar", "gauge at the start: 1,1 bar (at 40 °C)",
+          "Accurate plan: every reading is at 40 °C (while filling); the gauge starts at 1,1 bar "
+          "(the rest pressure of 1 bar at 20 °C, warmed to 40 °C); cooled to 20 °C the full tank "
+          "shows 230 bar."}},
+        {"--model gerg --fill-temperature 10 --temperature 30",
+         {"Manometer zu Beginn: 0,9 bar (bei 10 °C)",
+          "Genaue Rechnung: jeder Druck gilt bei 10 °C (beim Füllen); das Manometer zeigt anfangs "
+          "0,9 bar (die 1 bar Restdruck bei 30 °C, abgekühlt auf 10 °C); auf 30 °C erwärmt zeigt "
+          "die volle Flasche 200 bar."}},
+        {"--lang en --fill-pressure 230 --real-gas",
+         {"241,3 bar",
+          "Helium real-gas correction: the fill ends at 241,3 bar, above the tank pressure of 230 "
+          "bar – tank, valve and filling panel must be rated for that pressure."}},
+        {"--lang en --target-o2 21 --target-n2 79 --target-he 0 --fill-pressure 500",
+         {"500,0 bar", "air: fill up to 500,0 bar – more than any diving cylinder holds (at most "
+                       "450 bar); check the entries."}},
+    };
+    for (const Case& c : cases) {
+        const std::string dir = TempDir();
+        const std::string pdf = dir + "/sheet.pdf";
+        const auto r = cli::Calc(std::string("fillplan --sep , --target-o2 18 --target-n2 37 "
+                                             "--target-he 45 --paper a4 --sheet ") +
+                                 pdf + " " + c.args);
+        ASSERT_EQ(r.status, 0) << r.out;
+        ExpectTexts(pdf, c.texts);
+        ExpectInside(pdf, {{0, 0, 210, 297}}, 10, dir);
     }
 }
 

@@ -265,7 +265,7 @@ class GermanPage(PageCase):
         self.enter(form, "Edit1")
         self.assertShown(form, calc("fillplan", "--lang", "de", "--sep", ","))
         # The analyser line under the schedule, worked by hand in the core's tests for 40/60/0.
-        self.assertEqual(self.value(form, "Analyse_L"), "Analysator: nach O2 96,9 % O2, nach He 96,9 % O2")
+        self.assertEqual(self.value(form, "Analyse_L"), "Analysator: nach O2 96,9 % O2; am Ende 40,0 % O2")
         # Heliair: the target fields empty; one share is completed and written back.
         self.el(form, "RadioButton2").click()
         self.assertEqual(self.value(form, "Edit1"), "")
@@ -283,7 +283,9 @@ class GermanPage(PageCase):
                                     "--fill-temperature", "35", "--target-o2", self.value(form, "Edit1"),
                                     "--target-n2", self.value(form, "Edit2"), "--target-he", self.value(form, "Edit3")))
         self.assertFalse(self.stale(form))
-        self.assertRegex(self.value(form, "Analyse_L"), r"^Analysator: nach O2 \d+,\d % O2, nach He \d+,\d % O2$")
+        self.assertRegex(self.value(form, "Analyse_L"),
+                         r"^Analysator: nach O2 \d+,\d % O2; nach He \d+,\d % O2, \d+,\d % He; "
+                         r"am Ende \d+,\d % O2, \d+,\d % He$")
         # A target that does not add up: the red message, the results out of date.
         self.retype(form, "Edit1", "90")
         self.enter(form, "Edit1")

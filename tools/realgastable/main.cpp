@@ -70,20 +70,20 @@ void ComparisonTable() {
                 const FillPlanInput base = ClassicInput(m, fill, r, false);
                 const FillPlanResult ideal = ComputeFillPlan(base);
                 const FillPlanResult corrected = ComputeFillPlan(ClassicInput(m, fill, r, true));
-                const GergFillPlanResult g = ComputeGergFillPlan(GergInput(base, 20, 20));
+                const FillSchedule g = ComputeGergFillPlan(GergInput(base, 20, 20)).Schedule;
                 std::printf(
                     "| %s | %.0f | %s | %s | %s | %s | %s / %s / %s | %s / %s / %s |\n", m.name,
                     static_cast<double>(fill), r.name,
                     Readings(ideal.O2FillTo, ideal.HeliumFillTo, ideal.NitroxFillTo).c_str(),
                     Readings(corrected.O2FillTo, corrected.HeliumFillTo, corrected.NitroxFillTo)
                         .c_str(),
-                    Readings(Real(g.O2FillTo), Real(g.HeliumFillTo), Real(g.NitroxFillTo)).c_str(),
+                    Readings(g.O2FillTo, g.HeliumFillTo, g.NitroxFillTo).c_str(),
                     FormatFixed(ideal.O2Litres, 5, 0, U'.').c_str(),
                     FormatFixed(ideal.HeliumLitres, 5, 0, U'.').c_str(),
                     FormatFixed(ideal.NitroxLitres, 5, 0, U'.').c_str(),
-                    FormatFixed(Real(g.O2Litres), 5, 0, U'.').c_str(),
-                    FormatFixed(Real(g.HeliumLitres), 5, 0, U'.').c_str(),
-                    FormatFixed(Real(g.NitroxLitres), 5, 0, U'.').c_str());
+                    FormatFixed(g.O2Litres, 5, 0, U'.').c_str(),
+                    FormatFixed(g.HeliumLitres, 5, 0, U'.').c_str(),
+                    FormatFixed(g.NitroxLitres, 5, 0, U'.').c_str());
             }
         }
     }
@@ -104,9 +104,9 @@ void WarmTable() {
             std::printf("| %s | %.0f |", m.name, static_cast<double>(fill));
             const FillPlanInput base = ClassicInput(m, fill, kResiduals[0], false);
             for (Extended t : kFillTemperatures)
-                std::printf(
-                    " %s |",
-                    Shown(Real(ComputeGergFillPlan(GergInput(base, t, 20)).NitroxFillTo)).c_str());
+                std::printf(" %s |",
+                            Shown(ComputeGergFillPlan(GergInput(base, t, 20)).Schedule.NitroxFillTo)
+                                .c_str());
             std::puts("");
         }
     }
