@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-120}
 jobs=${2:-1}
 targets=(parse_number format_fixed format_one_decimal calculate_correction calculate_bestmix
-         calculate_fillplan calculate_fillplan_accurate)
+         calculate_fillplan calculate_fillplan_accurate calculate_mixcheck)
 if (($# > 2)); then targets=("${@:3}"); fi
 
 scripts/setup.sh --fuzz

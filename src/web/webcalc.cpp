@@ -446,7 +446,7 @@ val CorrectionSetup(Twin twin, [[maybe_unused]] DecimalSeparator sep) {
     return s.Done();
 }
 
-val MixCheckSetup(Twin twin, [[maybe_unused]] DecimalSeparator sep) {
+val MixCheckSetup(Twin twin, DecimalSeparator sep) {
     WindowSetup s;
     const MixCheckWindowTexts& t = MixCheckWindowTextsOf(twin);
     s.Label("caption", t.caption);
@@ -465,23 +465,8 @@ val MixCheckSetup(Twin twin, [[maybe_unused]] DecimalSeparator sep) {
                               {"Schliessen_Button", t.closeButton}})
         s.Label(name, text);
     // Each result's caption is named after its field: Dichte52_Edit, Dichte52_L.
-    const std::string_view captions[] = {
-        t.name,
-        t.mod,
-        t.minDepth,
-        t.endAtMod,
-        t.asAirAt30,
-        t.asAirAt40,
-        t.eadAtMod,
-        t.densityAtMod,
-        t.recommendedDensityDepth,
-        t.maximumDensityDepth,
-        t.cnsPerMinute,
-        t.minutesTo80,
-        t.minutesTo100,
-    };
-    static_assert(std::size(captions) == std::size(kMixCheckResultFields));
-    for (std::size_t i = 0; i < std::size(captions); ++i) {
+    const std::vector<std::string> captions = MixCheckResultCaptions(twin, sep);
+    for (std::size_t i = 0; i < captions.size(); ++i) {
         const std::string field = kMixCheckResultFields[i];
         s.Label((field.substr(0, field.find('_')) + "_L").c_str(), captions[i]);
     }
@@ -496,7 +481,7 @@ val MixCheckSetup(Twin twin, [[maybe_unused]] DecimalSeparator sep) {
                               {"Gastemp_Edit", &spoken.Gastemp_Edit},
                               {"WarnungL", &spoken.WarnungL}})
         s.Spoken(name, *text);
-    const MixCheckTexts d = MixCheckDefaults(twin);
+    const MixCheckTexts d = MixCheckDefaults(twin, sep);
     s.Value("O2_Edit", d.O2_Edit);
     s.Value("He_Edit", d.He_Edit);
     s.Value("pO2max_CB", d.pO2max_CB);
@@ -504,7 +489,7 @@ val MixCheckSetup(Twin twin, [[maybe_unused]] DecimalSeparator sep) {
     s.Value("p_baro_CB", d.p_baro_CB);
     s.Value("Gastemp_Edit", d.Gastemp_Edit);
     s.checked.set("O2narkChB", d.O2narkChB);
-    const MixCheckComboItems items = MixCheckItems(twin);
+    const MixCheckComboItems items = MixCheckItems(twin, sep);
     s.items.set("pO2max_CB", Strings(items.pO2max_CB));
     s.items.set("pO2min_CB", Strings(items.pO2min_CB));
     s.items.set("p_baro_CB", Strings(items.p_baro_CB));

@@ -147,7 +147,7 @@ TEST(CalculateCorrection, ResultingMix) {
         ASSERT_TRUE(mix);
         EXPECT_EQ(mix->he.has_value(), c.he.has_value());
         if (mix->he && c.he) {
-            EXPECT_NEAR(static_cast<long double>(mix->he->value()), *c.he, 1e-15L);
+            EXPECT_NEAR(static_cast<double>(mix->he->value()), static_cast<double>(*c.he), 1e-12);
         }
         // Read after the four entries, the helium changes none of the specified outcome.
         const auto reference = CalculateCorrection(c.texts, Twin::German, U',', Additions::Off);

@@ -189,21 +189,17 @@
       const mode = heliair => () => { apply(core.fillPlanMode(lang, heliair)); markStale(); };
       root.querySelector("#RadioButton1").addEventListener("change", mode(false));
       root.querySelector("#RadioButton2").addEventListener("change", mode(true));
-      const accurate = root.querySelector("#CheckBox2");
-      const correction = root.querySelector("#CheckBox1");
-      const temperatures = () => {
-        root.querySelector("#Edit15").disabled = !accurate.checked;
-        root.querySelector("#Edit16").disabled = !accurate.checked;
-        markStale();
-      };
-      accurate.addEventListener("change", () => {
-        if (accurate.checked) correction.checked = false;
-        temperatures();
-      });
-      correction.addEventListener("change", () => {
-        if (correction.checked) accurate.checked = false;
-        temperatures();
-      });
+      // The two models exclude each other; the core says how the boxes stand after a click.
+      const boxes = ["CheckBox1", "CheckBox2"].map(id => root.querySelector("#" + id));
+      for (const box of boxes)
+        box.addEventListener("change", () => {
+          const after = core.fillPlanModelBoxes(box.id, boxes[0].checked, boxes[1].checked);
+          boxes[0].checked = after.CheckBox1;
+          boxes[1].checked = after.CheckBox2;
+          root.querySelector("#Edit15").disabled = !after.temperatures;
+          root.querySelector("#Edit16").disabled = !after.temperatures;
+          markStale();
+        });
     }
     if (form === "mixcheck") {
       // N2, the rest, follows the shares as they are typed.
@@ -264,7 +260,7 @@
       for (const input of inputs) input.removeAttribute("aria-invalid");
       // The target mix can be checked once there is a plan for it.
       const handover = root.querySelector("#Mix_Button");
-      if (handover) handover.hidden = reply.outOfDate;
+      if (handover) handover.hidden = !reply.handover;
       if (reply.failure) {
         const field = reply.failure.field ? root.querySelector("#" + CSS.escape(reply.failure.field)) : null;
         if (field) field.setAttribute("aria-invalid", "true");
