@@ -57,8 +57,8 @@ std::string Shown(const std::vector<ControlWrite>& shown, std::string_view contr
 // What a diver reads holds to the MOD shown: no depth to go down to lies deeper, nor the END
 // or EAD of a mix no more narcotic than air (or no richer in nitrogen), and no figure lies
 // deeper than the deepest scuba dive on record.
-std::string CheckAgainstTheMod(const MixCheckResult& r, const std::vector<ControlWrite>& shown,
-                               DecimalSeparator sep) {
+std::string CheckAgainstTheMod(const MixCheckResult& r, Real airPressure,
+                               const std::vector<ControlWrite>& shown, DecimalSeparator sep) {
     const std::optional<Real> mod = Figure(Shown(shown, "MOD_Edit"), sep);
     for (const char* field : kMixCheckResultFields) {
         const std::string text = Shown(shown, field);
@@ -76,8 +76,12 @@ std::string CheckAgainstTheMod(const MixCheckResult& r, const std::vector<Contro
                    " shows a depth past the MOD: " + Quote(Shown(shown, field)) + " below " +
                    Quote(Shown(shown, "MOD_Edit"));
     }
+    // Where the surface lies below vacuum (an air pressure no dive has, which a warning names),
+    // the equivalent depths mean nothing: the surface's share of them changes sign.
+    const bool surface = airPressure >= 0;
     const std::pair<const char*, bool> equivalents[] = {
-        {"END_Edit", r.narcoticShare <= r.airNarcoticShare}, {"EAD_Edit", r.n2 <= 79}};
+        {"END_Edit", surface && r.narcoticShare <= r.airNarcoticShare},
+        {"EAD_Edit", surface && r.n2 <= 79}};
     for (const auto& [field, noDeeper] : equivalents) {
         const std::optional<Real> depth = Figure(Shown(shown, field), sep);
         if (noDeeper && depth && mod && *depth > *mod)
@@ -141,7 +145,8 @@ std::string CheckMixCheck(std::string_view input) {
             return "a label refused without a reason";
         if (!r.mixValid)
             return {};
-        if (std::string q = CheckAgainstTheMod(r, out.shown, in.sep); !q.empty())
+        if (std::string q = CheckAgainstTheMod(r, out.values->airPressure, out.shown, in.sep);
+            !q.empty())
             return q;
         const std::pair<const char*, const DensityDepth*> densityDepths[] = {
             {"the 5,2 g/l depth", &r.recommendedDensityDepth},

@@ -8,6 +8,7 @@ ParsedArgs::ParsedArgs(const std::vector<std::string>& args, std::vector<OptionS
     specs.push_back({"lang", true});
     specs.push_back({"sep", true});
     specs.push_back({"json", false});
+    specs.push_back({"units", true});
     const auto find = [&](const std::string& name) {
         return std::find_if(specs.begin(), specs.end(),
                             [&](const OptionSpec& s) { return s.name == name; });
@@ -64,6 +65,13 @@ CommonOptions ParsedArgs::Common() const {
         throw UsageError("option '--lang' takes de or en, not '" + lang + "'");
     c.sep = Has("sep") ? SeparatorFromOption(Text("sep", "")) : SystemDecimalSeparator();
     c.json = Flag("json");
+    const std::string units = Text("units", "metric");
+    if (units == "metric")
+        c.units = UnitSystem::Metric;
+    else if (units == "imperial")
+        c.units = UnitSystem::Imperial;
+    else
+        throw UsageError("option '--units' takes metric or imperial, not '" + units + "'");
     return c;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "common/fields.h"
 #include "common/numbers.h"
 #include "common/outcome.h"
+#include "common/units.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -32,6 +35,7 @@ struct CommonOptions {
     Twin twin = Twin::German;
     DecimalSeparator sep = U',';
     bool json = false;
+    UnitSystem units = UnitSystem::Metric;
 };
 
 class ParsedArgs {
@@ -46,7 +50,7 @@ public:
     bool Has(const std::string& name) const;
     bool Flag(const std::string& name) const { return flags_.count(name) != 0; }
 
-    // --lang, --sep (default: the user's regional settings) and --json.
+    // --lang, --sep (default: the user's regional settings), --json and --units.
     CommonOptions Common() const;
 
 private:
@@ -54,12 +58,19 @@ private:
     std::set<std::string> flags_;
 };
 
+// An option's lines in the usage; empty: the next option's lines describe it too.
+struct HelpText {
+    std::string text;
+    HelpText(const char* t = nullptr) : text(t ? t : "") {}
+    HelpText(std::string t) : text(std::move(t)) {}
+};
+
 // One option as the usage shows it.
 struct OptionHelp {
     const char* name;  // without the leading "--"
     const char* value; // what stands after the name in the usage ("T"); null for a flag
-    const char* help;  // its lines; null: the next option's line describes it too
-    bool newLine;      // starts a line of the synopsis
+    HelpText help;
+    bool newLine; // starts a line of the synopsis
 };
 
 // One row of a command's option table, which feeds its parser, its usage and, for a field's
@@ -68,22 +79,36 @@ struct OptionHelp {
 template <typename Texts> struct Option {
     const char* name;
     const char* value;
-    const char* help;
+    HelpText help;
     std::string Texts::*field = nullptr;
     bool Texts::*check = nullptr; // set by the flag, never cleared by its absence
     bool newLine = false;
 };
 
-template <typename Texts, std::size_t N>
-std::vector<OptionSpec> Specs(const Option<Texts> (&options)[N]) {
+// The options of a calculator's entry fields, in the table's order: its option name, "T" and
+// its usage with its units. `newLines` names the options that start a line of the synopsis.
+template <class Texts, std::size_t N>
+std::vector<Option<Texts>> FieldOptions(const FieldTable<Texts, N>& table,
+                                        std::initializer_list<std::string_view> newLines = {}) {
+    std::vector<Option<Texts>> options;
+    for (const EntryField<Texts>& f : table) {
+        bool newLine = false;
+        for (std::string_view n : newLines)
+            newLine = newLine || n == f.option;
+        options.push_back(
+            {f.option, "T", f.help ? HelpText(UsageOf(f)) : HelpText(), f.text, nullptr, newLine});
+    }
+    return options;
+}
+
+template <typename Options> std::vector<OptionSpec> Specs(const Options& options) {
     std::vector<OptionSpec> specs;
     for (const auto& o : options)
         specs.push_back({o.name, o.value != nullptr});
     return specs;
 }
 
-template <typename Texts, std::size_t N>
-std::vector<OptionHelp> Helps(const Option<Texts> (&options)[N]) {
+template <typename Options> std::vector<OptionHelp> Helps(const Options& options) {
     std::vector<OptionHelp> helps;
     for (const auto& o : options)
         helps.push_back({o.name, o.value, o.help, o.newLine});
@@ -91,8 +116,8 @@ std::vector<OptionHelp> Helps(const Option<Texts> (&options)[N]) {
 }
 
 // The options given take the place of the fields' texts; the others keep theirs.
-template <typename Texts, std::size_t N>
-void Assign(const ParsedArgs& parsed, const Option<Texts> (&options)[N], Texts& texts) {
+template <typename Options, typename Texts>
+void Assign(const ParsedArgs& parsed, const Options& options, Texts& texts) {
     for (const auto& o : options) {
         if (o.field)
             texts.*o.field = parsed.Text(o.name, texts.*o.field);

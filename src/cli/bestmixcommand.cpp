@@ -93,7 +93,7 @@ int RunBestMix(const std::vector<std::string>& args) {
                 PassesField(r.passes),
             };
         },
-        BestMixWarningText);
+        [&](const Warning& w) { return BestMixWarningText(w, opts.twin, opts.sep); });
     p.extra = {{"shown", ShownJson({})}};
     if (out.failure)
         return Print(opts, p);

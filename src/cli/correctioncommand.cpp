@@ -2,6 +2,7 @@
 #include "report.h"
 
 #include "correction/correctioncalc.h"
+#include "correction/correctionfields.h"
 #include "correction/correctiontexts.h"
 #include "correction/correctionwarnings.h"
 
@@ -9,17 +10,17 @@ namespace marivo::cli {
 
 namespace {
 
-const Option<CorrectionTexts> kOptions[] = {
-    {"nitrox-o2", "T", "oxygen share of the nitrox to top up with, %", &CorrectionTexts::Edit1},
-    {"fill-pressure", "T", "pressure of the filled cylinder, bar", &CorrectionTexts::Edit2},
-    {"measured-o2", "T", "oxygen share measured in the cylinder, %", &CorrectionTexts::Edit3},
-    {"desired-o2", "T", "oxygen share wanted, %", &CorrectionTexts::Edit4},
-    {"mode", "nitrox|trimix", "what the cylinder holds (default nitrox)", nullptr, nullptr, true},
-    {"measured-he", "T",
-     "helium share measured in the cylinder, % (default empty: not\n"
-     "analysed, none in a nitrox), for the mix the correction leaves",
-     &CorrectionTexts::HeGemessen_Edit},
-};
+// The entry fields' options, the mode's among them where the windows have its buttons.
+const std::vector<Option<CorrectionTexts>>& Options() {
+    static const std::vector<Option<CorrectionTexts>> options = [] {
+        std::vector<Option<CorrectionTexts>> o = FieldOptions(kCorrectionFields);
+        o.insert(o.begin() + 4,
+                 {"mode", "nitrox|trimix", "what the cylinder holds (default nitrox)", nullptr,
+                  nullptr, true});
+        return o;
+    }();
+    return options;
+}
 
 // The number of the resulting mix, as the line shows it; null where it gives none.
 std::string Share(const std::optional<ResultingMix>& mix, bool helium) {
@@ -35,15 +36,15 @@ const Command& CorrectionCommand() {
         "correction", RunCorrection,
         "The mix correction (Mixkorrektur): how far to bleed a cylinder down, and what to top it\n"
         "up with, when its oxygen share is not the one wanted.",
-        Helps(kOptions), 25};
+        Helps(Options()), 25};
     return command;
 }
 
 int RunCorrection(const std::vector<std::string>& args) {
-    const ParsedArgs parsed(args, Specs(kOptions));
+    const ParsedArgs parsed(args, Specs(Options()));
     const CommonOptions opts = parsed.Common();
-    CorrectionTexts texts = CorrectionDefaults(opts.twin);
-    Assign(parsed, kOptions, texts);
+    CorrectionTexts texts = CorrectionDefaults(opts.twin, opts.units, opts.sep);
+    Assign(parsed, Options(), texts);
     const std::string mode = parsed.Text("mode", "nitrox");
     if (mode == "nitrox")
         texts.mode = GasCorrectionMode::ModeNitrox;
@@ -53,7 +54,9 @@ int RunCorrection(const std::vector<std::string>& args) {
         throw UsageError("option '--mode' takes nitrox or trimix, not '" + mode + "'");
 
     const CorrectionWindowTexts& words = CorrectionWindowTextsOf(opts.twin);
-    const auto calculated = CalculateCorrection(texts, opts.twin, opts.sep);
+    const auto calculated =
+        CalculateCorrection(texts, opts.twin, opts.sep, Additions::On, opts.units);
+    const std::string unit(UnitSymbol(Quantity::CylinderPressure, opts.units));
     // The window's result area; the mix it leaves, a line of Marivo's own, follows it.
     CalcOutcome<GasCorrectionResult> out = calculated;
     out.shown.clear();
@@ -65,21 +68,26 @@ int RunCorrection(const std::vector<std::string>& args) {
         [&](const CalcOutcome<GasCorrectionResult>& o) {
             return std::string(words.Label10) + "\n" +
                    AlignedLines({
-                       {std::string(words.Label7), Shown(o.shown, "Edit5"), "bar"},
-                       {std::string(words.Label8), Shown(o.shown, "Edit6"), "bar"},
+                       {std::string(words.Label7), Shown(o.shown, "Edit5"), unit},
+                       {std::string(words.Label8), Shown(o.shown, "Edit6"), unit},
                        {std::string(words.Label9), Shown(o.shown, "Edit7"), ""},
                    });
         },
-        [](const GasCorrectionResult& r) {
-            return std::vector<JsonField>{ExtendedField("Reduction", r.Reduction),
-                                          ExtendedField("ResultingPressure", r.ResultingPressure),
+        [&](const GasCorrectionResult& r) {
+            const auto pressure = [&](const char* name, Real bar) {
+                return ConvertedField(name, Quantity::CylinderPressure, opts.units, bar);
+            };
+            return std::vector<JsonField>{pressure("Reduction", r.Reduction),
+                                          pressure("ResultingPressure", r.ResultingPressure),
                                           TextField("ToppingGas", r.ToppingGas.str())};
         },
-        CorrectionWarningText);
+        [&](const Warning& w) {
+            return CorrectionWarningText(w, opts.twin, opts.sep, opts.units);
+        });
     p.extra = {{"shown", ShownJson(mixShown)}};
     if (out.failure)
         return Print(opts, p);
-    const std::optional<ResultingMix> mix = CorrectionResultingMix(texts, opts.sep);
+    const std::optional<ResultingMix> mix = CorrectionResultingMix(texts, opts.sep, opts.units);
     p.extra.push_back({"ResultingO2", Share(mix, false)});
     p.extra.push_back({"ResultingHe", Share(mix, true)});
     p.plain += Shown(mixShown, kResultingMixLine) + "\n";

@@ -257,7 +257,7 @@ int RunFillPlan(const std::vector<std::string>& args) {
     }
     p.failure = out.failure;
     p.warnings = out.warnings;
-    p.warningText = FillPlanWarningText;
+    p.warningText = [&](const Warning& w) { return FillPlanWarningText(w, opts.twin, opts.sep); };
     p.extra = Extra(out, lines);
     if (out.values) {
         p.values = Values(*out.values);

@@ -18,6 +18,7 @@
 #include <shellapi.h>
 #endif
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -32,10 +33,14 @@ constexpr int kWriteFailed = 4;
 
 using marivo::cli::Command;
 
-const Command* const kCommands[] = {&marivo::cli::BestMixCommand(),
-                                    &marivo::cli::CorrectionCommand(),
-                                    &marivo::cli::FillPlanCommand(),
-                                    &marivo::cli::MixCheckCommand()};
+// Asked for at run time, not at start-up: the commands' option tables are built in other files,
+// whose statics may not exist yet while this file's are made.
+const std::array<const Command*, 4>& Commands() {
+    static const std::array<const Command*, 4> commands = {
+        &marivo::cli::BestMixCommand(), &marivo::cli::CorrectionCommand(),
+        &marivo::cli::FillPlanCommand(), &marivo::cli::MixCheckCommand()};
+    return commands;
+}
 
 // The options after "marivo-calc NAME", with the breaks the table asks for.
 std::string Synopsis(const Command& c) {
@@ -58,15 +63,15 @@ std::string OptionLines(const Command& c) {
         if (!names.empty())
             names += ", ";
         names += std::string("--") + o.name + (o.value ? std::string(" ") + o.value : "");
-        if (!o.help)
+        if (o.help.text.empty())
             continue;
         text += "  " + names;
         if (names.size() + 2 < kColumn)
             text += std::string(kColumn - 2 - names.size(), ' ');
         else
             text += "\n" + indent;
-        for (const char* h = o.help; *h; ++h)
-            text += *h == '\n' ? "\n" + indent : std::string(1, *h);
+        for (const char h : o.help.text)
+            text += h == '\n' ? "\n" + indent : std::string(1, h);
         text += "\n";
         names.clear();
     }
@@ -79,6 +84,9 @@ const char* const kCommonOptions =
     "  --sep C               decimal separator: one printable character, no digit, sign,\n"
     "                        blank or e/E (default: from LC_ALL, LC_NUMERIC, LANG)\n"
     "  --json                print one JSON object instead of the window's text\n"
+    "  --units metric|imperial\n"
+    "                        the units every option is read and every result shown in\n"
+    "                        (default metric): psi, ft, °F and cu ft in imperial units\n"
     "  -h, --help            print this help\n";
 
 const char* const kFieldTexts =
@@ -87,11 +95,12 @@ const char* const kFieldTexts =
     "follows it, one line each starting with \"warning: \". See marivo-calc(1).\n";
 
 void PrintUsage(std::FILE* to) {
-    std::string text = "usage: marivo-calc COMMAND [--lang de|en] [--sep C] [--json] [options]\n"
+    std::string text = "usage: marivo-calc COMMAND [--lang de|en] [--sep C] [--json]\n"
+                       "                          [--units metric|imperial] [options]\n"
                        "       marivo-calc COMMAND --help\n\n"
                        "Computes what a Marivo calculator window shows after Calculate.\n\n"
                        "commands:\n";
-    for (const Command* c : kCommands)
+    for (const Command* c : Commands())
         text += std::string("  marivo-calc ") + c->name + " " + Synopsis(*c) + "\n";
     text += std::string("\n") + kCommonOptions + "\n" + kFieldTexts;
     marivo::cli::WriteText(to, text);
@@ -131,7 +140,7 @@ int Run(const std::vector<std::string>& argv) {
         return 0;
     }
     const std::vector<std::string> args(argv.begin() + 1, argv.end());
-    for (const Command* c : kCommands)
+    for (const Command* c : Commands())
         if (c->name == argv[0])
             return RunCommand(*c, args);
     marivo::cli::WriteText(stderr, "marivo-calc: unknown command '" + argv[0] + "'\n");

@@ -155,7 +155,7 @@ int RunMixCheck(const std::vector<std::string>& args) {
                 ExtendedField("fillPressure", v.fillPressure),
             };
         },
-        MixCheckWarningText);
+        [&](const Warning& w) { return MixCheckWarningText(w, opts.twin, opts.sep); });
 #if MARIVO_CLI_WITH_QT
     // The exit status where a label was asked for a mix that gets none.
     constexpr int kLabelRefused = 5;

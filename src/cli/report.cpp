@@ -246,6 +246,14 @@ std::string JsonDouble(double x) {
 #endif
 }
 
+JsonField ConvertedField(std::string name, Quantity q, UnitSystem units, Real metric) {
+    try {
+        return ExtendedField(std::move(name), FromMetric(q, units, metric));
+    } catch (const CalcFailure&) {
+        return {std::move(name), "null"};
+    }
+}
+
 std::string JsonLine(const Printout& p, const CommonOptions& opts) {
     std::string error = "null";
     if (p.failure) {
@@ -259,17 +267,19 @@ std::string JsonLine(const Printout& p, const CommonOptions& opts) {
     for (const Warning& w : p.warnings) {
         std::vector<JsonField> members{
             TextField("kind", WarningKindName(w.kind)),
-            TextField("message", p.warningText ? p.warningText(w, opts.twin, opts.sep) : ""),
+            TextField("message", p.warningText ? p.warningText(w) : std::string()),
             TextField("subject", w.subject)};
         for (const WarningNumber& n : w.numbers)
             members.push_back({n.name, JsonNumber(n.value)});
         warnings.push_back(JsonObject(members));
     }
-    return JsonObject({{"shown", ShownJson(p.shown)},
-                       {"values", JsonObject(p.failure ? std::vector<JsonField>{} : p.values)},
-                       {"extra", JsonObject(p.extra)},
-                       {"error", error},
-                       {"warnings", JsonArray(warnings)}});
+    return JsonObject(
+        {{"shown", ShownJson(p.shown)},
+         {"values", JsonObject(p.failure ? std::vector<JsonField>{} : p.values)},
+         {"extra", JsonObject(p.extra)},
+         {"error", error},
+         {"warnings", JsonArray(warnings)},
+         {"units", JsonString(opts.units == UnitSystem::Metric ? "metric" : "imperial")}});
 }
 
 int Print(const CommonOptions& opts, const Printout& p) {
@@ -279,8 +289,7 @@ int Print(const CommonOptions& opts, const Printout& p) {
     }
     std::string warnings;
     for (const Warning& w : p.warnings)
-        warnings +=
-            "warning: " + (p.warningText ? p.warningText(w, opts.twin, opts.sep) : "") + "\n";
+        warnings += "warning: " + (p.warningText ? p.warningText(w) : std::string()) + "\n";
     if (p.failure) {
         WriteText(stderr, ErrorBoxText(p.failure->message) + "\n" + warnings);
         return 1;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "args.h"
+#include "common/fields.h"
 #include "common/outcome.h"
 #include "common/real.h"
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,6 +59,11 @@ inline JsonField ObjectField(std::string name, const std::vector<JsonField>& mem
 // Numbers that JSON readers take as numbers, whatever the locale; null where not finite.
 // The shortest decimal that reads back as the same 80-bit value (at most 21 digits).
 std::string JsonNumber(Extended x);
+// A result record's value, held in the calculators' metric unit, in the units of the command
+// line: exact in metric; converted in the extended type in imperial, null where the conversion
+// leaves the extended range.
+JsonField ConvertedField(std::string name, Quantity q, UnitSystem units, Real metric);
+
 // As "%.17g" prints it in the C locale: enough digits to read back the same double.
 std::string JsonDouble(double x);
 
@@ -79,8 +86,9 @@ struct PlainLine {
 };
 std::string AlignedLines(const std::vector<PlainLine>& lines);
 
-// A warning's line in the window of a twin: FillPlanWarningText and its kin.
-using WarningText = std::string (*)(const Warning&, Twin, DecimalSeparator);
+// A warning's line as the command's window shows it (FillPlanWarningText and its kin, bound to
+// the language, separator and units of the command line).
+using WarningText = std::function<std::string(const Warning&)>;
 
 // What a command prints, in either form.
 struct Printout {
@@ -89,7 +97,7 @@ struct Printout {
     std::vector<JsonField> extra;  // what the window's result record does not hold
     std::optional<FailureInfo> failure;
     std::vector<Warning> warnings; // on a failure, those that explain it
-    WarningText warningText = nullptr;
+    WarningText warningText;
     std::string plain; // the window's result area, printed without a failure
 };
 
@@ -97,8 +105,8 @@ struct Printout {
 std::string JsonLine(const Printout& p, const CommonOptions& opts);
 
 // Prints the JSON line or, without --json, the result area and a "warning: " line for each
-// warning, or the error box's text and the warnings' lines on stderr. Returns the exit status: 0 with a result, also
-// one with warnings, 1 on a failure.
+// warning, or the error box's text and the warnings' lines on stderr. Returns the exit status: 0
+// with a result, also one with warnings, 1 on a failure.
 int Print(const CommonOptions& opts, const Printout& p);
 
 // A Calculate outcome as a printout: `plain` renders the window's result area, `values` the

@@ -1,27 +1,37 @@
 #include "correctioncalc.h"
 
+#include "correctionfields.h"
 #include "correctiontexts.h"
 #include "correctionwarnings.h"
+
+#include <array>
+#include <cstddef>
 
 namespace marivo {
 
 namespace {
 
+// The design's four entries, which the window's own step reads; the helium follows them.
+constexpr std::size_t kStepEntries = 4;
+
 // The window's own step: reads the four texts, computes and writes the three results.
 CalcOutcome<GasCorrectionResult> Step(const CorrectionTexts& texts, DecimalSeparator sep,
-                                      std::optional<GasCorrectionInput>& read) {
+                                      UnitSystem units, std::optional<GasCorrectionInput>& read) {
     CalcOutcome<GasCorrectionResult> out;
     out.Run([&](auto& o) {
+        std::array<Real, kStepEntries> entries;
+        for (std::size_t i = 0; i < kStepEntries; ++i)
+            entries[i] = ReadField(o, kCorrectionFields[i], texts, units, sep);
         GasCorrectionInput in;
-        in.NitroxO2 = o.Read("Edit1", texts.Edit1, sep);
-        in.FillPressure = StoreDouble(o.Read("Edit2", texts.Edit2, sep));
-        in.MeasuredO2 = o.Read("Edit3", texts.Edit3, sep);
-        in.DesiredO2 = o.Read("Edit4", texts.Edit4, sep);
+        in.NitroxO2 = entries[0];
+        in.FillPressure = StoreDouble(entries[1]);
+        in.MeasuredO2 = entries[2];
+        in.DesiredO2 = entries[3];
         in.Mode = texts.mode;
         read = in;
         const GasCorrectionResult r = ComputeGasCorrection(in);
-        o.Write("Edit5", FormatOneDecimal(r.Reduction, sep));
-        o.Write("Edit6", FormatOneDecimal(r.ResultingPressure, sep));
+        o.Write("Edit5", CorrectionPressureText(r.Reduction, true, units, sep));
+        o.Write("Edit6", CorrectionPressureText(r.ResultingPressure, false, units, sep));
         o.Write("Edit7", r.ToppingGas.str());
         o.values = r;
     });
@@ -37,25 +47,35 @@ std::string MeasuredHeliumText(const CorrectionTexts& texts) {
 
 } // namespace
 
-MixEntries CorrectionMixEntries(const CorrectionTexts& texts, bool desired, DecimalSeparator sep) {
+MixEntries CorrectionMixEntries(const CorrectionTexts& texts, bool desired, DecimalSeparator sep,
+                                UnitSystem units) {
     MixEntries mix{desired ? texts.Edit4 : texts.Edit3, MeasuredHeliumText(texts), texts.Edit2};
     if (desired) {
-        const std::optional<ResultingMix> after = CorrectionResultingMix(texts, sep);
+        const std::optional<ResultingMix> after = CorrectionResultingMix(texts, sep, units);
         if (after && after->kind == ResultingMix::Kind::Mix && after->he)
             mix.he = FormatOneDecimal(after->heShown, sep);
     }
     return mix;
 }
 
-CorrectionTexts CorrectionDefaults(Twin twin) {
-    return {twin == Twin::German ? "21" : "20,8", "200", "32", "30",
-            GasCorrectionMode::ModeNitrox,        ""};
+CorrectionTexts CorrectionDefaults(Twin twin, UnitSystem units, DecimalSeparator sep) {
+    CorrectionTexts texts;
+    SetDefaults(kCorrectionFields, twin, units, sep, texts);
+    return texts;
+}
+
+std::string CorrectionPressureText(Real bar, bool bleedOff, UnitSystem units,
+                                   DecimalSeparator sep) {
+    if (units == UnitSystem::Metric)
+        return FormatOneDecimal(bar, sep);
+    const Real psi = PsiFromBar(bar);
+    return FormatFixed(bleedOff ? WholeUp(psi) : WholeDown(psi), 18, 0, sep);
 }
 
 std::optional<ResultingMix> CorrectionResultingMix(const CorrectionTexts& texts,
-                                                   DecimalSeparator sep) {
+                                                   DecimalSeparator sep, UnitSystem units) {
     std::optional<GasCorrectionInput> read;
-    const auto out = Step(texts, sep, read);
+    const auto out = Step(texts, sep, units, read);
     if (!out.values)
         return std::nullopt;
     return ComputeResultingMix(*read, *out.values, ReadMeasuredHelium(texts.HeGemessen_Edit, sep));
@@ -83,9 +103,10 @@ std::string ResultingMixText(const ResultingMix& mix, Twin twin, DecimalSeparato
 }
 
 CalcOutcome<GasCorrectionResult> CalculateCorrection(const CorrectionTexts& texts, Twin twin,
-                                                     DecimalSeparator sep, Additions additions) {
+                                                     DecimalSeparator sep, Additions additions,
+                                                     UnitSystem units) {
     std::optional<GasCorrectionInput> read;
-    CalcOutcome<GasCorrectionResult> out = Step(texts, sep, read);
+    CalcOutcome<GasCorrectionResult> out = Step(texts, sep, units, read);
     if (additions == Additions::Off || !read)
         return out;
     // Read after the four entries and only here: whatever it holds, the step stands as it is.

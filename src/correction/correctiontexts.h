@@ -9,15 +9,16 @@ namespace marivo {
 
 // The fixed texts of a mix-correction window in one twin, set by its activation.
 struct CorrectionWindowTexts {
-    std::string_view Label2;  // subtitle
-    std::string_view Label3;  // nitrox component
-    std::string_view Label4;  // fill pressure
-    std::string_view Label5;  // measured
-    std::string_view Label6;  // desired
-    std::string_view Label7;  // reduction
-    std::string_view Label8;  // resulting pressure
-    std::string_view Label9;  // topping gas
-    std::string_view Label10; // result heading
+    std::string_view Label2;         // subtitle
+    std::string_view Label3;         // nitrox component
+    std::string_view Label4;         // fill pressure
+    std::string_view Label4Imperial; // the same, in psi
+    std::string_view Label5;         // measured
+    std::string_view Label6;         // desired
+    std::string_view Label7;         // reduction
+    std::string_view Label8;         // resulting pressure
+    std::string_view Label9;         // topping gas
+    std::string_view Label10;        // result heading
     std::string_view RadioButton1;
     std::string_view RadioButton2;
     std::string_view Button1; // calculate
@@ -46,6 +47,7 @@ inline constexpr CorrectionWindowTexts kCorrectionGermanTexts{
     .Label2 = "Gemischkorrekturen an Mischgasfüllungen",
     .Label3 = "%O2  in der Nitrox Mischkomponente (21%:Luft)",
     .Label4 = "bar     Fülldruck des Druckbehälters",
+    .Label4Imperial = "psi     Fülldruck des Druckbehälters",
     .Label5 = "%     gemessener O2 Anteil",
     .Label6 = "%     gewünschter O2 Anteil",
     .Label7 = "Druck reduzieren um",
@@ -74,6 +76,7 @@ inline constexpr CorrectionWindowTexts kCorrectionEnglishTexts{
     .Label2 = "corrections on mixed gas tank fillings",
     .Label3 = "%O2  in the Nitrox Mix component (20,8%: Air)",
     .Label4 = "bar     tank pressure",
+    .Label4Imperial = "psi     tank pressure",
     .Label5 = "%     measured O2 percentage",
     .Label6 = "%     desired O2 percentage",
     .Label7 = "reduce pressure",
@@ -113,9 +116,9 @@ struct CorrectionWarningTexts {
     std::string_view MeasuredHe;
     // InputOutOfRange, by the kind of entry: {field}, {value}.
     std::string_view shareOutOfRange;
-    std::string_view negativePressure;
+    std::string_view negativePressure;      // {unit} too
     std::string_view toppingGasWrongSide;   // {gas}, {measured}, {desired}
-    std::string_view bleedBeyondEmpty;      // {reduction}, {fill}, {desired}, {gas}
+    std::string_view bleedBeyondEmpty;      // {reduction}, {fill}, {desired}, {gas}, {unit}
     std::string_view toppingGasIsNitrox;    // {nitroxO2}
     std::string_view toppingGasIsMeasured;  // {gas}, {measured}
     std::string_view measuredSharesOver100; // {o2}, {he}
@@ -128,11 +131,11 @@ inline constexpr CorrectionWarningTexts kCorrectionGermanWarnings{
     .DesiredO2 = "gewünschter O2 Anteil",
     .MeasuredHe = "gemessener He Anteil",
     .shareOutOfRange = "{field}: {value} % liegt außerhalb von 0 bis 100 %.",
-    .negativePressure = "{field}: negativer Druck ({value} bar).",
+    .negativePressure = "{field}: negativer Druck ({value} {unit}).",
     .toppingGasWrongSide = "Auffüllen mit {gas} bringt den O2-Anteil nicht von {measured} % auf "
                            "{desired} % – diese Korrektur lässt sich so nicht ausführen.",
-    .bleedBeyondEmpty = "Dafür müsste die Flasche um {reduction} bar abgelassen werden, mehr als "
-                        "ihr Fülldruck von {fill} bar: mit {gas} sind {desired} % O2 nicht "
+    .bleedBeyondEmpty = "Dafür müsste die Flasche um {reduction} {unit} abgelassen werden, mehr "
+                        "als ihr Fülldruck von {fill} {unit}: mit {gas} sind {desired} % O2 nicht "
                         "erreichbar.",
     .toppingGasIsNitrox = "„Luft“ steht hier für die Nitroxmischkomponente mit {nitroxO2} % O2: "
                           "mit ihr auffüllen, nicht mit Luft.",
@@ -149,11 +152,11 @@ inline constexpr CorrectionWarningTexts kCorrectionEnglishWarnings{
     .DesiredO2 = "desired O2 percentage",
     .MeasuredHe = "measured He percentage",
     .shareOutOfRange = "{field}: {value} % lies outside 0 to 100 %.",
-    .negativePressure = "{field}: negative pressure ({value} bar).",
+    .negativePressure = "{field}: negative pressure ({value} {unit}).",
     .toppingGasWrongSide = "Topping up with {gas} cannot take the O2 content from {measured} % "
                            "to {desired} % – this correction cannot be carried out.",
-    .bleedBeyondEmpty = "This would need bleeding off {reduction} bar, more than the tank's "
-                        "{fill} bar: {desired} % O2 cannot be reached with {gas}.",
+    .bleedBeyondEmpty = "This would need bleeding off {reduction} {unit}, more than the tank's "
+                        "{fill} {unit}: {desired} % O2 cannot be reached with {gas}.",
     .toppingGasIsNitrox = "\"Luft\" here stands for the Nitrox mix component with {nitroxO2} % "
                           "O2: top up with it, not with air.",
     .toppingGasIsMeasured = "Topping up with {gas} cannot change a mix of {measured} % O2: the "

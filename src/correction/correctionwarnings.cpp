@@ -1,6 +1,8 @@
 #include "correctionwarnings.h"
 
+#include "common/fields.h"
 #include "common/programtexts.h"
+#include "correctioncalc.h"
 #include "correctiontexts.h"
 
 #include <string_view>
@@ -102,9 +104,31 @@ std::vector<Warning> GasCorrectionFailureWarnings(const GasCorrectionInput& in) 
     }
 }
 
-std::string CorrectionWarningText(const Warning& w, Twin twin, DecimalSeparator sep) {
+std::string CorrectionWarningText(const Warning& w, Twin twin, DecimalSeparator sep,
+                                  UnitSystem units) {
     const CorrectionWarningTexts& t = CorrectionWarningTextsOf(twin);
     const auto entered = [&](const char* name) { return FormatEntered(w.Number(name), sep); };
+    // A pressure, carried in bar, in the user's units; where it lies beyond what converts, as it
+    // is: a line never fails.
+    const auto pressure = [&](const char* name, auto format) {
+        try {
+            return format(FromMetric(Quantity::CylinderPressure, units, w.Number(name)));
+        } catch (const CalcFailure&) {
+            return format(Real(w.Number(name)));
+        }
+    };
+    const auto pressureEntered = [&](const char* name) {
+        return pressure(name, [&](Real x) { return FormatEntered(x, sep); });
+    };
+    const std::string unit(UnitSymbol(Quantity::CylinderPressure, units));
+    // As Edit5 shows the pressure to bleed off.
+    const auto reduction = [&]() -> std::string {
+        try {
+            return CorrectionPressureText(w.Number("reduction"), true, units, sep);
+        } catch (const CalcFailure&) {
+            return FormatOneDecimal(w.Number("reduction"), sep);
+        }
+    };
     switch (w.kind) {
     case WarningKind::InputOutOfRange: {
         const std::string_view field = w.subject == "NitroxO2"       ? t.NitroxO2
@@ -112,19 +136,23 @@ std::string CorrectionWarningText(const Warning& w, Twin twin, DecimalSeparator 
                                        : w.subject == "MeasuredO2"   ? t.MeasuredO2
                                        : w.subject == "MeasuredHe"   ? t.MeasuredHe
                                                                      : t.DesiredO2;
-        return FillIn(IsShare(w.subject) ? t.shareOutOfRange : t.negativePressure,
-                      {{"field", std::string(field)}, {"value", entered("value")}});
+        if (IsShare(w.subject))
+            return FillIn(t.shareOutOfRange,
+                          {{"field", std::string(field)}, {"value", entered("value")}});
+        return FillIn(
+            t.negativePressure,
+            {{"field", std::string(field)}, {"value", pressureEntered("value")}, {"unit", unit}});
     }
     case WarningKind::ToppingGasWrongSide:
         return FillIn(t.toppingGasWrongSide, {{"gas", w.subject},
                                               {"measured", entered("measuredO2")},
                                               {"desired", entered("desiredO2")}});
     case WarningKind::BleedBeyondEmpty:
-        return FillIn(t.bleedBeyondEmpty,
-                      {{"reduction", FormatOneDecimal(w.Number("reduction"), sep)},
-                       {"fill", entered("fillPressure")},
-                       {"desired", entered("desiredO2")},
-                       {"gas", w.subject}});
+        return FillIn(t.bleedBeyondEmpty, {{"reduction", reduction()},
+                                           {"fill", pressureEntered("fillPressure")},
+                                           {"desired", entered("desiredO2")},
+                                           {"gas", w.subject},
+                                           {"unit", unit}});
     case WarningKind::ToppingGasIsNitrox:
         return FillIn(t.toppingGasIsNitrox, {{"nitroxO2", entered("nitroxO2")}});
     case WarningKind::ToppingGasIsMeasured:

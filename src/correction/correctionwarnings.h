@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/outcome.h"
+#include "common/units.h"
 #include "common/warning.h"
 #include "gascorrection.h"
 #include "resultingmix.h"
@@ -43,6 +44,8 @@ std::vector<Warning> MeasuredHeliumWarnings(const GasCorrectionInput& in,
 std::vector<Warning> GasCorrectionFailureWarnings(const GasCorrectionInput& in);
 
 // The line a window of that twin shows for a mix-correction warning.
-std::string CorrectionWarningText(const Warning& w, Twin twin, DecimalSeparator sep);
+// Pressures, which the warnings carry in bar, are shown in `units`.
+std::string CorrectionWarningText(const Warning& w, Twin twin, DecimalSeparator sep,
+                                  UnitSystem units = UnitSystem::Metric);
 
 } // namespace marivo

@@ -1,6 +1,7 @@
 #include "tkr1form.h"
 
 #include "correctioncalc.h"
+#include "correctionfields.h"
 #include "correctiontexts.h"
 #include "correctionwarnings.h"
 
@@ -70,7 +71,7 @@ Tkr1Form::Tkr1Form(Twin twin)
     Gemessen_Button->setText(FromUtf8(CorrectionWindowTextsOf(twin).Gemessen_Button));
     Gewuenscht_Button->setText(FromUtf8(CorrectionWindowTextsOf(twin).Gewuenscht_Button));
     const auto check = [this](bool desired) {
-        const MixEntries mix = CorrectionMixEntries(EnteredTexts(), desired, separator());
+        const MixEntries mix = CorrectionMixEntries(EnteredTexts(), desired, separator(), units());
         emit checkMix(FromUtf8(mix.o2), FromUtf8(mix.he), FromUtf8(mix.fillPressure));
     };
     connect(Gemessen_Button, &QPushButton::clicked, this, [check] { check(false); });
@@ -82,18 +83,12 @@ Tkr1Form::Tkr1Form(Twin twin)
         SetLabelText(l, l->objectName());
     RadioButton1->setText(QStringLiteral("RadioButton1"));
     RadioButton2->setText(QStringLiteral("RadioButton2"));
-    SetLabelText(Label11, QStringLiteral("bar"));
-    SetLabelText(Label13, QStringLiteral("bar"));
+    ShowUnits();
     RadioButton1->setChecked(true);
     Button1->setText(FromUtf8(CorrectionWindowTextsOf(twin).Button1));
     Button2->setText(FromUtf8(CorrectionWindowTextsOf(twin).Button2));
 
-    const CorrectionTexts defaults = CorrectionDefaults(twin);
-    Edit1->setText(FromUtf8(defaults.Edit1.c_str()));
-    Edit2->setText(FromUtf8(defaults.Edit2.c_str()));
-    Edit3->setText(FromUtf8(defaults.Edit3.c_str()));
-    Edit4->setText(FromUtf8(defaults.Edit4.c_str()));
-    HeGemessen_Edit->setText(FromUtf8(defaults.HeGemessen_Edit));
+    ShowFields(this, kCorrectionFields, CorrectionDefaults(twin, units(), separator()));
 
     setTabOrder(RadioButton1, RadioButton2);
     QWidget* order[] = {
@@ -132,7 +127,7 @@ void Tkr1Form::FormActivate() {
     SetLabelText(Label1, FromUtf8(kCorrectionTitle));
     SetLabelText(Label2, FromUtf8(t.Label2));
     SetLabelText(Label3, FromUtf8(t.Label3));
-    SetLabelText(Label4, FromUtf8(t.Label4));
+    SetLabelText(Label4, FromUtf8(units() == UnitSystem::Metric ? t.Label4 : t.Label4Imperial));
     SetLabelText(Label5, FromUtf8(t.Label5));
     SetLabelText(Label6, FromUtf8(t.Label6));
     SetLabelText(Label7, FromUtf8(t.Label7));
@@ -144,24 +139,36 @@ void Tkr1Form::FormActivate() {
     Maximise();
 }
 
+void Tkr1Form::ShowUnits() {
+    const QString bar = FromUtf8(UnitSymbol(Quantity::CylinderPressure, units()));
+    SetLabelText(Label11, bar);
+    SetLabelText(Label13, bar);
+    if (Label4->text() != QLatin1String("Label4")) // once the activation has named it
+        SetLabelText(Label4, FromUtf8(units() == UnitSystem::Metric
+                                          ? CorrectionWindowTextsOf(twin()).Label4
+                                          : CorrectionWindowTextsOf(twin()).Label4Imperial));
+}
+
+void Tkr1Form::UnitsChanged(UnitSystem from) {
+    ConvertFields(this, kCorrectionFields, from);
+    ShowUnits();
+}
+
 CorrectionTexts Tkr1Form::EnteredTexts() const {
     CorrectionTexts texts;
-    texts.Edit1 = Edit1->text().toStdString();
-    texts.Edit2 = Edit2->text().toStdString();
-    texts.Edit3 = Edit3->text().toStdString();
-    texts.Edit4 = Edit4->text().toStdString();
-    texts.HeGemessen_Edit = HeGemessen_Edit->text().toStdString();
+    ReadFields(this, kCorrectionFields, texts);
     texts.mode =
         RadioButton1->isChecked() ? GasCorrectionMode::ModeNitrox : GasCorrectionMode::ModeTrimix;
     return texts;
 }
 
 void Tkr1Form::Button1Click() {
-    const auto out = CalculateCorrection(EnteredTexts(), twin(), separator());
+    const auto out =
+        CalculateCorrection(EnteredTexts(), twin(), separator(), Additions::On, units());
     // A failure leaves the last result's warnings, out of date, unless it brings its own.
     if (!out.failure || !out.warnings.empty())
         ShowWarnings(WarnungL, out.warnings, [this](const Warning& w) {
-            return CorrectionWarningText(w, twin(), separator());
+            return CorrectionWarningText(w, twin(), separator(), units());
         });
     ShowCalculation(out.shown, out.failure);
 }

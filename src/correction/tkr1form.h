@@ -34,7 +34,11 @@ signals:
     // pressure.
     void checkMix(const QString& o2, const QString& he, const QString& fillPressure);
 
+protected:
+    void UnitsChanged(UnitSystem from) override;
+
 private:
+    void ShowUnits();
     CorrectionTexts EnteredTexts() const;
     void Button1Click();
     void Button2Click();

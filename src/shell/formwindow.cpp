@@ -39,6 +39,15 @@ FormWindow::FormWindow(Twin twin, const QString& caption, QSize designSize, QPoi
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     setGeometry(QRect(designPos, designSize));
+    connect(MarivoApplication::instance(), &MarivoApplication::unitSystemChanged, this,
+            [this](UnitSystem from) { UnitsChanged(from); });
+}
+
+void FormWindow::ConvertEntry(QLineEdit* edit, Quantity quantity, UnitSystem from) {
+    const std::string text = edit->text().toStdString();
+    const std::string converted = ConvertedEntry(quantity, from, units(), text, separator());
+    if (converted != text)
+        edit->setText(FromUtf8(converted));
 }
 
 QLabel* FormWindow::Label(const char* name, QRect geometry, const QFont& font, QWidget* parent) {
@@ -288,6 +297,13 @@ void FormWindow::SetAccessibleTexts(std::initializer_list<AccessibleText> texts)
 
 void FormWindow::Maximise() {
     setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+QLineEdit* FieldEdit(const QWidget* window, const char* control) {
+    const QString name = QString::fromLatin1(control);
+    if (auto* box = window->findChild<QComboBox*>(name))
+        return box->lineEdit();
+    return window->findChild<QLineEdit*>(name);
 }
 
 QString FromUtf8(std::string_view text) {

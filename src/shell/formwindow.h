@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/fields.h"
 #include "common/outcome.h"
 #include "common/spokentext.h"
 #include "common/warning.h"
@@ -100,6 +101,17 @@ protected:
     void SetAccessibleTexts(std::initializer_list<AccessibleText> texts);
 
     DecimalSeparator separator() const { return MarivoApplication::instance()->decimalSeparator(); }
+    UnitSystem units() const { return MarivoApplication::instance()->unitSystem(); }
+    // After the user switched the system of units: a window converts the numbers in its entries
+    // and shows its units anew. Its results are then out of date (the entries changed).
+    virtual void UnitsChanged(UnitSystem /*from*/) {}
+
+public:
+    // The entry's number in the current units, written as the user would type it; any other text
+    // stays.
+    void ConvertEntry(QLineEdit* edit, Quantity quantity, UnitSystem from);
+
+protected:
     void Maximise();
 
 private:
@@ -123,6 +135,27 @@ private:
     };
     std::vector<Result> results_;
 };
+
+// The control that holds a field's text: a line edit, or an editable box's line edit.
+QLineEdit* FieldEdit(const QWidget* window, const char* control);
+
+// A window's entries as its calculator's field table lists them, as Calculate reads them.
+template <class Texts, std::size_t N>
+void ReadFields(const QWidget* window, const FieldTable<Texts, N>& table, Texts& texts) {
+    for (const EntryField<Texts>& f : table)
+        texts.*f.text = FieldEdit(window, f.control)->text().toStdString();
+}
+
+// The texts the table's fields open with.
+template <class Texts, std::size_t N>
+void ShowFields(QWidget* window, const FieldTable<Texts, N>& table, const Texts& texts) {
+    for (const EntryField<Texts>& f : table)
+        FieldEdit(window, f.control)->setText(QString::fromStdString(texts.*f.text));
+}
+
+// Every entry of the table that holds a number, in the units now chosen.
+template <class Texts, std::size_t N>
+void ConvertFields(FormWindow* window, const FieldTable<Texts, N>& table, UnitSystem from);
 
 // Texts of the Qt-free core, which are UTF-8.
 QString FromUtf8(std::string_view text);
@@ -158,5 +191,11 @@ void ShowWholeText(QLineEdit* edit);
 QString ReadComboText(QComboBox* box);
 
 QString Text(const QLineEdit* edit);
+
+template <class Texts, std::size_t N>
+void ConvertFields(FormWindow* window, const FieldTable<Texts, N>& table, UnitSystem from) {
+    for (const EntryField<Texts>& f : table)
+        window->ConvertEntry(FieldEdit(window, f.control), f.quantity, from);
+}
 
 } // namespace marivo::ui

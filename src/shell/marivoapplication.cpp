@@ -37,6 +37,14 @@ void MarivoApplication::ShowErrorBox(const QString& title, const QString& text) 
 
 MarivoApplication::~MarivoApplication() = default;
 
+void MarivoApplication::setUnitSystem(UnitSystem units) {
+    if (units == units_)
+        return;
+    const UnitSystem from = units_;
+    units_ = units;
+    emit unitSystemChanged(from);
+}
+
 void MarivoApplication::UseQtLanguage(Twin twin) {
     if (twin == qtLanguage_)
         return;

@@ -3,6 +3,7 @@
 #include "common/failure.h"
 #include "common/numbers.h"
 #include "common/outcome.h"
+#include "common/units.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -40,6 +41,11 @@ public:
     DecimalSeparator decimalSeparator() const { return separator_; }
     void setDecimalSeparator(DecimalSeparator sep) { separator_ = sep; }
 
+    // The system of units every window reads and shows; metric until the user picks another. It
+    // holds until the program ends: nothing is stored.
+    UnitSystem unitSystem() const { return units_; }
+    void setUnitSystem(UnitSystem units);
+
     // The program file's name without folder, cut before its first full stop, every character
     // after the first in lower case.
     static QString ApplicationTitle(const QString& programPath);
@@ -62,11 +68,16 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
+signals:
+    // After the system of units changed from `from` to the current one.
+    void unitSystemChanged(UnitSystem from);
+
 private:
     void TrackActivation(QWidget* window);
     static DecimalSeparator SystemSeparator();
 
     DecimalSeparator separator_;
+    UnitSystem units_ = UnitSystem::Metric;
     QString title_;
     FailureReporter reporter_;
     QPointer<QWidget> lastActive_;

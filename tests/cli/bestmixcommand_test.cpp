@@ -36,8 +36,8 @@ TEST(MarivoCalcBestMix, DensityAtMaxDepthAsTheWindowComputesIt) {
         CalcRun r = Calc(args + " --json");
         EXPECT_EQ(r.status, 0) << args;
         const JsonReply reply = ParseJson(r.out);
-        EXPECT_EQ(reply.keys,
-                  (std::vector<std::string>{"shown", "values", "extra", "error", "warnings"}));
+        EXPECT_EQ(reply.keys, (std::vector<std::string>{"shown", "values", "extra", "error",
+                                                        "warnings", "units"}));
         const std::string extra = r.out.substr(r.out.find("\"extra\": ") + 9);
         EXPECT_EQ(TopLevelKeys(extra.substr(0, extra.find("}, \"error\"") + 1)),
                   (std::vector<std::string>{"shown", "DensityAtMaxDepth", "DensityTemperature"}));

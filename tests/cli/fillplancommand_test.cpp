@@ -53,25 +53,26 @@ TEST(MarivoCalcFillPlan, HeliairStartsFromEmptyTargetFields) {
 
     r = Calc("fillplan --json --heliair --target-he 44");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out,
-              "{\"shown\": {\"Label33\": \"\", \"Label34\": \"\", \"Edit2\": \"44,4\", \"Edit1\": "
-              "\"11,6\", \"Label28\": \"O2    , entspricht 0 Liter\", \"Label29\": \"Luft , "
-              "entspricht 1106 Liter\", \"Label30\": \"He    , entspricht 884 Liter\", \"Edit11\": "
-              "\"20,8\", \"Edit12\": \"0,0\", \"Edit13\": \"110,6\", \"Edit14\": \"88,4\", "
-              "\"Edit7\": \"1,0\", \"Edit9\": \"89,4\", \"Edit8\": \"200,0\"}, \"values\": "
-              "{\"TargetOk\": true, \"ResidualOk\": true, \"O2Add\": \"-0xa.57eb50295fbp-11\", "
-              "\"HeliumAdd\": \"0xb.0e147ae147ae148p+3\", \"NitroxAdd\": "
-              "\"0xd.d214e4cbf8f76a4p+3\", \"O2FillTo\": \"0xf.eb50295fad40ap-4\", "
-              "\"HeliumFillTo\": \"0xb.2deb1b34070895cp+3\", \"NitroxFillTo\": \"0xc.8p+4\", "
-              "\"O2Litres\": \"-0xc.ede62433b79cp-8\", \"HeliumLitres\": "
-              "\"0xd.d1999999999999ap+6\", \"NitroxLitres\": \"0x8.a34d0eff7b9aa26p+7\", "
-              "\"NitroxIsAir\": true, \"NitroxO2\": \"0xa.666666666666666p+1\", \"TargetO2\": "
-              "\"0xb.a5e353f7ced9169p+0\", \"TargetN2\": \"0xb.16872b020c49ba6p+2\", "
-              "\"TargetHe\": \"0xbp+2\", \"HeliairSource\": \"FromHe\"}, \"extra\": {\"shown\": "
-              "{\"Analyse_L\": \"Analysator: nach He 0,5 % O2, 97,8 % He; am Ende 11,6 % O2, 44,0 "
-              "% He\"}, \"AnalyserAfterO2\": null, \"AnalyserAfterHeO2\": 0.45883753711021708, "
-              "\"AnalyserAfterHeHe\": 97.794050302354719, \"AnalyserAtEndO2\": 11.648, "
-              "\"AnalyserAtEndHe\": 44}, \"error\": null, \"warnings\": []}\n");
+    EXPECT_EQ(
+        r.out,
+        "{\"shown\": {\"Label33\": \"\", \"Label34\": \"\", \"Edit2\": \"44,4\", \"Edit1\": "
+        "\"11,6\", \"Label28\": \"O2    , entspricht 0 Liter\", \"Label29\": \"Luft , "
+        "entspricht 1106 Liter\", \"Label30\": \"He    , entspricht 884 Liter\", \"Edit11\": "
+        "\"20,8\", \"Edit12\": \"0,0\", \"Edit13\": \"110,6\", \"Edit14\": \"88,4\", "
+        "\"Edit7\": \"1,0\", \"Edit9\": \"89,4\", \"Edit8\": \"200,0\"}, \"values\": "
+        "{\"TargetOk\": true, \"ResidualOk\": true, \"O2Add\": \"-0xa.57eb50295fbp-11\", "
+        "\"HeliumAdd\": \"0xb.0e147ae147ae148p+3\", \"NitroxAdd\": "
+        "\"0xd.d214e4cbf8f76a4p+3\", \"O2FillTo\": \"0xf.eb50295fad40ap-4\", "
+        "\"HeliumFillTo\": \"0xb.2deb1b34070895cp+3\", \"NitroxFillTo\": \"0xc.8p+4\", "
+        "\"O2Litres\": \"-0xc.ede62433b79cp-8\", \"HeliumLitres\": "
+        "\"0xd.d1999999999999ap+6\", \"NitroxLitres\": \"0x8.a34d0eff7b9aa26p+7\", "
+        "\"NitroxIsAir\": true, \"NitroxO2\": \"0xa.666666666666666p+1\", \"TargetO2\": "
+        "\"0xb.a5e353f7ced9169p+0\", \"TargetN2\": \"0xb.16872b020c49ba6p+2\", "
+        "\"TargetHe\": \"0xbp+2\", \"HeliairSource\": \"FromHe\"}, \"extra\": {\"shown\": "
+        "{\"Analyse_L\": \"Analysator: nach He 0,5 % O2, 97,8 % He; am Ende 11,6 % O2, 44,0 "
+        "% He\"}, \"AnalyserAfterO2\": null, \"AnalyserAfterHeO2\": 0.45883753711021708, "
+        "\"AnalyserAfterHeHe\": 97.794050302354719, \"AnalyserAtEndO2\": 11.648, "
+        "\"AnalyserAtEndHe\": 44}, \"error\": null, \"warnings\": [], \"units\": \"metric\"}\n");
 
     // Nothing given: the default target texts are gone, so the target does not add up.
     r = Calc("fillplan --heliair");
@@ -100,7 +101,7 @@ TEST(MarivoCalcFillPlan, Failures) {
                      "\"Edit1\": \"11,6\"}, \"values\": {}, \"extra\": {\"shown\": {}}, "
                      "\"error\": {\"kind\": "
                      "\"FloatFault\", \"message\": \"Gleitkommadivision durch Null.\"}, "
-                     "\"warnings\": []}\n");
+                     "\"warnings\": [], \"units\": \"metric\"}\n");
 
     r = Calc("fillplan --lang en", "LC_ALL=en_US.UTF-8");
     EXPECT_EQ(r.status, 1);
@@ -166,8 +167,8 @@ TEST(MarivoCalcFillPlan, GergPlanInFullBesideTheShownTexts) {
         const CalcRun r = Calc(args);
         EXPECT_EQ(r.status, 0) << args;
         const JsonReply reply = ParseJson(r.out);
-        EXPECT_EQ(reply.keys,
-                  (std::vector<std::string>{"shown", "values", "extra", "error", "warnings"}));
+        EXPECT_EQ(reply.keys, (std::vector<std::string>{"shown", "values", "extra", "error",
+                                                        "warnings", "units"}));
         const auto out =
             CalculateGergFillPlan(c.texts, c.fillTemperature, c.settledTemperature, c.twin, U',');
         ASSERT_TRUE(out.values) << args;

@@ -49,7 +49,8 @@ TEST(MarivoCalc, ResultingMixFromTheMeasuredHelium) {
         SCOPED_TRACE(c.he);
         const CalcRun r = Calc(trimix + " --measured-he '" + c.he + "'");
         EXPECT_EQ(r.status, 0);
-        EXPECT_EQ(r.out, specified + c.extra + ", \"error\": null, \"warnings\": []}\n");
+        EXPECT_EQ(r.out, specified + c.extra +
+                             ", \"error\": null, \"warnings\": [], \"units\": \"metric\"}\n");
     }
     // No mix where the correction cannot be carried out; no number either beside a failure.
     CalcRun r = Calc("correction --json --desired-o2 20 --measured-he 0");
@@ -79,7 +80,7 @@ TEST(MarivoCalc, JsonWithExactValues) {
                      "\"ResultingPressure\": \"0xa.b49249249249249p+4\", \"ToppingGas\": "
                      "\"Nitrox32\"}, \"extra\": {\"shown\": {\"Gemisch_L\": \"ergibt Gemisch: "
                      "20,0 % O2, He nicht analysiert\"}, \"ResultingO2\": 20, \"ResultingHe\": "
-                     "null}, \"error\": null, \"warnings\": []}\n");
+                     "null}, \"error\": null, \"warnings\": [], \"units\": \"metric\"}\n");
 }
 
 TEST(MarivoCalc, SeparatorFromOptionOrRegionalSettings) {
@@ -100,7 +101,8 @@ TEST(MarivoCalc, Failures) {
                      "{\"kind\": \"FloatFault\", \"message\": \"Gleitkommadivision durch Null.\"}, "
                      "\"warnings\": [{\"kind\": \"ToppingGasIsMeasured\", \"message\": "
                      "\"Auffüllen mit Luft ändert ein Gemisch mit 21 % O2 nicht: das Auffüllgas "
-                     "hat selbst 21 % O2.\", \"subject\": \"Luft\", \"measuredO2\": 21}]}\n");
+                     "hat selbst 21 % O2.\", \"subject\": \"Luft\", \"measuredO2\": 21}], "
+                     "\"units\": \"metric\"}\n");
 }
 
 // Entries at which a warning's own arithmetic faults: the correction stands as computed, with
@@ -181,7 +183,7 @@ TEST(MarivoCalc, BestMixJsonHoldsEveryFieldAndThePasses) {
                      "{\"Dichte_L\": \"Gas density at max. depth: 6,5 g/l – above the maximum of "
                      "6,2 g/l\"}, \"DensityAtMaxDepth\": 6.4407577872570245, "
                      "\"DensityTemperature\": 4}, "
-                     "\"error\": null, \"warnings\": []}\n");
+                     "\"error\": null, \"warnings\": [], \"units\": \"metric\"}\n");
 }
 
 TEST(MarivoCalc, BestMixFailures) {
@@ -193,14 +195,15 @@ TEST(MarivoCalc, BestMixFailures) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "{\"shown\": {\"AenderL\": \"\", \"Aendert1L\": \"\"}, \"values\": {}, "
                      "\"extra\": {\"shown\": {}}, \"error\": {\"kind\": \"FloatFault\", "
-                     "\"message\": \"Gleitkommadivision durch Null.\"}, \"warnings\": []}\n");
+                     "\"message\": \"Gleitkommadivision durch Null.\"}, \"warnings\": [], "
+                     "\"units\": \"metric\"}\n");
 
     r = Calc("bestmix --json --sep . --lang en");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "{\"shown\": {}, \"values\": {}, \"extra\": {\"shown\": {}}, \"error\": "
                      "{\"kind\": \"NumberError\", \"message\": \"'1,6' ist kein gültiger "
                      "Gleitkommawert.\", "
-                     "\"field\": \"pO2max_CB\"}, \"warnings\": []}\n");
+                     "\"field\": \"pO2max_CB\"}, \"warnings\": [], \"units\": \"metric\"}\n");
 }
 
 TEST(MarivoCalc, UsageErrorsNameTheOption) {
@@ -331,10 +334,11 @@ TEST(MarivoCalc, EchoedBytesLeaveAsValidUtf8) {
     const std::string bad = " --fill-pressure \"$(printf '\\377\\001')\"";
     CalcRun r = Calc("correction --json" + bad);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out,
-              "{\"shown\": {}, \"values\": {}, \"extra\": {\"shown\": {}}, \"error\": "
-              "{\"kind\": \"NumberError\", \"message\": \"'\xEF\xBF\xBD\\u0001' ist kein gültiger "
-              "Gleitkommawert.\", \"field\": \"Edit2\"}, \"warnings\": []}\n");
+    EXPECT_EQ(
+        r.out,
+        "{\"shown\": {}, \"values\": {}, \"extra\": {\"shown\": {}}, \"error\": "
+        "{\"kind\": \"NumberError\", \"message\": \"'\xEF\xBF\xBD\\u0001' ist kein gültiger "
+        "Gleitkommawert.\", \"field\": \"Edit2\"}, \"warnings\": [], \"units\": \"metric\"}\n");
     r = Calc("correction" + bad);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "'\xEF\xBF\xBD\x01' ist kein gültiger Gleitkommawert.\n");

@@ -47,7 +47,7 @@ TEST(MarivoCalcCheck, JsonValuesAreTheResultRecord) {
     EXPECT_EQ(r.status, 0);
     const JsonReply reply = ParseJson(r.out);
     EXPECT_EQ(reply.keys,
-              (std::vector<std::string>{"shown", "values", "extra", "error", "warnings"}));
+              (std::vector<std::string>{"shown", "values", "extra", "error", "warnings", "units"}));
     const QJsonObject values = reply.object["values"].toObject();
     MixCheckTexts texts = MixCheckDefaults(Twin::German);
     texts.O2_Edit = "10";

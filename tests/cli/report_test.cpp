@@ -20,7 +20,14 @@
 namespace marivo::cli {
 namespace {
 
-const std::vector<std::string> kTopLevel = {"shown", "values", "extra", "error", "warnings"};
+const std::vector<std::string> kTopLevel = {"shown", "values",   "extra",
+                                            "error", "warnings", "units"};
+
+// A warning's line in a twin's window, in metric units.
+using LineOf = std::string (*)(const Warning&, Twin, DecimalSeparator);
+std::string CorrectionLine(const Warning& w, Twin twin, DecimalSeparator sep) {
+    return CorrectionWarningText(w, twin, sep);
+}
 
 FillPlanTexts FillPlan(Twin twin, void (*change)(FillPlanTexts&)) {
     FillPlanTexts t = FillPlanDefaults(twin);
@@ -32,7 +39,7 @@ struct WarningCase {
     const char* name;
     const char* args;
     Twin twin;
-    WarningText text;
+    LineOf text;
     std::vector<Warning> (*inProcess)(); // what the window's Calculate warns of
 };
 
@@ -146,15 +153,14 @@ INSTANTIATE_TEST_SUITE_P(
                         texts.pO2min_CB = "0,6";
                         return CalculateBestMix(texts, Twin::English, U',').warnings;
                     }},
-        WarningCase{"BleedBeyondEmpty", "correction --desired-o2 20", Twin::German,
-                    CorrectionWarningText,
+        WarningCase{"BleedBeyondEmpty", "correction --desired-o2 20", Twin::German, CorrectionLine,
                     [] {
                         CorrectionTexts texts = CorrectionDefaults(Twin::German);
                         texts.Edit4 = "20";
                         return CalculateCorrection(texts, Twin::German, U',').warnings;
                     }},
         WarningCase{"ToppingGasOnTheWrongSide", "correction --lang en --nitrox-o2 36",
-                    Twin::English, CorrectionWarningText,
+                    Twin::English, CorrectionLine,
                     [] {
                         CorrectionTexts texts = CorrectionDefaults(Twin::English);
                         texts.Edit1 = "36";
@@ -162,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         WarningCase{"EntriesOutOfRangeThenTheRemedy",
                     "correction --nitrox-o2 -5 --fill-pressure -5 --measured-o2 101", Twin::German,
-                    CorrectionWarningText,
+                    CorrectionLine,
                     [] {
                         CorrectionTexts texts = CorrectionDefaults(Twin::German);
                         texts.Edit1 = "-5";
@@ -171,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                         return CalculateCorrection(texts, Twin::German, U',').warnings;
                     }},
         WarningCase{"MeasuredHeliumBeyond100", "correction --lang en --measured-he 100,5",
-                    Twin::English, CorrectionWarningText,
+                    Twin::English, CorrectionLine,
                     [] {
                         CorrectionTexts texts = CorrectionDefaults(Twin::English);
                         texts.HeGemessen_Edit = "100,5";
@@ -185,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                         texts.p_baro_CB = "1013";
                         return CalculateBestMix(texts, Twin::German, U',').warnings;
                     }},
-        WarningCase{"None", "correction", Twin::German, CorrectionWarningText,
+        WarningCase{"None", "correction", Twin::German, CorrectionLine,
                     [] { return std::vector<Warning>{}; }}),
     [](const auto& p) { return std::string(p.param.name); });
 

@@ -42,6 +42,7 @@ private slots:
     void initTestCase() { QuietOffscreenWarnings(); }
     void resultingMixFromTheAnalysedHelium();
     void mixCheckGetsTheAnalysedAndTheResultingMix();
+    void imperialUnits();
 };
 
 // 19/45 lowered to 18 % O2 with helium: 10,6 bar bled off, 47,89 % He after the top-up.
@@ -141,6 +142,38 @@ int main(int argc, char** argv) {
     MarivoApplication app(argc, argv);
     CorrectionWindowTest test;
     return QTest::qExec(&test, argc, argv);
+}
+
+// In imperial units the fill pressure is typed in psi, and the pressures to bleed off and down to
+// come in whole psi on the safe side. Switching the system converts the entries that hold a
+// pressure, names the units anew and leaves the results out of date.
+void CorrectionWindowTest::imperialUnits() {
+    ProgramFixture f;
+    QVERIFY(OpenCorrection(f, true));
+    Tkr1Form* w = f.program->kr1e_f;
+    Press(w->Button1);
+    QCOMPARE(Results(w), (QStringList{"35,9", "164,1", "Luft"}));
+    QCOMPARE(w->Label4->text(), QStringLiteral("bar     tank pressure"));
+
+    MarivoApplication::instance()->setUnitSystem(UnitSystem::Imperial);
+    QCOMPARE(w->Edit2->text(), QStringLiteral("2901")); // 200 bar are 2900,75 psi
+    QCOMPARE(w->Edit1->text(), QStringLiteral("20,8")); // a share stays as typed
+    QCOMPARE(w->Label4->text(), QStringLiteral("psi     tank pressure"));
+    QCOMPARE(w->Label11->text(), QStringLiteral("psi"));
+    QCOMPARE(w->Label13->text(), QStringLiteral("psi"));
+    QVERIFY(w->resultsStale());
+
+    // 3000 psi are 206,84 bar: 37,11 bar (538,3 psi) to bleed off, 169,73 bar (2461,7 psi) left.
+    QVERIFY(TypeInto(w->Edit2, QStringLiteral("3000")));
+    Press(w->Button1);
+    QCOMPARE(f.boxes, QStringList());
+    QVERIFY(!w->resultsStale());
+    QCOMPARE(Results(w), (QStringList{"539", "2461", "Luft"}));
+
+    MarivoApplication::instance()->setUnitSystem(UnitSystem::Metric);
+    QCOMPARE(w->Edit2->text(), QStringLiteral("206,8"));
+    QCOMPARE(w->Label11->text(), QStringLiteral("bar"));
+    QVERIFY(w->resultsStale());
 }
 
 #include "tkr1form_test.moc"

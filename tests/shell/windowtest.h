@@ -38,6 +38,7 @@ public:
     explicit ProgramFixture(DecimalSeparator sep = U',') {
         auto* app = MarivoApplication::instance();
         app->setDecimalSeparator(sep);
+        app->setUnitSystem(UnitSystem::Metric);
         app->setFailureReporter([this](const QString& title, const QString& text) {
             boxes.append(title + "|" + text);
         });

@@ -294,7 +294,9 @@ class GermanPage(PageCase):
         self.assertGreater(count_pixels(self.el(form, "Label33").screenshot_as_png, RED), 50)
         # The plan it stood for stays on screen, out of date, with its analyser line.
         self.assertTrue(self.stale(form))
-        self.assertRegex(self.value(form, "Analyse_L"), r"^Analysator: nach O2 \d+,\d % O2, nach He \d+,\d % O2$")
+        self.assertRegex(self.value(form, "Analyse_L"),
+                         r"^Analysator: nach O2 \d+,\d % O2; nach He \d+,\d % O2, \d+,\d % He; "
+                         r"am Ende \d+,\d % O2, \d+,\d % He$")
         self.assertEqual(self.colour(form, "Analyse_L"), GREY)
 
     def test_correction_with_warning(self):
@@ -436,20 +438,20 @@ class GermanPage(PageCase):
         self.assertEqual(self.colour(form, "Dichte_Edit"), (0, 0, 0))  # no density: no colour
         self.assertEqual(self.colour(form, "WarnungL"), RED)
         self.assertGreater(count_pixels(self.el(form, "WarnungL").screenshot_as_png, RED, 20), 50)
-        # A temperature outside the density engine: the error box, back to that field.
+        # A temperature outside the density engine: the depths stand, and the density fields
+        # say why they give no figure.
         self.retype(form, "O2_Edit", "32")
         self.retype(form, "He_Edit", "0")
         self.retype(form, "Gastemp_Edit", "70")
         self.enter(form, "O2_Edit")
-        box = self.driver.find_element(By.ID, "ErrorBox")
-        self.until(lambda: box.get_attribute("open") is not None, "error box")
         reply = check("--o2", "32", "--he", "0", "--temperature", "70")
-        self.assertEqual(reply["error"]["field"], "Gastemp_Edit")
-        self.assertEqual(self.value("ErrorBox", "ErrorBoxText"), reply["error"]["message"])
-        self.assertTrue(self.stale(form))
-        self.driver.switch_to.active_element.send_keys(Keys.ENTER)
-        self.until(lambda: box.get_attribute("open") is None, "error box closed")
-        self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"), "Gastemp_Edit")
+        self.assertIsNone(reply["error"])
+        self.assertShown(form, reply)
+        self.assertEqual(self.value(form, "MOD_Edit"), "33,6 m")
+        self.assertEqual(self.value(form, "Dichte_Edit"), reply["shown"]["Dichte_Edit"])
+        self.assertIn("60", self.value(form, "Dichte_Edit"))
+        self.assertFalse(self.stale(form))
+        self.assertIsNone(self.driver.find_element(By.ID, "ErrorBox").get_attribute("open"))
         # The switch keeps the calculator: its English twin.
         self.driver.find_element(By.ID, "language").click()
         self.until(lambda: self.driver.find_elements(By.ID, "Tmc1e_f"), "English twin")
