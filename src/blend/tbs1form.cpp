@@ -1,0 +1,1 @@
+// The blending station window.
