@@ -63,6 +63,8 @@ BlendTexts BlendDefaults(Twin twin, DecimalSeparator sep, UnitSystem units = Uni
 struct BlendValues {
     blend::Request request;
     blend::Plan plan;
+    // The window's row (from 0) of each of request.sources: empty rows are no source.
+    std::vector<std::size_t> rows;
     double workingPressure = 0; // bar, 0 for none
     double testPressure = 0;    // bar, 0 for none
 };
