@@ -104,8 +104,8 @@ double Checked(Real value, Quantity q, double low, double high, bool aboveLow, c
     const std::string unit = Unit(q, units);
     const std::string typed = FormatEntered(FromMetric(q, units, value), sep);
     if (aboveLow && low == 0 && value <= Real(0))
-        throw OutOfRange(
-            FillIn(w.notAbove, {{"field", caption}, {"value", typed}, {"unit", unit}}), control);
+        throw OutOfRange(FillIn(w.notAbove, {{"field", caption}, {"value", typed}, {"unit", unit}}),
+                         control);
     throw OutOfRange(FillIn(w.outside, {{"field", caption},
                                         {"value", typed},
                                         {"unit", unit},
@@ -198,8 +198,8 @@ ReadRequest ReadEntries(Step& o, const BlendTexts& texts, Twin twin, DecimalSepa
                         {"value", FormatEntered(PsiFromBar(Real(read.workingPressure)), sep)},
                         {"unit", "psi"},
                         {"low", "1"},
-                        {"high", LimitText(Quantity::CylinderPressure, kGaugeHigh, false, units,
-                                           sep)}}),
+                        {"high",
+                         LimitText(Quantity::CylinderPressure, kGaugeHigh, false, units, sep)}}),
                 "WorkingPressure_Edit");
         }
     }
@@ -221,8 +221,8 @@ ReadRequest ReadEntries(Step& o, const BlendTexts& texts, Twin twin, DecimalSepa
             }
             const char* control = RowControls()[row][i].c_str();
             const Real value = ToMetric(f.quantity, units, o.Read(control, text, sep));
-            const std::string caption =
-                FillIn(w.sourceField, {{"n", std::to_string(row + 1)}, {"field", f.caption.Of(twin)}});
+            const std::string caption = FillIn(
+                w.sourceField, {{"n", std::to_string(row + 1)}, {"field", f.caption.Of(twin)}});
             Limits l = LimitsOf(f.quantity);
             if (f.text == &BlendSourceTexts::Maximum)
                 l = {0, kGaugeHigh, true};
@@ -233,8 +233,8 @@ ReadRequest ReadEntries(Step& o, const BlendTexts& texts, Twin twin, DecimalSepa
         src.o2 = *e[0];
         src.he = *e[1];
         mixAdds(src.o2, src.he, RowControls()[row][1].c_str(),
-                FillIn(w.sourceField,
-                       {{"n", std::to_string(row + 1)}, {"field", kBlendSourceFields[1].caption.Of(twin)}}));
+                FillIn(w.sourceField, {{"n", std::to_string(row + 1)},
+                                       {"field", kBlendSourceFields[1].caption.Of(twin)}}));
         src.pressure = e[2];
         src.maximum = e[3];
         src.volume = e[4];
@@ -256,8 +256,8 @@ std::string Labelled(const BlendValues& v, std::size_t source, Twin twin, Decima
            ")";
 }
 
-std::string BankAfterText(const std::optional<double>& bank, const BlendWords& w,
-                          UnitSystem units, DecimalSeparator sep) {
+std::string BankAfterText(const std::optional<double>& bank, const BlendWords& w, UnitSystem units,
+                          DecimalSeparator sep) {
     if (!bank)
         return std::string(w.compressor);
     return PressureText(*bank, units, sep) + " " + Unit(Quantity::CylinderPressure, units);
@@ -274,13 +274,12 @@ std::string AnswerText(const BlendValues& v, Twin twin, DecimalSeparator sep, Un
     case blend::Shortfall::SourceShort:
         if (p.shortSource >= v.request.sources.size())
             break;
-        return FillIn(w.sourceShort,
-                      {{"source", SourceLabel(v.rows[p.shortSource], w)},
-                       {"gas", Name(v, p.shortSource, twin, sep)},
-                       {"short", GasText(p.shortBy, units, sep, true)},
-                       {"gasUnit", Unit(Quantity::FreeGas, units)},
-                       {"pressure", PressureText(p.shortPressure, units, sep)},
-                       {"unit", unit}});
+        return FillIn(w.sourceShort, {{"source", SourceLabel(v.rows[p.shortSource], w)},
+                                      {"gas", Name(v, p.shortSource, twin, sep)},
+                                      {"short", GasText(p.shortBy, units, sep, true)},
+                                      {"gasUnit", Unit(Quantity::FreeGas, units)},
+                                      {"pressure", PressureText(p.shortPressure, units, sep)},
+                                      {"unit", unit}});
     case blend::Shortfall::NearestMix:
         return FillIn(w.nearestMix,
                       {{"o2", ShareText(p.nearestO2, sep)}, {"he", ShareText(p.nearestHe, sep)}});
@@ -365,12 +364,13 @@ void WriteResults(Step& o, const BlendValues& v, Twin twin, DecimalSeparator sep
         o.Write(row + "BankDanach", BankAfterText(s.bankAfter, w, units, sep));
         o.Write(row + "Analyse", MixText(s.o2After, s.heAfter, w, sep));
         o.Write(row + "Kosten", CostText(s.cost, sep));
-        o.Write(row + "Ideal", i < p.ideal.size()
-                                   ? FillIn(w.ideal, {{"fill", PressureText(p.ideal[i].fillTo, units, sep)},
-                                                      {"unit", unit},
-                                                      {"gas", GasText(p.ideal[i].freeGas, units, sep)},
-                                                      {"gasUnit", gasUnit}})
-                                   : std::string());
+        o.Write(row + "Ideal",
+                i < p.ideal.size()
+                    ? FillIn(w.ideal, {{"fill", PressureText(p.ideal[i].fillTo, units, sep)},
+                                       {"unit", unit},
+                                       {"gas", GasText(p.ideal[i].freeGas, units, sep)},
+                                       {"gasUnit", gasUnit}})
+                    : std::string());
     }
     o.Write("Antwort_L", AnswerText(v, twin, sep, units));
     std::string costs, banks;
@@ -386,14 +386,14 @@ void WriteResults(Step& o, const BlendValues& v, Twin twin, DecimalSeparator sep
     o.Write("Kosten_L", costs + FillIn(w.total, {{"cost", CostText(p.totalCost, sep)}}));
     o.Write("Banken_L", banks);
     const bool planned = !p.steps.empty();
-    o.Write("Enddruck_L",
-            planned ? PressureText(p.settledPressure, units, sep) + " " + unit : std::string(w.none));
+    o.Write("Enddruck_L", planned ? PressureText(p.settledPressure, units, sep) + " " + unit
+                                  : std::string(w.none));
     blend::Source mix;
     mix.o2 = p.o2;
     mix.he = p.he;
-    o.Write("Endmix_L", planned ? MixText(p.o2, p.he, w, sep) + " (" +
-                                      SourceName(mix, twin, sep) + ")"
-                                : std::string(w.none));
+    o.Write("Endmix_L", planned
+                            ? MixText(p.o2, p.he, w, sep) + " (" + SourceName(mix, twin, sep) + ")"
+                            : std::string(w.none));
     const MixLines lines =
         planned ? MixLinesOf(p.o2, p.he, w, sep, units)
                 : MixLines{std::string(w.none), std::string(w.none), std::string(w.none)};
@@ -404,6 +404,18 @@ void WriteResults(Step& o, const BlendValues& v, Twin twin, DecimalSeparator sep
 }
 
 } // namespace
+
+std::vector<ControlWrite> BlendResultWrites(const BlendValues& v, Twin twin, DecimalSeparator sep,
+                                            UnitSystem units) {
+    struct Writes {
+        std::vector<ControlWrite> shown;
+        void Write(std::string control, std::string text) {
+            shown.push_back({std::move(control), std::move(text)});
+        }
+    } writes;
+    WriteResults(writes, v, twin, sep, units);
+    return writes.shown;
+}
 
 std::string SourceControl(std::size_t row, std::string_view entry) {
     return "Quelle" + std::to_string(row + 1) + "_" + std::string(entry);
@@ -453,7 +465,8 @@ CalcOutcome<BlendValues> CalculateBlend(const BlendTexts& texts, Twin twin, Deci
         v.workingPressure = read.workingPressure;
         v.testPressure = read.testPressure;
         v.plan = blend::PlanBlend(v.request);
-        WriteResults(o, v, twin, sep, units);
+        for (ControlWrite& w : BlendResultWrites(v, twin, sep, units))
+            o.Write(std::move(w.control), std::move(w.text));
         o.values = v;
     });
     out.Add("warnings", [&](auto& a) {
@@ -485,40 +498,55 @@ std::vector<Warning> BlendWarnings(const BlendValues& v) {
         for (const blend::Step& s : p.steps)
             highest = std::max(highest, s.fillTo);
         if (highest > v.testPressure)
-            warnings.push_back({WarningKind::AboveTestPressure,
-                                {},
-                                {{"reading", Extended(highest)}, {"limit", Extended(v.testPressure)}}});
+            warnings.push_back(
+                {WarningKind::AboveTestPressure,
+                 {},
+                 {{"reading", Extended(highest)}, {"limit", Extended(v.testPressure)}}});
     }
     if (v.workingPressure > 0 && !p.steps.empty() && p.settledPressure > v.workingPressure)
-        warnings.push_back({WarningKind::AboveWorkingPressure,
-                            {},
-                            {{"pressure", Extended(p.settledPressure)},
-                             {"limit", Extended(v.workingPressure)}}});
-    // A step, or the source that falls short, asked above what it has without a booster.
-    const auto askedAbove = [&](std::size_t i, double fillTo) {
+        warnings.push_back(
+            {WarningKind::AboveWorkingPressure,
+             {},
+             {{"pressure", Extended(p.settledPressure)}, {"limit", Extended(v.workingPressure)}}});
+    // A step asked above what its source has without a booster, or a source that falls short
+    // where it and the cylinder stand equal (a compressor at its maximum).
+    const auto askedAbove = [&](std::size_t i, double fillTo, const char* subject) {
         if (i >= sources.size() || sources[i].boost)
             return;
         const blend::Source& s = sources[i];
         const std::optional<double> limit = s.pressure ? s.pressure : s.maximum;
-        if (!limit || !(fillTo > *limit + 1e-9))
+        if (!limit)
             return;
         for (const Warning& w : warnings)
             if (w.kind == WarningKind::SourceAboveItsPressure && w.Number("source") == index(i))
                 return;
         warnings.push_back({WarningKind::SourceAboveItsPressure,
-                            s.pressure ? "bank" : "compressor",
+                            subject,
                             {{"source", index(i)},
                              {"o2", Extended(s.o2)},
                              {"he", Extended(s.he)},
                              {"pressure", Extended(fillTo)},
                              {"bank", Extended(*limit)}}});
     };
-    for (const blend::Step& s : p.steps)
-        askedAbove(s.source, s.fillTo);
-    if (p.shortfall == blend::Shortfall::SourceShort) {
-        askedAbove(p.shortSource, v.request.targetPressure);
-        if (p.shortSource < sources.size() && sources[p.shortSource].o2 >= 100 &&
-            sources[p.shortSource].he <= 0)
+    for (const blend::Step& s : p.steps) {
+        if (s.source >= sources.size())
+            continue;
+        const blend::Source& src = sources[s.source];
+        const std::optional<double> limit = src.pressure ? src.pressure : src.maximum;
+        if (limit && s.fillTo > *limit + 1e-9)
+            askedAbove(s.source, s.fillTo, src.pressure ? "bank" : "compressor");
+    }
+    if (p.shortfall == blend::Shortfall::SourceShort && p.shortSource < sources.size()) {
+        const std::size_t i = p.shortSource;
+        const blend::Source& src = sources[i];
+        const std::optional<double> after =
+            i < p.banksAfter.size() ? p.banksAfter[i] : std::optional<double>();
+        // Equal to a twentieth of a bar: no figure shown tells them apart.
+        if (src.pressure && after && p.shortPressure >= *after - 0.05)
+            askedAbove(i, p.shortPressure, "equalised");
+        else if (!src.pressure && src.maximum && p.shortPressure >= *src.maximum - 0.05)
+            askedAbove(i, p.shortPressure, "maximum");
+        if (src.o2 >= 100)
             warnings.push_back(
                 {WarningKind::OxygenBankShort, {}, {{"shortBy", Extended(p.shortBy)}}});
     }
@@ -543,7 +571,8 @@ std::string BlendWarningText(const Warning& w, Twin twin, DecimalSeparator sep, 
         return PressureText(static_cast<double>(w.Number(name)), units, sep);
     };
     const auto source = [&] {
-        return FillIn(t.source, {{"n", FormatFixed(Real(w.Number("source")) + Real(1), 18, 0, sep)}});
+        return FillIn(t.source,
+                      {{"n", FormatFixed(Real(w.Number("source")) + Real(1), 18, 0, sep)}});
     };
     const auto share = [&](const char* name) {
         return NameShare(static_cast<double>(w.Number(name)), sep);
@@ -551,27 +580,30 @@ std::string BlendWarningText(const Warning& w, Twin twin, DecimalSeparator sep, 
     switch (w.kind) {
     case WarningKind::OxygenClean: {
         return FillIn(t.oxygenClean,
-                      {{"gas", SourceName(MixOf(w), twin, sep)},
-                       {"o2", share("o2")}});
+                      {{"gas", SourceName(MixOf(w), twin, sep)}, {"o2", share("o2")}});
     }
     case WarningKind::AboveTestPressure:
-        return FillIn(t.aboveTest,
-                      {{"reading", pressure("reading")}, {"limit", pressure("limit")}, {"unit", unit}});
+        return FillIn(
+            t.aboveTest,
+            {{"reading", pressure("reading")}, {"limit", pressure("limit")}, {"unit", unit}});
     case WarningKind::AboveWorkingPressure:
-        return FillIn(t.aboveWorking, {{"pressure", pressure("pressure")},
-                                       {"limit", pressure("limit")},
-                                       {"unit", unit}});
+        return FillIn(
+            t.aboveWorking,
+            {{"pressure", pressure("pressure")}, {"limit", pressure("limit")}, {"unit", unit}});
     case WarningKind::SourceAboveItsPressure:
-        return FillIn(w.subject == "compressor" ? t.aboveMaximum : t.aboveBank,
+        return FillIn(w.subject == "compressor"  ? t.aboveMaximum
+                      : w.subject == "equalised" ? t.bankEqualised
+                      : w.subject == "maximum"   ? t.maximumReached
+                                                 : t.aboveBank,
                       {{"source", source()},
                        {"gas", SourceName(MixOf(w), twin, sep)},
                        {"pressure", pressure("pressure")},
                        {"bank", pressure("bank")},
                        {"unit", unit}});
     case WarningKind::OxygenBankShort:
-        return FillIn(t.oxygenShort,
-                      {{"short", GasText(static_cast<double>(w.Number("shortBy")), units, sep, true)},
-                       {"gasUnit", Unit(Quantity::FreeGas, units)}});
+        return FillIn(t.oxygenShort, {{"short", GasText(static_cast<double>(w.Number("shortBy")),
+                                                        units, sep, true)},
+                                      {"gasUnit", Unit(Quantity::FreeGas, units)}});
     case WarningKind::NotComputed:
         return std::string(NotComputedText(twin));
     default:

@@ -78,6 +78,11 @@ struct BlendValues {
 // check gives them), "Ideal_L" (the one line on real versus ideal gas).
 std::vector<std::string> BlendResultControls();
 
+// The result controls' texts for a plan, in the order of BlendResultControls(): what
+// CalculateBlend writes once it has planned.
+std::vector<ControlWrite> BlendResultWrites(const BlendValues& v, Twin twin, DecimalSeparator sep,
+                                            UnitSystem units = UnitSystem::Metric);
+
 // Reads the texts (a text that is no number names its control), plans, writes the results in
 // the user's units and the window's language. Warnings come through CalcOutcome::Add.
 CalcOutcome<BlendValues> CalculateBlend(const BlendTexts& texts, Twin twin, DecimalSeparator sep,

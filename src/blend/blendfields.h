@@ -212,7 +212,9 @@ struct BlendSourceDefault {
     Extended price;
 };
 inline constexpr BlendSourceDefault kBlendMetricSources[] = {
-    {100, 0, 180, 0, 50, 8},   {100, 0, 120, 0, 50, 8}, {0, 100, 200, 0, 200, 40},
+    {100, 0, 180, 0, 50, 8},
+    {100, 0, 120, 0, 50, 8},
+    {0, 100, 200, 0, 200, 40},
     {21, 0, 0, 300, 0, 1.5_x},
 };
 inline constexpr BlendSourceDefault kBlendImperialSources[] = {

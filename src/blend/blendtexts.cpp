@@ -37,6 +37,9 @@ constexpr BlendWords kGerman{
     "hat keinen Booster.",
     "{source} ({gas}) soll bis {pressure} {unit} füllen, der Kompressor gibt aber höchstens "
     "{bank} {unit}.",
+    "{source} ({gas}) steht auf {bank} {unit} und hat keinen Booster: sie füllt die Flasche nur "
+    "bis {pressure} {unit}, nicht höher.",
+    "{source} ({gas}) soll höher füllen, als der Kompressor gibt: höchstens {bank} {unit}.",
     "Das Ziel braucht mehr Sauerstoff, als die Sauerstoffbank gibt: es fehlen {short} {gasUnit} "
     "Freigas.",
     "Füllblatt der Füllstation",
@@ -99,6 +102,9 @@ constexpr BlendWords kEnglish{
     "without a booster.",
     "{source} ({gas}) is asked to fill to {pressure} {unit} but the compressor gives "
     "{bank} {unit} at most.",
+    "{source} ({gas}) stands at {bank} {unit} without a booster: it fills the cylinder to "
+    "{pressure} {unit} and no higher.",
+    "{source} ({gas}) is asked to fill higher than the compressor gives: {bank} {unit} at most.",
     "The target needs more oxygen than the oxygen bank gives: {short} {gasUnit} of free gas "
     "short.",
     "Blending station fill sheet",

@@ -25,15 +25,17 @@ struct BlendWords {
     std::string_view idealAbove;
     std::string_view idealBelow;
     // Errors: an entry outside what a fill can have.
-    std::string_view outside;      // "{field}: {value} {unit} liegt außerhalb von {low} bis ..."
-    std::string_view notAbove;     // "{field}: {value} {unit} muss größer als 0 sein"
-    std::string_view sharesOver;   // "{field}: O2 und He ergeben zusammen mehr als 100 %"
-    std::string_view sourceField;  // "Quelle {n}, {field}"
-    std::string_view oxygenClean;  // warnings
+    std::string_view outside;     // "{field}: {value} {unit} liegt außerhalb von {low} bis ..."
+    std::string_view notAbove;    // "{field}: {value} {unit} muss größer als 0 sein"
+    std::string_view sharesOver;  // "{field}: O2 und He ergeben zusammen mehr als 100 %"
+    std::string_view sourceField; // "Quelle {n}, {field}"
+    std::string_view oxygenClean; // warnings
     std::string_view aboveTest;
     std::string_view aboveWorking;
     std::string_view aboveBank;
     std::string_view aboveMaximum;
+    std::string_view bankEqualised;  // a bank short where it and the cylinder stand equal
+    std::string_view maximumReached; // a compressor short at its maximum
     std::string_view oxygenShort;
     // The fill sheet.
     std::string_view sheetTitle;
