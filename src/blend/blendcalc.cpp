@@ -405,6 +405,14 @@ void WriteResults(Step& o, const BlendValues& v, Twin twin, DecimalSeparator sep
 
 } // namespace
 
+std::vector<std::string> BlendResultCaptions(Twin twin, DecimalSeparator sep) {
+    const BlendWords& w = BlendWordsOf(twin);
+    const std::string mod = FillIn(w.mod, {{"po2", FormatOneDecimal(1.4_x, sep)}});
+    return {std::string(w.answer),  std::string(w.costs),    std::string(w.banks),
+            std::string(w.settled), std::string(w.finalMix), mod,
+            std::string(w.end),     std::string(w.density),  std::string(w.idealGas)};
+}
+
 std::vector<ControlWrite> BlendResultWrites(const BlendValues& v, Twin twin, DecimalSeparator sep,
                                             UnitSystem units) {
     struct Writes {

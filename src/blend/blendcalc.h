@@ -78,6 +78,10 @@ struct BlendValues {
 // check gives them), "Ideal_L" (the one line on real versus ideal gas).
 std::vector<std::string> BlendResultControls();
 
+// The captions of the result lines after the steps ("Antwort_L" to "Ideal_L"), in the window's
+// language and the user's separator.
+std::vector<std::string> BlendResultCaptions(Twin twin, DecimalSeparator sep);
+
 // The result controls' texts for a plan, in the order of BlendResultControls(): what
 // CalculateBlend writes once it has planned.
 std::vector<ControlWrite> BlendResultWrites(const BlendValues& v, Twin twin, DecimalSeparator sep,

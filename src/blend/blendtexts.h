@@ -37,6 +37,9 @@ struct BlendWords {
     std::string_view bankEqualised;  // a bank short where it and the cylinder stand equal
     std::string_view maximumReached; // a compressor short at its maximum
     std::string_view oxygenShort;
+    // The result lines' captions, in the order of the lines after the steps.
+    std::string_view step; // "Schritt {n}"
+    std::string_view answer, costs, banks, settled, finalMix, mod, end, density, idealGas;
     // The fill sheet.
     std::string_view sheetTitle;
     std::string_view sheetSubtitle;

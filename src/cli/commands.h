@@ -10,6 +10,7 @@ namespace marivo::cli {
 
 // Each subcommand takes the arguments after its name and returns the exit status.
 int RunBestMix(const std::vector<std::string>& args);
+int RunBlend(const std::vector<std::string>& args);
 int RunCorrection(const std::vector<std::string>& args);
 int RunFillPlan(const std::vector<std::string>& args);
 int RunMixCheck(const std::vector<std::string>& args);
@@ -24,6 +25,7 @@ struct Command {
 };
 
 const Command& BestMixCommand();
+const Command& BlendCommand();
 const Command& CorrectionCommand();
 const Command& FillPlanCommand();
 const Command& MixCheckCommand();
