@@ -64,6 +64,13 @@ std::string GasText(double litres, UnitSystem units, DecimalSeparator sep, bool 
     return FormatFixed(up ? TenthUp(cuft) : cuft, 18, 1, sep);
 }
 
+// A temperature as typed: °C as entered, whole °F.
+std::string TemperatureFigure(double celsius, UnitSystem units, DecimalSeparator sep) {
+    if (units == UnitSystem::Metric)
+        return FormatEntered(Real(celsius), sep);
+    return FormatFixed(FahrenheitFromCelsius(Real(celsius)), 18, 0, sep);
+}
+
 std::string CostText(double cost, DecimalSeparator sep) {
     return FormatFixed(Real(cost), 18, 2, sep);
 }
@@ -639,9 +646,91 @@ std::string SourceName(const blend::Source& s, Twin twin, DecimalSeparator sep) 
     return "Tx " + NameShare(o2, sep) + "/" + NameShare(he, sep);
 }
 
-FillSheet BlendFillSheet(const BlendValues&, const std::vector<std::string>&, Twin,
-                         DecimalSeparator, UnitSystem, const std::string&) {
-    return {};
+FillSheet BlendFillSheet(const BlendValues& v, const std::vector<std::string>& warningLines,
+                         Twin twin, DecimalSeparator sep, UnitSystem units,
+                         const std::string& date) {
+    const BlendWords& w = BlendWordsOf(twin);
+    const blend::Request& r = v.request;
+    const blend::Plan& p = v.plan;
+    const std::string unit = Unit(Quantity::CylinderPressure, units);
+    const std::string deg = Unit(Quantity::Temperature, units);
+    const auto entered = [&](Quantity q, double metric) {
+        const Real value = FromMetric(q, units, Real(metric));
+        return (units == UnitSystem::Metric ? FormatEntered(value, sep)
+                                            : FormatFixed(value, 18, 0, sep)) +
+               " " + Unit(q, units);
+    };
+    const auto mix = [&](double o2, double he) {
+        return NameShare(o2, sep) + " % O2, " + NameShare(he, sep) + " % He";
+    };
+    blend::Source target;
+    target.o2 = r.targetO2;
+    target.he = r.targetHe;
+    FillSheet s;
+    s.title = w.sheetTitle;
+    s.subtitle = FillIn(w.sheetSubtitle, {{"mix", SourceName(target, twin, sep)},
+                                          {"o2", NameShare(r.targetO2, sep)},
+                                          {"he", NameShare(r.targetHe, sep)},
+                                          {"pressure", PressureText(r.targetPressure, units, sep)},
+                                          {"unit", unit}});
+    s.inputs = {
+        {std::string(w.sheetCylinder), FormatOneDecimal(Real(r.volume), sep) + " l"},
+        {std::string(w.sheetStart),
+         entered(Quantity::CylinderPressure, r.startPressure) + ", " + mix(r.startO2, r.startHe)},
+        {std::string(w.sheetTarget), mix(r.targetO2, r.targetHe) + ", " +
+                                         entered(Quantity::CylinderPressure, r.targetPressure)},
+        {std::string(w.sheetTemperatures),
+         entered(Quantity::Temperature, r.fillTemperature) + " / " +
+             entered(Quantity::Temperature, r.settledTemperature)},
+        {std::string(w.sheetOrder),
+         std::string(r.order == blend::Order::Automatic ? w.orderAutomatic : w.orderListed)},
+    };
+    s.model = FillIn(w.sheetModel,
+                     {{"fill", TemperatureFigure(r.fillTemperature, units, sep)}, {"deg", deg}});
+    s.stepHeading = w.sheetStep;
+    s.fillToHeading = w.sheetFillTo;
+    s.addsHeading = w.sheetBank;
+    s.litresHeading = w.sheetGas;
+    s.readingHeading = w.sheetReading;
+    for (const blend::Step& step : p.steps) {
+        if (step.source >= r.sources.size())
+            continue;
+        s.steps.push_back(
+            {Name(v, step.source, twin, sep),
+             PressureText(step.fillTo, units, sep) + " " + unit,
+             SourceLabel(v.rows[step.source], w) + ": " +
+                 BankAfterText(step.bankAfter, w, units, sep),
+             GasText(step.freeGas, units, sep) + " " + Unit(Quantity::FreeGas, units),
+             {ShareText(step.o2After, sep) + " % O2", ShareText(step.heAfter, sep) + " % He"},
+             FillIn(w.sheetCostOf, {{"cost", CostText(step.cost, sep)}})});
+    }
+    for (std::size_t i = 0; i < r.sources.size(); ++i) {
+        std::string line = std::string(w.sheetBanks) + " ";
+        line += i < p.banksAfter.size() ? BankAfterText(p.banksAfter[i], w, units, sep)
+                                        : std::string(w.none);
+        if (i < p.costPerSource.size())
+            line += ", " + FillIn(w.sheetCostOf, {{"cost", CostText(p.costPerSource[i], sep)}});
+        s.totals.push_back({Labelled(v, i, twin, sep), line});
+    }
+    s.totals.push_back({std::string(w.sheetCosts), CostText(p.totalCost, sep)});
+    if (!p.steps.empty()) {
+        s.totals.push_back({std::string(w.sheetSettled),
+                            PressureText(p.settledPressure, units, sep) + " " + unit});
+        blend::Source final;
+        final.o2 = p.o2;
+        final.he = p.he;
+        s.totals.push_back({std::string(w.finalMix), MixText(p.o2, p.he, w, sep) + " (" +
+                                                         SourceName(final, twin, sep) + ")"});
+    }
+    s.note = IdealLine(v, twin, sep, units);
+    const std::string answer = AnswerText(v, twin, sep, units);
+    if (!answer.empty())
+        s.warnings.push_back(answer);
+    s.warnings.insert(s.warnings.end(), warningLines.begin(), warningLines.end());
+    s.writeIns = {std::string(w.analysedO2), std::string(w.analysedHe), std::string(w.blender),
+                  std::string(w.signature)};
+    s.footer = FillIn(w.footer, {{"date", date}});
+    return s;
 }
 
 } // namespace marivo

@@ -56,7 +56,7 @@ struct BlendWords {
     std::string_view sheetBank;
     std::string_view sheetGas;
     std::string_view sheetReading;
-    std::string_view sheetCost;
+    std::string_view sheetCostOf; // "Kosten {cost}"
     std::string_view sheetBanks;
     std::string_view sheetCosts;
     std::string_view sheetSettled;
