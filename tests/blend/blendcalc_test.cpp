@@ -515,5 +515,41 @@ TEST(CalculateBlend, WritesThePlanAndWarns) {
     EXPECT_EQ(out.warnings, BlendWarnings(*out.values));
 }
 
+TEST(BlendFillSheet, TheStepsBanksAndCosts) {
+    BlendValues v = ShopPlan();
+    v.request.targetPressure = 200;
+    v.request.startPressure = 30;
+    v.plan.shortfall = blend::Shortfall::Bleed;
+    v.plan.bleedTo = 37.06;
+    const FillSheet s =
+        BlendFillSheet(v, {"eine Warnung"}, Twin::German, U',', UnitSystem::Metric, "17.12.2026");
+    EXPECT_EQ(s.subtitle, "Tx 21/35 (21 % O2, 35 % He) auf 200,0 bar");
+    ASSERT_EQ(s.steps.size(), 3u);
+    EXPECT_EQ(s.steps[1].gas, "He");
+    EXPECT_EQ(s.steps[1].fillTo, "120,1 bar");
+    EXPECT_EQ(s.steps[1].adds, "Quelle 3: 175,6 bar");
+    EXPECT_EQ(s.steps[1].litres, "4803 l");
+    EXPECT_EQ(s.steps[1].readings, (Lines{"17,0 % O2", "39,9 % He"}));
+    EXPECT_EQ(s.steps[1].cost, "Kosten 192,13");
+    EXPECT_EQ(s.steps[2].adds, "Quelle 4: Kompressor");
+    ASSERT_EQ(s.totals.size(), 7u);
+    EXPECT_EQ(s.totals[1].caption, "Quelle 2 (O2)");
+    EXPECT_EQ(s.totals[1].value, "Bank danach 120,0 bar, Kosten 0,00");
+    EXPECT_EQ(s.totals[4].value, "208,83");
+    EXPECT_EQ(s.totals[5].value, "200,0 bar");
+    // The bleed first, then the warnings as the window shows them.
+    EXPECT_EQ(s.warnings,
+              (Lines{"Zuerst auf 37,0 bar ablassen, dann wie unten füllen.", "eine Warnung"}));
+    EXPECT_EQ(s.note.substr(0, 51), "Mit idealem Gas hielte der letzte Schritt bei 208,7");
+    EXPECT_EQ(s.footer, "17.12.2026 · Marivo");
+
+    const FillSheet en =
+        BlendFillSheet(v, {}, Twin::English, U'.', UnitSystem::Imperial, "2026-12-17");
+    EXPECT_EQ(en.subtitle, "Tx 21/35 (21 % O2, 35 % He) to 2901 psi");
+    EXPECT_EQ(en.steps[0].fillTo, "759 psi");
+    EXPECT_EQ(en.steps[0].litres, "40.1 cu ft");
+    EXPECT_EQ(en.warnings, (Lines{"First bleed down to 537 psi, then fill as below."}));
+}
+
 } // namespace
 } // namespace marivo
