@@ -50,9 +50,9 @@ const std::vector<Option<BlendTexts>>& Options() {
     return options;
 }
 
-// A --source text split into the row's texts: "key=text" items between semicolons and the
-// word "boost". The texts are read by the calculator, as a window's would be.
-BlendSourceTexts SourceTexts(const std::string& text) {
+} // namespace
+
+BlendSourceTexts BlendSourceOption(const std::string& text) {
     BlendSourceTexts row;
     std::vector<std::string> seen;
     std::size_t start = 0;
@@ -85,6 +85,8 @@ BlendSourceTexts SourceTexts(const std::string& text) {
     return row;
 }
 
+namespace {
+
 // Captions padded to one width, the texts after them.
 std::string CaptionedLines(const std::vector<std::pair<std::string, std::string>>& lines) {
     std::size_t width = 0;
@@ -94,6 +96,13 @@ std::string CaptionedLines(const std::vector<std::pair<std::string, std::string>
     for (const auto& [caption, text] : lines)
         out += caption + std::string(width - utf8::Length(caption) + 2, ' ') + text + "\n";
     return out;
+}
+
+// A number of the plan (double) as a JSON number in the command line's units: exact in metric.
+JsonField NumberIn(const char* name, Quantity q, UnitSystem units, double metric) {
+    if (units == UnitSystem::Metric)
+        return DoubleNumberField(name, metric);
+    return DoubleNumberField(name, StoreDouble(FromMetric(q, units, Real(metric))));
 }
 
 const char* ShortfallName(blend::Shortfall s) {
@@ -146,7 +155,7 @@ int RunBlend(const std::vector<std::string>& args) {
     if (!sources.empty()) {
         texts.sources = {};
         for (std::size_t i = 0; i < sources.size(); ++i)
-            texts.sources[i] = SourceTexts(sources[i]);
+            texts.sources[i] = BlendSourceOption(sources[i]);
     }
     const std::string paper = parsed.Text("paper", "");
     if (paper != "" && paper != "a4" && paper != "letter")
@@ -192,10 +201,10 @@ int RunBlend(const std::vector<std::string>& args) {
         [&](const BlendValues& v) {
             const blend::Plan& p = v.plan;
             const auto pressure = [&](const char* name, double bar) {
-                return ConvertedField(name, Quantity::CylinderPressure, units, Real(bar));
+                return NumberIn(name, Quantity::CylinderPressure, units, bar);
             };
             const auto gas = [&](const char* name, double litres) {
-                return ConvertedField(name, Quantity::FreeGas, units, Real(litres));
+                return NumberIn(name, Quantity::FreeGas, units, litres);
             };
             const auto bank = [&](const char* name, const std::optional<double>& bar) {
                 return bar ? pressure(name, *bar) : JsonField{name, "null"};

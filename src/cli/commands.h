@@ -1,6 +1,7 @@
 #pragma once
 
 #include "args.h"
+#include "blend/blendcalc.h"
 
 #include <cstddef>
 #include <string>
@@ -23,6 +24,11 @@ struct Command {
     std::vector<OptionHelp> options;
     std::size_t synopsisIndent; // the column the synopsis's further lines start at
 };
+
+// A --source text of `marivo-calc blend` split into the row's texts ("o2=32;he=;boost;price=3");
+// the texts are read by the calculator. UsageError for an item it has no entry for, one given
+// twice, or no o2.
+BlendSourceTexts BlendSourceOption(const std::string& text);
 
 const Command& BestMixCommand();
 const Command& BlendCommand();
