@@ -72,19 +72,6 @@ std::optional<Real> Number(const std::string& text, DecimalSeparator sep) {
     }
 }
 
-// 100 cu ft of free gas are 2,8316846592 times 1000 l.
-constexpr Extended kThousandLitresPer100CubicFeet = kLitresPerCubicFoot * 100 / 1000;
-
-std::string ConvertedPrice(const std::string& text, UnitSystem from, UnitSystem to,
-                           DecimalSeparator sep) {
-    const std::optional<Real> price = Number(text, sep);
-    if (from == to || !price)
-        return text;
-    const Real converted = to == UnitSystem::Imperial ? *price * kThousandLitresPer100CubicFeet
-                                                      : *price / kThousandLitresPer100CubicFeet;
-    return FormatFixed(converted, 18, 2, sep);
-}
-
 } // namespace
 
 const BlendWindowTexts& BlendWindowTextsOf(Twin twin) {
@@ -182,7 +169,7 @@ BlendTexts ConvertedBlendTexts(const BlendTexts& typed, UnitSystem from, UnitSys
             convert(*pressure, Quantity::CylinderPressure);
         // A bank's water capacity: litres and cubic feet, as free gas.
         convert(s.Volume, Quantity::FreeGas);
-        s.Price = ConvertedPrice(s.Price, from, to, sep);
+        convert(s.Price, Quantity::GasPrice);
     }
     return out;
 }
