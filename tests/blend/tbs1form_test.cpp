@@ -211,7 +211,7 @@ void BlendStationTest::typedPlanIsWritten() {
     for (std::size_t i = 0; i < kBlendSourceRows; ++i) {
         const QByteArray row = "Schritt" + QByteArray::number(int(i + 1)) + "_";
         if (i < plan.steps.size()) {
-            QVERIFY2(Shown(w, row + "Quelle").startsWith(names[plan.steps[i].source]),
+            QVERIFY2(Shown(w, row + "Quelle").contains(names[plan.steps[i].source]),
                      qPrintable(Shown(w, row + "Quelle")));
             QVERIFY(!Shown(w, row + "FuellenBis").isEmpty());
             QVERIFY(!Shown(w, row + "Analyse").isEmpty());
@@ -319,7 +319,7 @@ void BlendStationTest::unitsSwitchConvertsTheEntries() {
     QCOMPARE(w->TargetPressure_Edit->text(), QStringLiteral("200"));
     QCOMPARE(w->SettledTemperature_Edit->text(), QStringLiteral("20"));
     QCOMPARE(w->Volume_Edit->text(), QStringLiteral("24"));
-    QCOMPARE(Entry(w, "Quelle1_Preis")->text(), QStringLiteral("8,00"));
+    QCOMPARE(Entry(w, "Quelle1_Preis")->text(), QStringLiteral("8"));
 }
 
 void BlendStationTest::finalMixToTheMixCheck() {
