@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/failure.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -107,12 +109,26 @@ struct Plan {
     double shortBy = 0;          // SourceShort: free gas missing, l
     double shortPressure = 0;    // SourceShort: the reading the source leaves the cylinder at
     double nearestO2 = 0, nearestHe = 0; // NearestMix, %
+    // Bleed, and a SourceShort whose mix cannot be made from the residual: the plan starts
+    // from `bleedTo` (0 for the latter) instead of the start pressure.
+    bool bleedFirst = false;
+
+    // For the warnings: the sources (listed order) that were to give gas while the cylinder
+    // already stood at or above their pressure without a booster, and whether the source that
+    // fell short is oxygen (100 % O2).
+    std::vector<std::size_t> askedAbove;
+    bool oxygenShort = false;
 
     // The ideal-gas plan of the same steps, and the final mix's compressibility at the target
     // (settled temperature): the one figure that explains the difference.
     std::vector<IdealStep> ideal;
     double compressibility = 1;
 };
+
+// The request's own failures beside the engine's (gas/gerg2008.h).
+OutOfRange VolumeOutOfRange(); // "Volumen muss größer als 0 sein"
+OutOfRange TooManySources();   // "Höchstens 6 Quellen"
+OutOfRange PriceOutOfRange();  // "Preis darf nicht negativ sein"
 
 // Plans the fill. Throws OutOfRange (common/failure.h, German text) for a temperature outside
 // -20..60 °C, a pressure outside the engine's 0..400 bar absolute, a share outside 0..100 % or
