@@ -88,13 +88,17 @@ struct Group {
     double top = 0; // the highest pressure it reaches without a machine; infinite with one
 };
 
+// A choice of gases and of the mix constraints held, the corner of the cost's polytope.
+// A leftover bank may be drained first (all it gives from the start, ahead of the rest): it
+// is then groups[0], its amount fixed, and the other gases make up the mix.
 struct Candidate {
-    std::array<int, 3> groups{};
+    std::array<int, 4> groups{};
     int count = 0;
+    bool drained = false;
     // Which mix constraints are active: NaN for none.
     double o2Level = NAN;
     double heLevel = NAN;
-    std::array<double, 3> amounts{};
+    std::array<double, 4> amounts{};
     double total = 0; // the final amount, mol
     Gas mix;
     double cost = 0;
@@ -202,6 +206,10 @@ public:
     // A candidate's amounts with its constraints, for a residual and a final amount.
     bool Solve(const Amounts& residual, double total, Candidate& c) const;
 
+    // What a leftover bank's group gives, drawn down from the start; 0 for a group with a
+    // compressor or an unlimited bank.
+    double Drain(Model m, const Amounts& residual, int group) const;
+
     Plan Assemble(const Attempt& a, Shortfall shortfall) const;
 
 private:
@@ -246,21 +254,25 @@ private:
 
 bool Station::Solve(const Amounts& residual, double total, Candidate& c) const {
     // Rows: the total, then the active O2 and He levels; k unknowns, k rows.
-    const int k = c.count;
+    const int first = c.drained ? 1 : 0;
+    const int k = c.count - first;
+    Amounts base = residual;
+    if (c.drained)
+        base.Add(c.amounts[0], groups_[c.groups[0]].gas);
     double a[3][4] = {};
     int row = 0;
     for (int j = 0; j < k; ++j)
         a[row][j] = 1;
-    a[row++][k] = total - residual.Total();
+    a[row++][k] = total - base.Total();
     if (!std::isnan(c.o2Level) && row < k) {
         for (int j = 0; j < k; ++j)
-            a[row][j] = groups_[c.groups[j]].gas.o2;
-        a[row++][k] = c.o2Level * total - residual.o2;
+            a[row][j] = groups_[c.groups[first + j]].gas.o2;
+        a[row++][k] = c.o2Level * total - base.o2;
     }
     if (!std::isnan(c.heLevel) && row < k) {
         for (int j = 0; j < k; ++j)
-            a[row][j] = groups_[c.groups[j]].gas.he;
-        a[row++][k] = c.heLevel * total - residual.he;
+            a[row][j] = groups_[c.groups[first + j]].gas.he;
+        a[row++][k] = c.heLevel * total - base.he;
     }
     if (row != k)
         return false;
@@ -280,10 +292,10 @@ bool Station::Solve(const Amounts& residual, double total, Candidate& c) const {
                 a[i][j] -= f * a[col][j];
         }
     }
-    Amounts final = residual;
+    Amounts final = base;
     for (int j = 0; j < k; ++j) {
-        c.amounts[j] = a[j][k] / a[j][j];
-        final.Add(c.amounts[j], groups_[c.groups[j]].gas);
+        c.amounts[first + j] = a[j][k] / a[j][j];
+        final.Add(c.amounts[first + j], groups_[c.groups[first + j]].gas);
     }
     c.total = total;
     c.mix = {final.o2 / total, final.he / total};
@@ -350,30 +362,41 @@ std::vector<Candidate> Station::Candidates(Model m, const Amounts& residual) con
             }
         }
     }
-    for (int k = 1; k <= std::min(3, n); ++k) {
-        std::array<int, 3> pick{0, 1, 2};
-        // Every subset of k groups, in listed order.
-        std::vector<bool> mask(n, false);
-        std::fill(mask.begin(), mask.begin() + k, true);
-        do {
-            Candidate base;
-            base.count = k;
-            int j = 0;
-            for (int g = 0; g < n; ++g)
-                if (mask[g])
-                    pick[j++] = g;
-            base.groups = pick;
-            for (double o2 : levels[0])
-                for (double he : levels[1]) {
-                    const int active = !std::isnan(o2) + !std::isnan(he);
-                    if (active != k - 1)
-                        continue;
-                    Candidate c = base;
-                    c.o2Level = o2;
-                    c.heLevel = he;
-                    consider(c);
-                }
-        } while (std::prev_permutation(mask.begin(), mask.end()));
+    for (int drain = -1; drain < n; ++drain) {
+        Candidate base;
+        if (drain >= 0) {
+            base.drained = true;
+            base.groups[0] = drain;
+            base.amounts[0] = Drain(m, residual, drain);
+            base.count = 1;
+            if (!(base.amounts[0] > 0))
+                continue;
+        }
+        std::vector<int> others;
+        for (int g = 0; g < n; ++g)
+            if (g != drain)
+                others.push_back(g);
+        const int free = static_cast<int>(others.size());
+        for (int k = 1; k <= std::min(3, free); ++k) {
+            // Every subset of k of the other groups, in listed order.
+            std::vector<bool> mask(free, false);
+            std::fill(mask.begin(), mask.begin() + k, true);
+            do {
+                Candidate c = base;
+                for (int g = 0; g < free; ++g)
+                    if (mask[g])
+                        c.groups[c.count++] = others[g];
+                for (double o2 : levels[0])
+                    for (double he : levels[1]) {
+                        const int active = !std::isnan(o2) + !std::isnan(he);
+                        if (active != k - 1)
+                            continue;
+                        c.o2Level = o2;
+                        c.heLevel = he;
+                        consider(c);
+                    }
+            } while (std::prev_permutation(mask.begin(), mask.end()));
+        }
     }
     std::stable_sort(out.begin(), out.end(), [](const Candidate& a, const Candidate& b) {
         const double tie = 1e-9 * std::max({a.cost, b.cost, 1e-12});
@@ -386,6 +409,24 @@ std::vector<Candidate> Station::Candidates(Model m, const Amounts& residual) con
     return out;
 }
 
+double Station::Drain(Model m, const Amounts& residual, int group) const {
+    const int mi = Index(m);
+    Amounts content = residual;
+    double drawn = 0;
+    for (std::size_t i : groups_[group].banks) {
+        const Source& s = r_.sources[i];
+        if (!s.pressure || !s.volume)
+            return 0;
+        const Gas g = groups_[group].gas;
+        const double most =
+            s.boost ? std::max(bank_[mi][i] - floor_[mi][i], 0.0)
+                    : Equalise(m, fill_, bank_[mi][i], *s.volume, g, content, r_.volume);
+        content.Add(most, g);
+        drawn += most;
+    }
+    return drawn;
+}
+
 Sim Station::Run(Model m, const Amounts& residual, const Candidate& c,
                  const std::vector<std::size_t>& sequence) const {
     const int mi = Index(m);
@@ -395,10 +436,10 @@ Sim Station::Run(Model m, const Amounts& residual, const Candidate& c,
     sim.banksAfter.reserve(r_.sources.size());
     for (const Source& s : r_.sources)
         sim.banksAfter.push_back(s.pressure);
-    std::array<double, 3> owed = c.amounts;
+    std::array<double, 4> owed = c.amounts;
     // Where each group's last source stands in the sequence: a group still owed gas there
     // has run short.
-    std::array<std::size_t, 3> last{};
+    std::array<std::size_t, 4> last{};
     const auto slot = [&](std::size_t source) {
         for (int j = 0; j < c.count; ++j)
             if (c.groups[j] == groupOf_[source])
@@ -474,7 +515,9 @@ Sim Station::Steps(Model m, const Amounts& residual, const Candidate& c) const {
                     sequence.push_back(i);
         return Run(m, residual, c, sequence);
     }
-    std::array<int, 3> order{0, 1, 2};
+    // A drained bank goes first; the others in every order.
+    std::array<int, 4> order{0, 1, 2, 3};
+    const int first = c.drained ? 1 : 0;
     bool have = false;
     Sim best;
     Sim bestShort;
@@ -514,7 +557,7 @@ Sim Station::Steps(Model m, const Amounts& residual, const Candidate& c) const {
             bestShort = std::move(sim);
             haveShort = true;
         }
-    } while (std::next_permutation(order.begin(), order.begin() + c.count));
+    } while (std::next_permutation(order.begin() + first, order.begin() + c.count));
     if (have)
         return best;
     if (haveShort)
@@ -568,6 +611,8 @@ Plan Station::Assemble(const Attempt& a, Shortfall shortfall) const {
     // scaled by the ideal-gas amount of that gas.
     Candidate ideal = a.candidate;
     const Amounts idealResidual = Residual(Model::Ideal, a.start);
+    if (ideal.drained)
+        ideal.amounts[0] = Drain(Model::Ideal, idealResidual, ideal.groups[0]);
     const bool solved =
         Solve(idealResidual, FinalAmount(Model::Ideal, target_), ideal) || ideal.count == 0;
     Amounts content = idealResidual;
