@@ -85,6 +85,8 @@ struct Group {
     double price = kInfinity;       // the lowest of its sources, for the ranking
     std::array<double, 2> freeGasPerMol{};
     bool compressor = false;
+    bool unconstrained = false; // a source gives any amount at any pressure
+    bool uniformPrice = true;
     double top = 0; // the highest pressure it reaches without a machine; infinite with one
 };
 
@@ -116,8 +118,6 @@ struct Sim {
     std::vector<std::size_t> askedAbove;
     std::size_t shortSource = 0;
     double shortBy = 0; // free gas, l
-    bool compressorsLast = true;
-    std::vector<double> key;
 };
 
 struct Attempt {
@@ -152,14 +152,18 @@ public:
             while (k < groups_.size() && !(groups_[k].gas.o2 == g.o2 && groups_[k].gas.he == g.he))
                 ++k;
             if (k == groups_.size()) {
-                groups_.push_back({g, {}, kInfinity, {}, false, 0});
+                groups_.push_back({g, {}, kInfinity, {}, false, false, true, 0});
                 for (Model m : {Model::Real, Model::Ideal})
                     groups_[k].freeGasPerMol[Index(m)] = FreeGasPerMol(m, settled_, g);
             }
             Group& group = groups_[k];
             groupOf_[i] = static_cast<int>(k);
             group.banks.push_back(i);
+            group.uniformPrice = group.uniformPrice && (group.banks.size() == 1 ||
+                                                        s.price == r.sources[group.banks[0]].price);
             group.price = std::min(group.price, s.price);
+            group.unconstrained = group.unconstrained || (!s.pressure && !s.maximum) ||
+                                  (s.pressure && s.boost && !s.volume);
             group.compressor = group.compressor || !s.pressure;
             group.top = std::max(group.top, !s.pressure || s.boost ? kInfinity : *s.pressure);
             if (s.pressure && s.volume)
@@ -515,41 +519,57 @@ Sim Station::Steps(Model m, const Amounts& residual, const Candidate& c) const {
                     sequence.push_back(i);
         return Run(m, residual, c, sequence);
     }
-    // A drained bank goes first; the others in every order.
+    // A drained bank goes first; the others in every order, the preferred first: compressors
+    // last, then the gas of the emptier banks first. A gas that comes at any pressure in any
+    // amount can always go last (the banks then meet a lower cylinder), so an order that
+    // does not end on one when there is one is never needed.
+    struct Way {
+        std::vector<std::size_t> sequence;
+        bool compressorsLast = true;
+        std::vector<double> key;
+    };
+    std::vector<Way> ways;
     std::array<int, 4> order{0, 1, 2, 3};
     const int first = c.drained ? 1 : 0;
+    bool anyFree = false;
+    bool uniform = true;
+    for (int j = first; j < c.count; ++j) {
+        anyFree = anyFree || groups_[c.groups[j]].unconstrained;
+        uniform = uniform && groups_[c.groups[j]].uniformPrice;
+    }
+    do {
+        if (anyFree && !groups_[c.groups[order[c.count - 1]]].unconstrained)
+            continue;
+        Way w;
+        bool sawCompressor = false;
+        for (int o = 0; o < c.count; ++o) {
+            const Group& g = groups_[c.groups[order[o]]];
+            w.sequence.insert(w.sequence.end(), g.banks.begin(), g.banks.end());
+            if (sawCompressor && !g.compressor)
+                w.compressorsLast = false;
+            sawCompressor = sawCompressor || g.compressor;
+            w.key.push_back(g.top);
+        }
+        ways.push_back(std::move(w));
+    } while (std::next_permutation(order.begin() + first, order.begin() + c.count));
+    std::stable_sort(ways.begin(), ways.end(), [](const Way& a, const Way& b) {
+        if (a.compressorsLast != b.compressorsLast)
+            return a.compressorsLast;
+        return a.key < b.key;
+    });
+
     bool have = false;
     Sim best;
     Sim bestShort;
     bool haveShort = false;
-    do {
-        std::vector<std::size_t> sequence;
-        bool sawCompressor = false;
-        bool compressorsLast = true;
-        std::vector<double> key;
-        for (int o = 0; o < c.count; ++o) {
-            const Group& g = groups_[c.groups[order[o]]];
-            sequence.insert(sequence.end(), g.banks.begin(), g.banks.end());
-            if (sawCompressor && !g.compressor)
-                compressorsLast = false;
-            sawCompressor = sawCompressor || g.compressor;
-            key.push_back(g.top);
-        }
-        Sim sim = Run(m, residual, c, sequence);
-        sim.compressorsLast = compressorsLast;
-        sim.key = key;
+    for (const Way& w : ways) {
+        Sim sim = Run(m, residual, c, w.sequence);
         if (sim.done) {
-            bool better = !have;
-            if (have) {
-                const double tie = 1e-9 * std::max({sim.cost, best.cost, 1e-12});
-                if (std::fabs(sim.cost - best.cost) > tie)
-                    better = sim.cost < best.cost;
-                else if (sim.compressorsLast != best.compressorsLast)
-                    better = sim.compressorsLast;
-                else
-                    better = sim.key < best.key;
-            }
-            if (better) {
+            // Where every gas costs the same from each of its banks, every order costs the same.
+            if (uniform)
+                return sim;
+            const double tie = 1e-9 * std::max({sim.cost, best.cost, 1e-12});
+            if (!have || sim.cost < best.cost - tie) {
                 best = std::move(sim);
                 have = true;
             }
@@ -557,7 +577,7 @@ Sim Station::Steps(Model m, const Amounts& residual, const Candidate& c) const {
             bestShort = std::move(sim);
             haveShort = true;
         }
-    } while (std::next_permutation(order.begin() + first, order.begin() + c.count));
+    }
     if (have)
         return best;
     if (haveShort)
@@ -571,7 +591,33 @@ Attempt Station::Try(Model m, double startGauge) const {
     a.residual = Residual(m, startGauge);
     const std::vector<Candidate> candidates = Candidates(m, a.residual);
     a.anyCandidate = !candidates.empty();
+    // The most each gas could give, every bank meeting the cylinder as it stands now: a
+    // candidate asking more cannot be carried out in any order, and is not tried.
+    std::vector<double> most(groups_.size(), 0);
+    const int mi = Index(m);
+    for (std::size_t g = 0; g < groups_.size(); ++g)
+        for (std::size_t i : groups_[g].banks) {
+            const Source& s = r_.sources[i];
+            const Gas gas = groups_[g].gas;
+            if (!s.pressure)
+                most[g] += s.maximum
+                               ? FillTo(m, fill_, *s.maximum + kAtm, gas, a.residual, r_.volume)
+                               : kInfinity;
+            else if (s.boost)
+                most[g] += s.volume ? std::max(bank_[mi][i] - floor_[mi][i], 0.0) : kInfinity;
+            else
+                most[g] +=
+                    s.volume
+                        ? Equalise(m, fill_, bank_[mi][i], *s.volume, gas, a.residual, r_.volume)
+                        : FillTo(m, fill_, *s.pressure + kAtm, gas, a.residual, r_.volume);
+        }
     for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const Candidate& c = candidates[i];
+        bool possible = true;
+        for (int j = 0; j < c.count; ++j)
+            possible = possible && c.amounts[j] <= most[c.groups[j]] * (1 + 1e-9);
+        if (!possible && i > 0)
+            continue;
         Sim sim = Steps(m, a.residual, candidates[i]);
         if (sim.done || i == 0) {
             a.candidate = candidates[i];
