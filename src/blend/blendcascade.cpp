@@ -12,39 +12,36 @@ namespace {
 // l·bar/(mol·K): p V = n R T with p in bar and V in litres.
 constexpr double kLitreBar = gas::kGasConstant / 100;
 
-// The root of a falling f on [low, high] with f(low) > 0 > f(high): regula falsi with the
-// Illinois modification, which keeps the bracket and converges superlinearly on these smooth,
-// nearly linear functions (in ideal gas in one step).
-template <class F> double FallingRoot(F f, double low, double high, double fLow, double fHigh) {
-    int side = 0;
+// The root of a falling f on [low, high] with f(low) > 0 > f(high), to |f| <= tolerance:
+// secant steps through the last two points, which on these smooth, nearly linear functions
+// converge fast (in ideal gas in one step), kept inside the bracket, bisecting where a step
+// would leave it.
+template <class F>
+double FallingRoot(F f, double low, double high, double fLow, double fHigh, double tolerance) {
+    double a = low, fa = fLow;
+    double b = high, fb = fHigh;
     for (int i = 0; i < 200; ++i) {
-        double x = (low * fHigh - high * fLow) / (fHigh - fLow);
+        double x = fb != fa ? b - fb * (b - a) / (fb - fa) : (low + high) / 2;
         if (!(x > low && x < high))
             x = (low + high) / 2;
         if (high - low <= 1e-15 * high)
             return x;
         const double fx = f(x);
-        if (fx == 0)
+        if (std::fabs(fx) <= tolerance)
             return x;
-        if (fx > 0) {
-            low = x;
-            fLow = fx;
-            if (side == 1)
-                fHigh /= 2;
-            side = 1;
-        } else {
-            high = x;
-            fHigh = fx;
-            if (side == -1)
-                fLow /= 2;
-            side = -1;
-        }
-        if (std::fabs(fx) <= 1e-14 * std::max(1.0, std::fabs(fLow - fHigh)) &&
-            high - low <= 1e-12 * high)
-            return x;
+        (fx > 0 ? low : high) = x;
+        (fx > 0 ? fLow : fHigh) = fx;
+        a = b;
+        fa = fb;
+        b = x;
+        fb = fx;
     }
     return (low + high) / 2;
 }
+
+// Pressures agree to this share of the larger one: far below what any reading shows, and
+// well above the equation of state's rounding.
+constexpr double kPressureTolerance = 1e-13;
 
 } // namespace
 
@@ -82,10 +79,11 @@ double Equalise(Model model, double temperature, double bank, double bankVolume,
         return AbsolutePressure(model, temperature, Amounts::Of(bank - d, g), bankVolume) -
                AbsolutePressure(model, temperature, c, cylinderVolume);
     };
-    const double atStart = gap(0);
+    const double full = AbsolutePressure(model, temperature, Amounts::Of(bank, g), bankVolume);
+    const double atStart = full - AbsolutePressure(model, temperature, cylinder, cylinderVolume);
     if (!(atStart > 0))
         return 0;
-    return FallingRoot(gap, 0, bank, atStart, gap(bank));
+    return FallingRoot(gap, 0, bank, atStart, gap(bank), kPressureTolerance * full);
 }
 
 double FillTo(Model model, double temperature, double absolutePressure, Gas g,
@@ -105,7 +103,7 @@ double FillTo(Model model, double temperature, double absolutePressure, Gas g,
         high *= 2;
         atHigh = gap(high);
     }
-    return FallingRoot(gap, 0, high, atStart, atHigh);
+    return FallingRoot(gap, 0, high, atStart, atHigh, kPressureTolerance * absolutePressure);
 }
 
 } // namespace marivo::blend

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <unordered_map>
 
 namespace marivo::blend {
 
@@ -243,6 +244,27 @@ private:
     Sim Run(Model m, const Amounts& residual, const Candidate& c,
             const std::vector<std::size_t>& sequence) const;
 
+    // What source i can give into a cylinder's content: down to its minimum, until it meets
+    // the cylinder, or up to its (or the compressor's) pressure; remembered, since many
+    // candidates and orders start from the same content.
+    double Most(Model m, std::size_t i, const Amounts& cylinder) const;
+
+    struct Key {
+        int model;
+        std::size_t source;
+        double o2, n2, he;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const {
+            std::size_t h = k.source * 2 + k.model;
+            for (double v : {k.o2, k.n2, k.he})
+                h = h * 1000003u ^ std::hash<double>()(v);
+            return h;
+        }
+    };
+    mutable std::unordered_map<Key, double, KeyHash> most_;
+
     const Request& r_;
     double fill_;
     double settled_;
@@ -331,15 +353,27 @@ std::vector<Candidate> Station::Candidates(Model m, const Amounts& residual) con
                     return;
             if (!InBox(c.mix, 0.03))
                 return;
-            for (int it = 0; it < 50; ++it) {
-                const Gas before = c.mix;
-                const Gas clamped{std::clamp(c.mix.o2, 0.0, 1.0),
-                                  std::clamp(c.mix.he, 0.0, 1.0 - std::clamp(c.mix.o2, 0.0, 1.0))};
-                if (!Solve(residual, FinalAmount(Model::Real, clamped), c))
+            // The final amount is the density of the mix it makes: a secant on the amount.
+            const auto gap = [&] {
+                const double o2 = std::clamp(c.mix.o2, 0.0, 1.0);
+                const double he = std::clamp(c.mix.he, 0.0, 1.0 - o2);
+                return FinalAmount(Model::Real, {o2, he}) - c.total;
+            };
+            double before = c.total;
+            double gapBefore = gap();
+            double now = before + gapBefore;
+            for (int it = 0;; ++it) {
+                if (it == 50 || !Solve(residual, now, c))
                     return;
-                if (std::fabs(c.mix.o2 - before.o2) < 1e-12 &&
-                    std::fabs(c.mix.he - before.he) < 1e-12)
+                const double gapNow = gap();
+                if (std::fabs(gapNow) <= 1e-13 * now)
                     break;
+                const double next = gapNow != gapBefore
+                                        ? now - gapNow * (now - before) / (gapNow - gapBefore)
+                                        : now + gapNow;
+                before = now;
+                gapBefore = gapNow;
+                now = next;
             }
         }
         for (int j = 0; j < c.count; ++j) {
@@ -413,19 +447,37 @@ std::vector<Candidate> Station::Candidates(Model m, const Amounts& residual) con
     return out;
 }
 
-double Station::Drain(Model m, const Amounts& residual, int group) const {
+double Station::Most(Model m, std::size_t i, const Amounts& cylinder) const {
+    const Source& s = r_.sources[i];
     const int mi = Index(m);
+    if (s.boost && s.pressure)
+        return s.volume ? std::max(bank_[mi][i] - floor_[mi][i], 0.0) : kInfinity;
+    if (!s.pressure && !s.maximum)
+        return kInfinity;
+    const Key key{mi, i, cylinder.o2, cylinder.n2, cylinder.he};
+    if (const auto it = most_.find(key); it != most_.end())
+        return it->second;
+    const Gas g = groups_[groupOf_[i]].gas;
+    double most = 0;
+    if (!s.pressure)
+        most = FillTo(m, fill_, *s.maximum + kAtm, g, cylinder, r_.volume);
+    else if (s.volume)
+        most = Equalise(m, fill_, bank_[mi][i], *s.volume, g, cylinder, r_.volume);
+    else
+        most = FillTo(m, fill_, *s.pressure + kAtm, g, cylinder, r_.volume);
+    most_.emplace(key, most);
+    return most;
+}
+
+double Station::Drain(Model m, const Amounts& residual, int group) const {
     Amounts content = residual;
     double drawn = 0;
     for (std::size_t i : groups_[group].banks) {
         const Source& s = r_.sources[i];
         if (!s.pressure || !s.volume)
             return 0;
-        const Gas g = groups_[group].gas;
-        const double most =
-            s.boost ? std::max(bank_[mi][i] - floor_[mi][i], 0.0)
-                    : Equalise(m, fill_, bank_[mi][i], *s.volume, g, content, r_.volume);
-        content.Add(most, g);
+        const double most = Most(m, i, content);
+        content.Add(most, groups_[group].gas);
         drawn += most;
     }
     return drawn;
@@ -460,18 +512,8 @@ Sim Station::Run(Model m, const Amounts& residual, const Candidate& c,
         const Group& group = groups_[c.groups[j]];
         const Gas g = group.gas;
         if (owed[j] > kDone * c.total) {
-            double most = kInfinity;
-            double bank = 0;
-            if (!s.pressure) {
-                if (s.maximum)
-                    most = FillTo(m, fill_, *s.maximum + kAtm, g, sim.content, volume);
-            } else if (s.volume) {
-                bank = bank_[mi][i];
-                most = s.boost ? std::max(bank - floor_[mi][i], 0.0)
-                               : Equalise(m, fill_, bank, *s.volume, g, sim.content, volume);
-            } else if (!s.boost) {
-                most = FillTo(m, fill_, *s.pressure + kAtm, g, sim.content, volume);
-            }
+            const double most = Most(m, i, sim.content);
+            const double bank = bank_[mi][i];
             const double moved = std::min(owed[j], most);
             if (moved > 0) {
                 sim.content.Add(moved, g);
@@ -594,23 +636,9 @@ Attempt Station::Try(Model m, double startGauge) const {
     // The most each gas could give, every bank meeting the cylinder as it stands now: a
     // candidate asking more cannot be carried out in any order, and is not tried.
     std::vector<double> most(groups_.size(), 0);
-    const int mi = Index(m);
     for (std::size_t g = 0; g < groups_.size(); ++g)
-        for (std::size_t i : groups_[g].banks) {
-            const Source& s = r_.sources[i];
-            const Gas gas = groups_[g].gas;
-            if (!s.pressure)
-                most[g] += s.maximum
-                               ? FillTo(m, fill_, *s.maximum + kAtm, gas, a.residual, r_.volume)
-                               : kInfinity;
-            else if (s.boost)
-                most[g] += s.volume ? std::max(bank_[mi][i] - floor_[mi][i], 0.0) : kInfinity;
-            else
-                most[g] +=
-                    s.volume
-                        ? Equalise(m, fill_, bank_[mi][i], *s.volume, gas, a.residual, r_.volume)
-                        : FillTo(m, fill_, *s.pressure + kAtm, gas, a.residual, r_.volume);
-        }
+        for (std::size_t i : groups_[g].banks)
+            most[g] += Most(m, i, a.residual);
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         const Candidate& c = candidates[i];
         bool possible = true;
