@@ -538,7 +538,8 @@ Sim Station::Run(Model m, const Amounts& residual, const Candidate& c,
                 sim.steps.push_back(step);
                 sim.moles.push_back(moved);
                 sim.stepGroup.push_back(c.groups[j]);
-            } else if (s.pressure && !s.boost) {
+            } else if (r_.order == Order::Listed && s.pressure && !s.boost) {
+                // The cylinder already stands at the bank's pressure: the list asks too late.
                 sim.askedAbove.push_back(i);
             }
         }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -388,6 +389,112 @@ TEST(BlendStation, WarmReadingsSettleToTheTarget) {
     ASSERT_EQ(warm.shortfall, Shortfall::None);
     EXPECT_GT(warm.steps.back().fillTo, cold.steps.back().fillTo + 10);
     EXPECT_NEAR(warm.settledPressure, 200, 1e-9 * 200);
+}
+
+// Seeded random shops, cylinders and targets: whatever the answer, the physics holds. A bank
+// that is not boosted never ends below the cylinder it filled, a booster stops at its minimum,
+// a compressor at its maximum; a plan that reaches its target ends on it; a bleed is to the
+// highest whole bar.
+TEST(BlendStation, RandomShopsKeepThePhysics) {
+    std::mt19937 rng(24);
+    const auto uniform = [&](double a, double b) {
+        return std::uniform_real_distribution<double>(a, b)(rng);
+    };
+    const auto chance = [&](double p) { return uniform(0, 1) < p; };
+    for (int run = 0; run < 300; ++run) {
+        Request r;
+        r.volume = uniform(3, 50);
+        r.startPressure = chance(0.3) ? 0 : uniform(0, 250);
+        r.startO2 = uniform(5, 60);
+        r.startHe = chance(0.5) ? uniform(0, 100 - r.startO2) : 0;
+        r.targetO2 = uniform(8, 60);
+        r.targetHe = chance(0.6) ? uniform(0, 100 - r.targetO2) : 0;
+        r.targetPressure = uniform(50, 300);
+        r.fillTemperature = uniform(0, 50);
+        r.settledTemperature = uniform(0, 40);
+        r.order = chance(0.3) ? Order::Listed : Order::Automatic;
+        for (int i = 1 + static_cast<int>(rng() % kMaxSources); i > 0; --i) {
+            Source s;
+            switch (rng() % 5) {
+            case 0:
+                s.o2 = 100;
+                break;
+            case 1:
+                s.o2 = 0;
+                s.he = 100;
+                break;
+            case 2:
+                s.o2 = 21;
+                break;
+            default:
+                s.o2 = uniform(10, 40);
+                s.he = uniform(0, 100 - s.o2);
+            }
+            if (s.o2 < 100 && chance(0.25)) {
+                if (chance(0.5))
+                    s.maximum = uniform(150, 300);
+            } else {
+                s.pressure = uniform(0, 300);
+                if (chance(0.85))
+                    s.volume = uniform(10, 400);
+                if (s.o2 < 100 && chance(0.2)) {
+                    s.boost = true;
+                    s.minimum = uniform(0, 30);
+                }
+            }
+            s.price = uniform(0, 50);
+            r.sources.push_back(s);
+        }
+        SCOPED_TRACE("run " + std::to_string(run));
+        const Plan p = PlanBlend(r);
+        ASSERT_EQ(p.ideal.size(), p.steps.size());
+        double total = 0;
+        for (const Step& s : p.steps) {
+            const Source& source = r.sources[s.source];
+            EXPECT_GT(s.freeGas, 0);
+            EXPECT_NEAR(s.cost, source.price * s.freeGas / 1000, 1e-12 * s.cost);
+            total += s.cost;
+            if (!source.pressure) {
+                EXPECT_FALSE(s.bankAfter);
+                if (source.maximum) {
+                    EXPECT_LE(s.fillTo, *source.maximum + 1e-9);
+                }
+            } else if (source.boost) {
+                EXPECT_GE(*s.bankAfter, std::min(source.minimum, *source.pressure) - 1e-9);
+            } else {
+                EXPECT_GE(*s.bankAfter, s.fillTo - 1e-9);
+            }
+        }
+        EXPECT_NEAR(p.totalCost, total, 1e-12 * total);
+        switch (p.shortfall) {
+        case Shortfall::Bleed:
+            EXPECT_EQ(p.bleedTo, std::floor(p.bleedTo));
+            EXPECT_LT(p.bleedTo, r.startPressure);
+            if (p.bleedTo + 1 < r.startPressure) {
+                Request higher = r;
+                higher.startPressure = p.bleedTo + 1;
+                EXPECT_NE(PlanBlend(higher).shortfall, Shortfall::None);
+            }
+            [[fallthrough]];
+        case Shortfall::None:
+            EXPECT_NEAR(p.settledPressure, r.targetPressure, 1e-9 * r.targetPressure);
+            EXPECT_LE(std::fabs(p.o2 - r.targetO2), r.toleranceO2 + 1e-9);
+            EXPECT_LE(std::fabs(p.he - r.targetHe), r.toleranceHe + 1e-9);
+            break;
+        case Shortfall::SourceShort:
+            EXPECT_GT(p.shortBy, 0);
+            EXPECT_EQ(p.oxygenShort, r.sources[p.shortSource].o2 == 100);
+            break;
+        case Shortfall::NearestMix:
+            EXPECT_TRUE(p.steps.empty());
+            EXPECT_GE(p.nearestO2, 0);
+            EXPECT_GE(p.nearestHe, 0);
+            EXPECT_LE(p.nearestO2 + p.nearestHe, 100 + 1e-9);
+            break;
+        case Shortfall::OxygenBoost:
+            ADD_FAILURE() << "oxygen is never boosted here";
+        }
+    }
 }
 
 struct BadCase {
