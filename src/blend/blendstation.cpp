@@ -623,9 +623,7 @@ Sim Station::Steps(Model m, const Amounts& residual, const Candidate& c) const {
     }
     if (have)
         return best;
-    if (haveShort)
-        return bestShort;
-    return Run(m, residual, c, {});
+    return bestShort;
 }
 
 Attempt Station::Try(Model m, double startGauge) const {
