@@ -120,9 +120,10 @@ BlendCaptions BlendCaptionsOf(Twin twin, UnitSystem units) {
                      : (de ? "Preis je\n100 cu ft" : "Price per\n100 cu ft");
 
     c.stepSource = de ? "Quelle" : "Source";
-    c.fillTo = p(de ? "Füllen bis\n({unit}, warm)" : "Fill to\n({unit}, warm)");
-    c.freeGas = WithUnit(de ? "Freigas\n({unit})" : "Free gas\n({unit})", Quantity::FreeGas, units);
-    c.bankAfter = p(de ? "Bank danach\n({unit})" : "Bank after\n({unit})");
+    // The steps' figures carry their units.
+    c.fillTo = de ? "Füllen bis\n(warm)" : "Fill to\n(warm)";
+    c.freeGas = de ? "Freigas" : "Free gas";
+    c.bankAfter = de ? "Bank danach" : "Bank after";
     c.readings = de ? "Analyse danach" : "Analyser reads";
     c.cost = de ? "Kosten" : "Cost";
     c.ideal = de ? "Ideales Gas" : "Ideal gas";

@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include <algorithm>
 #include <string>
 
 namespace marivo::ui {
@@ -53,8 +54,12 @@ constexpr const char* kStepFields[] = {"Quelle",  "FuellenBis", "Freigas", "Bank
 constexpr int kRight = 830;
 constexpr int kRightWidth = 346;
 constexpr int kTotalsTop = 160;
-constexpr const char* kTotals[] = {"Enddruck_L", "Endmix_L", "MOD_L",   "END_L",
-                                   "Dichte_L",   "Kosten_L", "Banken_L"};
+constexpr int kTotalsCaption = 150;
+constexpr int kTotalsValue = kRight + kTotalsCaption + 6;
+// Each with its caption's place in BlendResultCaptions.
+constexpr std::pair<const char*, std::size_t> kTotals[] = {
+    {"Enddruck_L", 3}, {"Endmix_L", 4}, {"MOD_L", 5},   {"END_L", 6},
+    {"Dichte_L", 7},   {"Kosten_L", 1}, {"Banken_L", 2}};
 
 // Below the steps: the answer, the line on ideal gas, the warnings.
 constexpr int kLinesTop = 684;
@@ -204,13 +209,22 @@ Tbs1Form::Tbs1Form(Twin twin)
     Drucken_Button = Button("Drucken_Button", {kRight, 100, 166, 24});
     PDF_Button = Button("PDF_Button", {kRight + 180, 100, 166, 24});
 
-    for (const char* name : kTotals) {
-        QLabel* total = Label(name, {kRight, kTotalsTop, kRightWidth, 0});
+    const std::vector<std::string> captions = BlendResultCaptions(twin, separator());
+    for (const auto& [name, caption] : kTotals) {
+        const std::string captionName =
+            std::string(name).replace(std::string(name).size() - 2, 2, "_C");
+        QLabel* label = Label(captionName.c_str(), {kRight, kTotalsTop, kTotalsCaption, 0});
+        label->setWordWrap(true);
+        label->setText(Q(captions[caption]));
+        QLabel* total =
+            Label(name, {kTotalsValue, kTotalsTop, kRight + kRightWidth - kTotalsValue, 0});
         total->setWordWrap(true);
-        totals_.push_back(total);
+        for (QLabel* l : {label, total})
+            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setBuddy(total);
+        totals_.push_back({label, total});
         results.push_back(total);
     }
-    Stack(totals_, kTotalsTop);
     answer_ =
         Label("Antwort_L", {kLeft, kLinesTop, kLinesWidth, 0}, DesignFont(Face::Arial, 13, Bold));
     answer_->setWordWrap(true);
@@ -387,9 +401,20 @@ void Tbs1Form::UnitsChanged(UnitSystem from) {
 }
 
 void Tbs1Form::ArrangeLines() {
-    for (QLabel* total : totals_)
-        total->resize(kRightWidth, total->height());
-    Stack(totals_, kTotalsTop);
+    // A caption shows beside its figure only once there is one.
+    int top = kTotalsTop;
+    for (const auto& [caption, total] : totals_) {
+        total->resize(kRight + kRightWidth - kTotalsValue, total->height());
+        const bool shown = !total->text().isEmpty();
+        caption->setVisible(shown);
+        const int height = shown ? std::max(caption->heightForWidth(kTotalsCaption),
+                                            total->heightForWidth(total->width()))
+                                 : 0;
+        caption->setGeometry(kRight, top, kTotalsCaption, height);
+        total->setGeometry(kTotalsValue, top, total->width(), height);
+        if (shown)
+            top += height + 4;
+    }
     std::vector<QLabel*> lines{answer_, findChild<QLabel*>(QStringLiteral("Ideal_L")), WarnungL};
     for (QLabel* line : lines)
         line->resize(kLinesWidth, line->height());

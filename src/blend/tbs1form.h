@@ -63,7 +63,8 @@ private:
     std::vector<Captioned> cylinderCaptions_;
     std::vector<QLabel*> sourceHeads_;
     std::vector<QLabel*> stepHeads_;
-    std::vector<QLabel*> totals_; // stacked in the right column, each as tall as its text
+    // Stacked in the right column: caption and figure, each row as tall as its texts.
+    std::vector<std::pair<QLabel*, QLabel*>> totals_;
     QLabel* answer_ = nullptr;
     std::vector<std::string> warningLines_;
     std::optional<BlendValues> last_;

@@ -221,7 +221,9 @@ void BlendStationTest::typedPlanIsWritten() {
     }
     // The last step reads warm, above the target, and the final mix is within the tolerance.
     QVERIFY(plan.steps.back().fillTo > 200);
-    QVERIFY(std::abs(plan.o2 - 21) <= 0.5 && std::abs(plan.he - 35) <= 0.5);
+    // The cheapest plan lies on the tolerance's edge, to the engine's pressure tolerance.
+    QVERIFY2(std::abs(plan.o2 - 21) <= 0.5 + 1e-6 && std::abs(plan.he - 35) <= 0.5 + 1e-6,
+             qPrintable(QString("%1 %2").arg(plan.o2, 0, 'g', 17).arg(plan.he, 0, 'g', 17)));
     for (const char* total : {"Enddruck_L", "Endmix_L", "MOD_L", "Kosten_L", "Ideal_L"})
         QVERIFY2(!Shown(w, total).isEmpty(), total);
     QCOMPARE(Shown(w, "Antwort_L"), QString());
@@ -334,7 +336,8 @@ void BlendStationTest::finalMixToTheMixCheck() {
     Press(w->Mix_Button);
     Tmc1Form* check = f.program->mc1_f;
     QVERIFY(QTest::qWaitForWindowActive(check));
-    // The final mix lies within the tolerance: 21 ± 0,5 % O2, 35 ± 0,5 % He.
+    // The final mix lies within the tolerance: 21 ± 0,5 % O2, 35 ± 0,5 % He, as the window
+    // shows it to a tenth.
     const double o2 = check->O2_Edit->text().replace(',', '.').toDouble();
     const double he = check->He_Edit->text().replace(',', '.').toDouble();
     QVERIFY2(std::abs(o2 - 21) <= 0.5, qPrintable(check->O2_Edit->text()));
