@@ -285,6 +285,10 @@ Tbs1Form::Tbs1Form(Twin twin)
     OfferPlan();
 }
 
+void Tbs1Form::FormActivate() {
+    Maximise();
+}
+
 void Tbs1Form::ShowTexts(const BlendTexts& texts) {
     for (const auto& [edit, text] :
          std::initializer_list<std::pair<QLineEdit*, const std::string*>>{

@@ -16,8 +16,7 @@ class Tbs1Form : public FormWindow {
 public:
     explicit Tbs1Form(Twin twin);
 
-    // Opens at its design size: every control fits there.
-    void FormActivate() override {}
+    void FormActivate() override;
 
     QLabel *Titel_L, *Flasche_L, *Quellen_L, *Schritte_L, *Ergebnis_L, *Order_L, *WarnungL;
     // The cylinder's entries, in the order of BlendTexts; their captions beside.

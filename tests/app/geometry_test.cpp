@@ -467,9 +467,8 @@ void GeometryTest::blendingStation() {
     ProgramFixture::Settle();
     problems = Overlaps(w);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
-    // Everything fits the window as it opens.
-    QVERIFY(w->childrenRect().right() < w->width());
-    QVERIFY(w->childrenRect().bottom() < w->height());
+    // Everything fits the window at its design size, 1200 x 780, as on a screen of 1280 x 800.
+    QVERIFY(QRect(0, 0, 1200, 780).contains(w->childrenRect()));
 }
 
 int main(int argc, char** argv) {
