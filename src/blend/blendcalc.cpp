@@ -551,17 +551,15 @@ std::vector<Warning> BlendWarnings(const BlendValues& v) {
         if (limit && s.fillTo > *limit + 1e-9)
             askedAbove(s.source, s.fillTo, src.pressure ? "bank" : "compressor");
     }
+    // The engine names the sources a listed order asked for gas above their pressure.
+    for (std::size_t i : p.askedAbove)
+        if (i < sources.size())
+            askedAbove(i, sources[i].pressure.value_or(0), "equalised");
     if (p.shortfall == blend::Shortfall::SourceShort && p.shortSource < sources.size()) {
-        const std::size_t i = p.shortSource;
-        const blend::Source& src = sources[i];
-        const std::optional<double> after =
-            i < p.banksAfter.size() ? p.banksAfter[i] : std::optional<double>();
-        // Equal to a twentieth of a bar: no figure shown tells them apart.
-        if (src.pressure && after && p.shortPressure >= *after - 0.05)
-            askedAbove(i, p.shortPressure, "equalised");
-        else if (!src.pressure && src.maximum && p.shortPressure >= *src.maximum - 0.05)
-            askedAbove(i, p.shortPressure, "maximum");
-        if (src.o2 >= 100)
+        const blend::Source& src = sources[p.shortSource];
+        if (!src.pressure && src.maximum && p.shortPressure >= *src.maximum - 0.05)
+            askedAbove(p.shortSource, p.shortPressure, "maximum");
+        if (p.oxygenShort || (src.o2 >= 100 && src.he <= 0))
             warnings.push_back(
                 {WarningKind::OxygenBankShort, {}, {{"shortBy", Extended(p.shortBy)}}});
     }

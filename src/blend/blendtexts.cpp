@@ -37,8 +37,8 @@ constexpr BlendWords kGerman{
     "hat keinen Booster.",
     "{source} ({gas}) soll bis {pressure} {unit} füllen, der Kompressor gibt aber höchstens "
     "{bank} {unit}.",
-    "{source} ({gas}) steht auf {bank} {unit} und hat keinen Booster: sie füllt die Flasche nur "
-    "bis {pressure} {unit}, nicht höher.",
+    "{source} ({gas}) soll Gas geben, steht aber nur auf {bank} {unit} und hat keinen Booster: "
+    "über diesen Druck gibt sie der Flasche nichts.",
     "{source} ({gas}) soll höher füllen, als der Kompressor gibt: höchstens {bank} {unit}.",
     "Das Ziel braucht mehr Sauerstoff, als die Sauerstoffbank gibt: es fehlen {short} {gasUnit} "
     "Freigas.",
@@ -112,8 +112,8 @@ constexpr BlendWords kEnglish{
     "without a booster.",
     "{source} ({gas}) is asked to fill to {pressure} {unit} but the compressor gives "
     "{bank} {unit} at most.",
-    "{source} ({gas}) stands at {bank} {unit} without a booster: it fills the cylinder to "
-    "{pressure} {unit} and no higher.",
+    "{source} ({gas}) is asked for gas but stands at {bank} {unit} only, without a booster: it "
+    "gives the cylinder nothing above that pressure.",
     "{source} ({gas}) is asked to fill higher than the compressor gives: {bank} {unit} at most.",
     "The target needs more oxygen than the oxygen bank gives: {short} {gasUnit} of free gas "
     "short.",

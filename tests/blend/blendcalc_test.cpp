@@ -447,13 +447,21 @@ TEST(BlendWarnings, WhatABlenderMustKnow) {
              v.plan.shortBy = 300;
          },
          {K::OxygenClean, K::OxygenBankShort}},
-        {"the helium quad falls short at a target above its pressure",
+        {"the helium quad falls short",
          [](BlendValues& v) {
-             v.request.targetPressure = 230;
              v.plan.shortfall = blend::Shortfall::SourceShort;
              v.plan.shortSource = 2;
-             v.plan.shortPressure = 175.56; // where the quad and the cylinder stand equal
          },
+         {K::OxygenClean}},
+        {"a compressor short at its maximum",
+         [](BlendValues& v) {
+             v.plan.shortfall = blend::Shortfall::SourceShort;
+             v.plan.shortSource = 3;
+             v.plan.shortPressure = 299.98;
+         },
+         {K::OxygenClean, K::SourceAboveItsPressure}},
+        {"the helium quad asked as listed above its pressure",
+         [](BlendValues& v) { v.plan.askedAbove = {2}; },
          {K::OxygenClean, K::SourceAboveItsPressure}},
     };
     for (const Case& c : cases) {
@@ -475,7 +483,7 @@ TEST(BlendWarningText, InTheWindowsLanguageAndUnits) {
     v.plan.shortfall = blend::Shortfall::SourceShort;
     v.plan.shortSource = 0;
     v.plan.shortBy = 283.1;
-    v.plan.shortPressure = 158.26; // the oxygen bank and the cylinder equal
+    v.plan.askedAbove = {0}; // listed where the cylinder stood above the oxygen bank
     const auto warnings = BlendWarnings(v);
     ASSERT_EQ(warnings.size(), 6u);
     const Lines de = {
@@ -485,19 +493,19 @@ TEST(BlendWarningText, InTheWindowsLanguageAndUnits) {
         "bar.",
         "Quelle 3 (He) soll bis 200,5 bar füllen, steht aber nur auf 200,0 bar und hat keinen "
         "Booster.",
-        "Quelle 1 (O2) steht auf 180,0 bar und hat keinen Booster: sie füllt die Flasche nur bis "
-        "158,3 bar, nicht höher.",
+        "Quelle 1 (O2) soll Gas geben, steht aber nur auf 180,0 bar und hat keinen Booster: über "
+        "diesen Druck gibt sie der Flasche nichts.",
         "Das Ziel braucht mehr Sauerstoff, als die Sauerstoffbank gibt: es fehlen 284 l Freigas."};
     // 221,5 bar: 3212,6 psi; 220 bar 3190,8; 200,04 bar 2901,3; 200,5 bar 2908,0; 200 bar
-    // 2900,8; 180 bar 2610,7, 158,26 bar 2295,3; 283,1 l 9,998 cu ft, up to 10,0.
+    // 2900,8; 180 bar 2610,7; 283,1 l 9,998 cu ft, up to 10,0.
     const Lines en = {
         "The cylinder receives O2 (100 % O2): it must be oxygen clean.",
         "The warm reading of 3213 psi lies above the cylinder's test pressure of 3191 psi.",
         "The settled pressure of 2901 psi lies above the cylinder's working pressure of 2901 psi.",
         "source 3 (He) is asked to fill to 2908 psi but stands at 2901 psi only, without a "
         "booster.",
-        "source 1 (O2) stands at 2611 psi without a booster: it fills the cylinder to 2295 psi "
-        "and no higher.",
+        "source 1 (O2) is asked for gas but stands at 2611 psi only, without a booster: it gives "
+        "the cylinder nothing above that pressure.",
         "The target needs more oxygen than the oxygen bank gives: 10.0 cu ft of free gas short."};
     for (std::size_t i = 0; i < warnings.size(); ++i) {
         EXPECT_EQ(BlendWarningText(warnings[i], Twin::German, U','), de[i]);
