@@ -337,14 +337,25 @@ MixLines MixLinesOf(double o2, double he, const BlendWords& w, DecimalSeparator 
     return lines;
 }
 
+// The step where the ideal-gas plan's reading lies furthest from the real one says it best.
 std::string IdealLine(const BlendValues& v, Twin twin, DecimalSeparator sep, UnitSystem units) {
     const blend::Plan& p = v.plan;
-    if (p.steps.empty() || p.ideal.empty())
+    const std::size_t count = std::min(p.steps.size(), p.ideal.size());
+    if (count == 0)
         return {};
+    std::size_t widest = 0;
+    for (std::size_t i = 1; i < count; ++i)
+        if (std::abs(p.ideal[i].fillTo - p.steps[i].fillTo) >
+            std::abs(p.ideal[widest].fillTo - p.steps[widest].fillTo))
+            widest = i;
     const BlendWords& w = BlendWordsOf(twin);
+    const blend::Step& step = p.steps[widest];
     return FillIn(p.compressibility >= 1 ? w.idealAbove : w.idealBelow,
-                  {{"ideal", PressureText(p.ideal.back().fillTo, units, sep)},
-                   {"real", PressureText(p.steps.back().fillTo, units, sep)},
+                  {{"n", std::to_string(widest + 1)},
+                   {"gas", step.source < v.request.sources.size() ? Name(v, step.source, twin, sep)
+                                                                  : std::string()},
+                   {"ideal", PressureText(p.ideal[widest].fillTo, units, sep)},
+                   {"real", PressureText(step.fillTo, units, sep)},
                    {"unit", Unit(Quantity::CylinderPressure, units)},
                    {"z", FormatFixed(Real(p.compressibility), 18, 3, sep)}});
 }
@@ -518,7 +529,9 @@ std::vector<Warning> BlendWarnings(const BlendValues& v) {
                  {},
                  {{"reading", Extended(highest)}, {"limit", Extended(v.testPressure)}}});
     }
-    if (v.workingPressure > 0 && !p.steps.empty() && p.settledPressure > v.workingPressure)
+    // The engine meets the target to a hundredth of a bar: a plan that fills a cylinder to its
+    // working pressure is not above it.
+    if (v.workingPressure > 0 && !p.steps.empty() && p.settledPressure > v.workingPressure + 0.01)
         warnings.push_back(
             {WarningKind::AboveWorkingPressure,
              {},

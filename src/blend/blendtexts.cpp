@@ -17,11 +17,11 @@ constexpr BlendWords kGerman{
     "{pressure} {unit}.",
     "Diese Quellen ergeben das Ziel nicht; am nächsten kommt {o2} % O2, {he} % He.",
     "Sauerstoff wird nie geboostet: {source} ohne Booster eintragen.",
-    "Mit idealem Gas hielte der letzte Schritt bei {ideal} {unit} an, mit realem Gas bei "
+    "Mit idealem Gas hielte Schritt {n} ({gas}) bei {ideal} {unit} an, mit realem Gas bei "
     "{real} {unit}, denn der Realgasfaktor Z des Endmixes beim Zieldruck ist {z}: über 1 "
     "fasst die Flasche weniger als ideales Gas (Helium ist weniger kompressibel als ideales "
     "Gas, Sauerstoff mehr).",
-    "Mit idealem Gas hielte der letzte Schritt bei {ideal} {unit} an, mit realem Gas bei "
+    "Mit idealem Gas hielte Schritt {n} ({gas}) bei {ideal} {unit} an, mit realem Gas bei "
     "{real} {unit}, denn der Realgasfaktor Z des Endmixes beim Zieldruck ist {z}: unter 1 "
     "fasst die Flasche mehr als ideales Gas (Sauerstoff ist kompressibler als ideales Gas, "
     "Helium weniger).",
@@ -91,11 +91,11 @@ constexpr BlendWords kEnglish{
     "{unit} only.",
     "These sources cannot make the target; the nearest mix they make is {o2} % O2, {he} % He.",
     "Oxygen is never boosted: enter {source} without the booster.",
-    "An ideal-gas plan would stop the last step at {ideal} {unit} where real gas stops at "
+    "An ideal-gas plan would stop step {n} ({gas}) at {ideal} {unit} where real gas stops at "
     "{real} {unit}, because the final mix's compressibility factor Z at the target is {z}: "
     "above 1 the cylinder holds less than ideal gas would (helium is less compressible than "
     "ideal gas, oxygen more).",
-    "An ideal-gas plan would stop the last step at {ideal} {unit} where real gas stops at "
+    "An ideal-gas plan would stop step {n} ({gas}) at {ideal} {unit} where real gas stops at "
     "{real} {unit}, because the final mix's compressibility factor Z at the target is {z}: "
     "below 1 the cylinder holds more than ideal gas would (oxygen is more compressible than "
     "ideal gas, helium less).",

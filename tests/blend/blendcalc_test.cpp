@@ -282,7 +282,7 @@ TEST(BlendResultWrites, EveryControlInBothLanguagesAndUnits) {
     // About 20,4 g/mol at 6,65 bar and 4 °C: near 5,9 g/l.
     EXPECT_TRUE(density == "5,9 g/l" || density == "6,0 g/l") << density;
     EXPECT_EQ(Shown(de, "Ideal_L"),
-              "Mit idealem Gas hielte der letzte Schritt bei 208,7 bar an, mit realem Gas bei "
+              "Mit idealem Gas hielte Schritt 3 (Luft) bei 208,7 bar an, mit realem Gas bei "
               "221,5 bar, denn der Realgasfaktor Z des Endmixes beim Zieldruck ist 1,081: über 1 "
               "fasst die Flasche weniger als ideales Gas (Helium ist weniger kompressibel als "
               "ideales Gas, Sauerstoff mehr).");
@@ -303,9 +303,9 @@ TEST(BlendResultWrites, EveryControlInBothLanguagesAndUnits) {
               "source 1 (O2) 9.09 · source 3 (He) 192.13 · source 4 (Air) 7.61 · total 208.83");
     EXPECT_EQ(Shown(en, "Enddruck_L"), "2901 psi"); // 200,04 bar: 2901,3 psi
     EXPECT_EQ(Shown(en, "MOD_L"), "185 ft");
-    EXPECT_EQ(Shown(en, "Ideal_L").substr(0, 94),
-              "An ideal-gas plan would stop the last step at 3027 psi where real gas stops at 3213 "
-              "psi, becau");
+    EXPECT_EQ(Shown(en, "Ideal_L").substr(0, 95),
+              "An ideal-gas plan would stop step 3 (Air) at 3027 psi where real gas stops at 3213 "
+              "psi, because");
 }
 
 TEST(BlendResultWrites, TheAnswerWhereTheTargetIsOutOfReach) {
@@ -548,7 +548,7 @@ TEST(BlendFillSheet, TheStepsBanksAndCosts) {
     // The bleed first, then the warnings as the window shows them.
     EXPECT_EQ(s.warnings,
               (Lines{"Zuerst auf 37,0 bar ablassen, dann wie unten füllen.", "eine Warnung"}));
-    EXPECT_EQ(s.note.substr(0, 51), "Mit idealem Gas hielte der letzte Schritt bei 208,7");
+    EXPECT_EQ(s.note.substr(0, 53), "Mit idealem Gas hielte Schritt 3 (Luft) bei 208,7 bar");
     EXPECT_EQ(s.footer, "17.12.2026 · Marivo");
 
     const FillSheet en =
