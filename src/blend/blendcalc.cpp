@@ -49,10 +49,10 @@ std::string PressureText(double bar, UnitSystem units, DecimalSeparator sep) {
     return FormatFixed(PsiFromBar(Real(bar)), 18, 0, sep);
 }
 
-// A pressure to bleed down to, rounded down.
+// A pressure to bleed down to, rounded down: "37" bar where whole, else to the tenth.
 std::string PressureDownText(double bar, UnitSystem units, DecimalSeparator sep) {
     if (units == UnitSystem::Metric)
-        return FormatOneDecimal(TenthDown(Real(bar)), sep);
+        return FormatEntered(TenthDown(Real(bar)), sep);
     return FormatFixed(WholeDown(PsiFromBar(Real(bar))), 18, 0, sep);
 }
 
@@ -281,7 +281,13 @@ std::string AnswerText(const BlendValues& v, Twin twin, DecimalSeparator sep, Un
     case blend::Shortfall::SourceShort:
         if (p.shortSource >= v.request.sources.size())
             break;
-        return FillIn(w.sourceShort, {{"source", SourceLabel(v.rows[p.shortSource], w)},
+        // Where the mix cannot be made from the residual, the steps start from the bleed.
+        return (p.bleedFirst
+                    ? FillIn(w.bleed, {{"pressure", PressureDownText(p.bleedTo, units, sep)},
+                                       {"unit", unit}}) +
+                          " "
+                    : std::string()) +
+               FillIn(w.sourceShort, {{"source", SourceLabel(v.rows[p.shortSource], w)},
                                       {"gas", Name(v, p.shortSource, twin, sep)},
                                       {"short", GasText(p.shortBy, units, sep, true)},
                                       {"gasUnit", Unit(Quantity::FreeGas, units)},

@@ -316,7 +316,7 @@ TEST(BlendResultWrites, TheAnswerWhereTheTargetIsOutOfReach) {
     };
     const Case cases[] = {
         // 37,06 bar are 537,5 psi: both rounded down, to be bled to.
-        {blend::Shortfall::Bleed, "Zuerst auf 37,0 bar ablassen, dann wie unten füllen.",
+        {blend::Shortfall::Bleed, "Zuerst auf 37 bar ablassen, dann wie unten füllen.",
          "First bleed down to 537 psi, then fill as below."},
         // 812,3 l missing: 813 l, 28,69 cu ft, 28,7, both up; 98,76 bar reached, 1432,4 psi.
         {blend::Shortfall::SourceShort,
@@ -345,6 +345,23 @@ TEST(BlendResultWrites, TheAnswerWhereTheTargetIsOutOfReach) {
             Shown(BlendResultWrites(v, Twin::English, U'.', UnitSystem::Imperial), "Antwort_L"),
             c.english);
     }
+    // A source short of a mix the residual cannot give: the bleed to empty comes first; a bleed
+    // to 37,96 bar stays at 37,9.
+    BlendValues first = ShopPlan();
+    first.plan.shortfall = blend::Shortfall::SourceShort;
+    first.plan.bleedFirst = true;
+    first.plan.bleedTo = 0;
+    first.plan.shortSource = 0;
+    first.plan.shortBy = 10;
+    first.plan.shortPressure = 40;
+    EXPECT_EQ(Shown(BlendResultWrites(first, Twin::German, U','), "Antwort_L"),
+              "Zuerst auf 0 bar ablassen, dann wie unten füllen. Quelle 1 (O2) reicht nicht: es "
+              "fehlen 10 l Freigas, sie füllt nur bis 40,0 bar.");
+    first.plan.shortfall = blend::Shortfall::Bleed;
+    first.plan.bleedTo = 37.96;
+    EXPECT_EQ(Shown(BlendResultWrites(first, Twin::German, U','), "Antwort_L"),
+              "Zuerst auf 37,9 bar ablassen, dann wie unten füllen.");
+
     // A refused plan has no steps: every control is still written, the totals say none.
     BlendValues v = ShopPlan();
     v.plan = {};
@@ -547,7 +564,7 @@ TEST(BlendFillSheet, TheStepsBanksAndCosts) {
     EXPECT_EQ(s.totals[5].value, "200,0 bar");
     // The bleed first, then the warnings as the window shows them.
     EXPECT_EQ(s.warnings,
-              (Lines{"Zuerst auf 37,0 bar ablassen, dann wie unten füllen.", "eine Warnung"}));
+              (Lines{"Zuerst auf 37 bar ablassen, dann wie unten füllen.", "eine Warnung"}));
     EXPECT_EQ(s.note.substr(0, 53), "Mit idealem Gas hielte Schritt 3 (Luft) bei 208,7 bar");
     EXPECT_EQ(s.footer, "17.12.2026 · Marivo");
 
