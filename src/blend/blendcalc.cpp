@@ -519,12 +519,22 @@ std::vector<Warning> BlendWarnings(const BlendValues& v) {
         if (s.source < sources.size() && sources[s.source].o2 > 40 &&
             (!richest || sources[s.source].o2 > sources[*richest].o2))
             richest = s.source;
-    if (richest)
+    if (richest) {
         warnings.push_back({WarningKind::OxygenClean,
                             {},
                             {{"source", index(*richest)},
                              {"o2", Extended(sources[*richest].o2)},
                              {"he", Extended(sources[*richest].he)}}});
+    } else {
+        // Or none of it, yet the content rises above 40 % (a rich residual topped up).
+        for (std::size_t i = 0; i < p.steps.size(); ++i)
+            if (p.steps[i].o2After > 40) {
+                warnings.push_back({WarningKind::OxygenClean,
+                                    "content",
+                                    {{"step", index(i)}, {"o2", Extended(p.steps[i].o2After)}}});
+                break;
+            }
+    }
     if (v.testPressure > 0) {
         double highest = p.startReading;
         for (const blend::Step& s : p.steps)
@@ -611,6 +621,10 @@ std::string BlendWarningText(const Warning& w, Twin twin, DecimalSeparator sep, 
     };
     switch (w.kind) {
     case WarningKind::OxygenClean: {
+        if (w.subject == "content")
+            return FillIn(t.oxygenContent,
+                          {{"n", FormatFixed(Real(w.Number("step")) + Real(1), 18, 0, sep)},
+                           {"o2", ShareText(static_cast<double>(w.Number("o2")), sep)}});
         return FillIn(t.oxygenClean,
                       {{"gas", SourceName(MixOf(w), twin, sep)}, {"o2", share("o2")}});
     }

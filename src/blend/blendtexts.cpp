@@ -30,6 +30,7 @@ constexpr BlendWords kGerman{
     "{field}: O2 und He ergeben zusammen {value} %, mehr als 100 %",
     "Quelle {n}, {field}",
     "Die Flasche erhält {gas} ({o2} % O2): sie muss sauerstoffrein sein.",
+    "Die Flasche enthält nach Schritt {n} {o2} % O2: sie muss sauerstoffrein sein.",
     "Die warme Anzeige von {reading} {unit} liegt über dem Prüfdruck der Flasche, {limit} {unit}.",
     "Der Druck nach dem Abkühlen, {pressure} {unit}, liegt über dem Arbeitsdruck der Flasche, "
     "{limit} {unit}.",
@@ -104,6 +105,7 @@ constexpr BlendWords kEnglish{
     "{field}: O2 and He add up to {value} %, more than 100 %",
     "source {n}, {field}",
     "The cylinder receives {gas} ({o2} % O2): it must be oxygen clean.",
+    "The cylinder holds {o2} % O2 after step {n}: it must be oxygen clean.",
     "The warm reading of {reading} {unit} lies above the cylinder's test pressure of {limit} "
     "{unit}.",
     "The settled pressure of {pressure} {unit} lies above the cylinder's working pressure of "

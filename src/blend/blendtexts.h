@@ -30,6 +30,7 @@ struct BlendWords {
     std::string_view sharesOver;  // "{field}: O2 und He ergeben zusammen mehr als 100 %"
     std::string_view sourceField; // "Quelle {n}, {field}"
     std::string_view oxygenClean; // warnings
+    std::string_view oxygenContent;
     std::string_view aboveTest;
     std::string_view aboveWorking;
     std::string_view aboveBank;

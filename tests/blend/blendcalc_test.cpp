@@ -436,6 +436,12 @@ TEST(BlendWarnings, WhatABlenderMustKnow) {
              v.plan.steps = {{3, 200, 1, std::nullopt, 50, 0, 0}};
          },
          {K::OxygenClean}},
+        {"EAN36 onto a residual of EAN80: the content above 40 %",
+         [](BlendValues& v) {
+             v.request.sources[3].o2 = 36;
+             v.plan.steps = {{3, 200, 1, std::nullopt, 40.1, 0, 0}};
+         },
+         {K::OxygenClean}},
         {"a warm reading above the test pressure",
          [](BlendValues& v) { v.testPressure = 221.4; },
          {K::OxygenClean, K::AboveTestPressure}},
@@ -529,6 +535,18 @@ TEST(BlendWarningText, InTheWindowsLanguageAndUnits) {
         EXPECT_EQ(BlendWarningText(warnings[i], Twin::English, U'.', UnitSystem::Imperial), en[i]);
     }
     EXPECT_STREQ(WarningKindName(WarningKind::SourceAboveItsPressure), "SourceAboveItsPressure");
+
+    // No oxygen received, yet a rich residual topped up holds 40,1 % after the second step.
+    BlendValues rich = ShopPlan();
+    rich.request.sources[3].o2 = 36;
+    rich.plan.steps = {{3, 100, 1, std::nullopt, 39.9, 0, 0},
+                       {3, 200, 1, std::nullopt, 40.06, 0, 0}};
+    const auto content = BlendWarnings(rich);
+    ASSERT_EQ(content.size(), 1u);
+    EXPECT_EQ(BlendWarningText(content[0], Twin::German, U','),
+              "Die Flasche enthält nach Schritt 2 40,1 % O2: sie muss sauerstoffrein sein.");
+    EXPECT_EQ(BlendWarningText(content[0], Twin::English, U'.'),
+              "The cylinder holds 40.1 % O2 after step 2: it must be oxygen clean.");
 }
 
 // Through CalculateBlend: the warnings come with the plan, and its writes are the plan's.
