@@ -622,7 +622,8 @@ Sim Station::Steps(Model m, const Amounts& residual, const Candidate& c) const {
                 best = std::move(sim);
                 have = true;
             }
-        } else if (!have && (!haveShort || sim.shortBy < bestShort.shortBy * (1 - 1e-9))) {
+        } else if (!have && !haveShort) {
+            // Where no order works, the preferred one shows how far the fill gets.
             bestShort = std::move(sim);
             haveShort = true;
         }
