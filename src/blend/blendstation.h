@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/failure.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -26,6 +28,17 @@
 // - oxygen (a source of 100 % O2) is never boosted: a plan that asks for it is refused;
 // - free gas is the amount's volume at 1.01325 bar and the settled temperature, real gas, as in
 //   the accurate fill plan; prices are per 1000 l of free gas.
+//
+// The plan:
+// - the cheapest choice of gases whose final mix lies within target ± tolerance, at most three
+//   of them, plus at most one leftover bank drained first (all it gives from the start), which
+//   is how a leftover trimix makes a fill cheaper; equal costs go to fewer gases, then to the
+//   mix nearer the target (with free or equal-priced gases, the target itself);
+// - automatic order: of the orders of those gases that can be carried out, the cheapest; then
+//   compressors last, then the gas of the emptier banks first. Within a gas the banks that are
+//   not boosted go first, the emptiest first, then boosted ones, then a compressor;
+// - listed order: the sources in the order listed, each giving what its gas still needs;
+// - where the cheapest choice cannot be carried out, the next cheapest is tried.
 //
 // Everything is double: the blending station has no classic counterpart to be held to.
 
@@ -85,10 +98,18 @@ struct IdealStep {
 // Why the target cannot be reached as asked.
 enum class Shortfall {
     None,
-    Bleed,       // reachable after bleeding the cylinder down to `bleedTo`: the plan is that one
-    SourceShort, // a source runs dry: `shortSource` and `shortBy`; the plan shows how far it gets
-    NearestMix,  // the sources cannot make the mix: `nearestO2`/`nearestHe` is the closest they can
-    OxygenBoost, // a boosted oxygen source: refused, no plan
+    // Reachable after bleeding the cylinder down to `bleedTo` (the highest whole bar from
+    // which a plan works): the plan is that one. Also where the start stands above the target.
+    Bleed,
+    // The mix can be made, but no bleed helps the banks: `shortSource` runs dry first (in the
+    // cheapest choice of gases), `shortBy` free gas missing, the steps as far as they go.
+    SourceShort,
+    // Even an empty cylinder cannot be brought within the tolerance from these sources:
+    // `nearestO2`/`nearestHe` is the closest mix they (and the residual) can make. No steps;
+    // banksAfter are the banks' pressures, settledPressure/o2/he the start's.
+    NearestMix,
+    // A boosted oxygen source: refused, no steps.
+    OxygenBoost,
 };
 
 struct Plan {
@@ -107,12 +128,29 @@ struct Plan {
     double shortBy = 0;          // SourceShort: free gas missing, l
     double shortPressure = 0;    // SourceShort: the reading the source leaves the cylinder at
     double nearestO2 = 0, nearestHe = 0; // NearestMix, %
+    // Bleed, and a SourceShort whose mix cannot be made from the residual: the plan starts
+    // from `bleedTo` (0 for the latter) instead of the start pressure.
+    bool bleedFirst = false;
+
+    // For the warnings: the sources (listed order) that were to give gas while the cylinder
+    // already stood at or above their pressure without a booster, and whether the source that
+    // fell short is oxygen (100 % O2).
+    std::vector<std::size_t> askedAbove;
+    bool oxygenShort = false;
 
     // The ideal-gas plan of the same steps, and the final mix's compressibility at the target
     // (settled temperature): the one figure that explains the difference.
+    // One ideal step per step: each gas's share scaled to the amount the same choice of gases
+    // takes in ideal gas (p V = n R T throughout, free gas n R T / 1.01325 bar), from the same
+    // residual pressure.
     std::vector<IdealStep> ideal;
     double compressibility = 1;
 };
+
+// The request's own failures beside the engine's (gas/gerg2008.h).
+OutOfRange VolumeOutOfRange(); // "Volumen muss größer als 0 sein"
+OutOfRange TooManySources();   // "Höchstens 6 Quellen"
+OutOfRange PriceOutOfRange();  // "Preis darf nicht negativ sein"
 
 // Plans the fill. Throws OutOfRange (common/failure.h, German text) for a temperature outside
 // -20..60 °C, a pressure outside the engine's 0..400 bar absolute, a share outside 0..100 % or
