@@ -63,6 +63,8 @@ BlendTexts BlendDefaults(Twin twin, DecimalSeparator sep, UnitSystem units = Uni
 struct BlendValues {
     blend::Request request;
     blend::Plan plan;
+    // The window's row (from 0) of each of request.sources: empty rows are no source.
+    std::vector<std::size_t> rows;
     double workingPressure = 0; // bar, 0 for none
     double testPressure = 0;    // bar, 0 for none
 };
@@ -75,6 +77,15 @@ struct BlendValues {
 // "Endmix_L", "MOD_L", "END_L", "Dichte_L" (MOD at 1,4 bar, its END and density, as the mix
 // check gives them), "Ideal_L" (the one line on real versus ideal gas).
 std::vector<std::string> BlendResultControls();
+
+// The captions of the result lines after the steps ("Antwort_L" to "Ideal_L"), in the window's
+// language and the user's separator.
+std::vector<std::string> BlendResultCaptions(Twin twin, DecimalSeparator sep);
+
+// The result controls' texts for a plan, in the order of BlendResultControls(): what
+// CalculateBlend writes once it has planned.
+std::vector<ControlWrite> BlendResultWrites(const BlendValues& v, Twin twin, DecimalSeparator sep,
+                                            UnitSystem units = UnitSystem::Metric);
 
 // Reads the texts (a text that is no number names its control), plans, writes the results in
 // the user's units and the window's language. Warnings come through CalcOutcome::Add.

@@ -37,10 +37,12 @@ ParsedArgs::ParsedArgs(const std::vector<std::string>& args, std::vector<OptionS
             flags_.insert(name);
         } else if (eq != std::string::npos) {
             values_[name] = arg.substr(eq + 1);
+            given_.emplace_back(name, values_[name]);
         } else {
             if (i + 1 >= args.size())
                 throw UsageError("option '--" + name + "' needs a value");
             values_[name] = args[++i];
+            given_.emplace_back(name, values_[name]);
         }
     }
 }
@@ -48,6 +50,14 @@ ParsedArgs::ParsedArgs(const std::vector<std::string>& args, std::vector<OptionS
 std::string ParsedArgs::Text(const std::string& name, const std::string& fallback) const {
     const auto it = values_.find(name);
     return it == values_.end() ? fallback : it->second;
+}
+
+std::vector<std::string> ParsedArgs::All(const std::string& name) const {
+    std::vector<std::string> all;
+    for (const auto& [given, value] : given_)
+        if (given == name)
+            all.push_back(value);
+    return all;
 }
 
 bool ParsedArgs::Has(const std::string& name) const {

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace marivo::cli {
@@ -49,6 +50,8 @@ public:
     std::string Text(const std::string& name, const std::string& fallback) const;
     bool Has(const std::string& name) const;
     bool Flag(const std::string& name) const { return flags_.count(name) != 0; }
+    // Every value of an option given more than once, in the order given (Text: the last).
+    std::vector<std::string> All(const std::string& name) const;
 
     // --lang, --sep (default: the user's regional settings), --json and --units.
     CommonOptions Common() const;
@@ -56,6 +59,7 @@ public:
 private:
     std::map<std::string, std::string> values_;
     std::set<std::string> flags_;
+    std::vector<std::pair<std::string, std::string>> given_;
 };
 
 // An option's lines in the usage; empty: the next option's lines describe it too.

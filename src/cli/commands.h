@@ -1,6 +1,7 @@
 #pragma once
 
 #include "args.h"
+#include "blend/blendcalc.h"
 
 #include <cstddef>
 #include <string>
@@ -10,6 +11,7 @@ namespace marivo::cli {
 
 // Each subcommand takes the arguments after its name and returns the exit status.
 int RunBestMix(const std::vector<std::string>& args);
+int RunBlend(const std::vector<std::string>& args);
 int RunCorrection(const std::vector<std::string>& args);
 int RunFillPlan(const std::vector<std::string>& args);
 int RunMixCheck(const std::vector<std::string>& args);
@@ -23,7 +25,13 @@ struct Command {
     std::size_t synopsisIndent; // the column the synopsis's further lines start at
 };
 
+// A --source text of `marivo-calc blend` split into the row's texts ("o2=32;he=;boost;price=3");
+// the texts are read by the calculator. UsageError for an item it has no entry for, one given
+// twice, or no o2.
+BlendSourceTexts BlendSourceOption(const std::string& text);
+
 const Command& BestMixCommand();
+const Command& BlendCommand();
 const Command& CorrectionCommand();
 const Command& FillPlanCommand();
 const Command& MixCheckCommand();

@@ -35,10 +35,11 @@ using marivo::cli::Command;
 
 // Asked for at run time, not at start-up: the commands' option tables are built in other files,
 // whose statics may not exist yet while this file's are made.
-const std::array<const Command*, 4>& Commands() {
-    static const std::array<const Command*, 4> commands = {
-        &marivo::cli::BestMixCommand(), &marivo::cli::CorrectionCommand(),
-        &marivo::cli::FillPlanCommand(), &marivo::cli::MixCheckCommand()};
+const std::array<const Command*, 5>& Commands() {
+    static const std::array<const Command*, 5> commands = {
+        &marivo::cli::BestMixCommand(), &marivo::cli::BlendCommand(),
+        &marivo::cli::CorrectionCommand(), &marivo::cli::FillPlanCommand(),
+        &marivo::cli::MixCheckCommand()};
     return commands;
 }
 

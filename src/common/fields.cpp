@@ -26,6 +26,8 @@ std::string_view UnitSymbol(Quantity q, UnitSystem units) {
         return "min";
     case Quantity::Density:
         return "g/l";
+    case Quantity::GasPrice:
+        return metric ? "/1000 l" : "/100 cu ft";
     }
     return {};
 }
@@ -37,6 +39,7 @@ bool Converts(Quantity q) {
     case Quantity::Temperature:
     case Quantity::WaterVolume:
     case Quantity::FreeGas:
+    case Quantity::GasPrice:
         return true;
     default:
         return false;
@@ -56,6 +59,9 @@ Real ToMetric(Quantity q, UnitSystem units, Real typed) {
     case Quantity::WaterVolume:
     case Quantity::FreeGas:
         return LitresFromCubicFeet(typed);
+    case Quantity::GasPrice:
+        // 100 cu ft are 2831,6846592 l: a price per 1000 l is 10 / 28,316846592 of it.
+        return typed * 10 / kLitresPerCubicFoot;
     default:
         return typed;
     }
@@ -74,6 +80,8 @@ Real FromMetric(Quantity q, UnitSystem units, Real metric) {
     case Quantity::WaterVolume:
     case Quantity::FreeGas:
         return CubicFeetFromLitres(metric);
+    case Quantity::GasPrice:
+        return metric * kLitresPerCubicFoot / 10;
     default:
         return metric;
     }
@@ -89,6 +97,8 @@ namespace {
 
 // The decimals an entry of `q` is written with in `units` after a switch of the system.
 int EntryDecimals(Quantity q, UnitSystem units) {
+    if (q == Quantity::GasPrice)
+        return 2;
     if (units == UnitSystem::Imperial)
         return q == Quantity::FreeGas || q == Quantity::WaterVolume ? 1 : 0;
     return 1;

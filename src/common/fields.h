@@ -29,10 +29,11 @@ enum class Quantity {
     Share,            // %
     Time,             // min
     Density,          // g/l in both
+    GasPrice,         // per 1000 l of free gas; imperial: per 100 cu ft
 };
 
 // The unit's symbol as the windows write it: "bar", "psi", "m", "ft", "°C", "°F", "l", "cu ft",
-// "%", "min", "g/l".
+// "%", "min", "g/l", "/1000 l", "/100 cu ft".
 std::string_view UnitSymbol(Quantity q, UnitSystem units);
 
 // Whether entries of `q` are typed in other units in the imperial system.

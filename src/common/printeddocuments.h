@@ -49,8 +49,13 @@ struct FillSheet {
         // What the analysers read after the step, a line a gas ("15,6 % O2", "82,9 % He");
         // none where nothing is read.
         std::vector<std::string> readings;
+        // What the step costs, under its free gas; empty where the sheet shows no cost.
+        std::string cost = {};
     };
     std::vector<Step> steps; // empty where the plan gives no schedule
+    // Lines after the schedule: the banks afterwards, the costs, the settled pressure (the
+    // blending station's); empty otherwise.
+    std::vector<Line> totals = {};
     // What the readings of the schedule mean (the accurate plan's note); empty otherwise.
     std::string note;
     std::vector<std::string> warnings; // the window's warning lines and message

@@ -57,6 +57,16 @@ const char* WarningKindName(WarningKind kind) {
         return "TopUpAboveFillPressure";
     case WarningKind::FillToBeyondCylinders:
         return "FillToBeyondCylinders";
+    case WarningKind::OxygenClean:
+        return "OxygenClean";
+    case WarningKind::AboveTestPressure:
+        return "AboveTestPressure";
+    case WarningKind::AboveWorkingPressure:
+        return "AboveWorkingPressure";
+    case WarningKind::SourceAboveItsPressure:
+        return "SourceAboveItsPressure";
+    case WarningKind::OxygenBankShort:
+        return "OxygenBankShort";
     case WarningKind::NotComputed:
         return "NotComputed";
     }

@@ -65,6 +65,18 @@ enum class WarningKind {
     // Fill plan: a step's fill-to reading beyond what any diving cylinder holds; subject: the
     // gas as for NegativeStep.
     FillToBeyondCylinders,
+    // Blending station. The cylinder receives pure oxygen or gas of more than 40 % O2: it must
+    // be oxygen clean; subject: the source's name.
+    OxygenClean,
+    // A warm reading above the cylinder's test pressure entered.
+    AboveTestPressure,
+    // The settled pressure above the cylinder's working pressure entered.
+    AboveWorkingPressure,
+    // A source asked to fill above its own pressure (or a compressor above its maximum) without
+    // a booster; subject: the source's name.
+    SourceAboveItsPressure,
+    // The target needs more oxygen than the oxygen bank gives.
+    OxygenBankShort,
     // An addition (its warnings, a line of its own) that could not be computed for these
     // entries; the result beside it stands. Subject: which addition.
     NotComputed,

@@ -244,6 +244,8 @@ void PaintSheet(QPagedPaintDevice& device, const FillSheet& s) {
         p.Text(at(2), y, widthOf(2), 10, Q(step.fillTo), true);
         p.Text(at(3), y + 3, widthOf(3), 4.2, Q(step.adds), false);
         p.Text(at(4), y + 3, widthOf(4), 4.2, Q(step.litres), false);
+        if (!step.cost.empty())
+            p.Text(at(4), y + 3 + p.LineHeight(4.2), widthOf(4), 4.2, Q(step.cost), false);
         // One line a gas, so that each reads as large as the one before it.
         double readingTop = y + (step.readings.size() > 1 ? 1 : 3);
         for (const std::string& reading : step.readings) {
@@ -254,6 +256,14 @@ void PaintSheet(QPagedPaintDevice& device, const FillSheet& s) {
         p.Line(margin, y, margin + width, y, 0.15, QColor(120, 120, 120));
     }
     y += 4;
+    for (const FillSheet::Line& line : s.totals) {
+        room(p.LineHeight(3.8));
+        p.Text(margin, y, captionWidth, 3.8, Q(line.caption), false);
+        p.Text(margin + captionWidth, y, width - captionWidth, 3.8, Q(line.value), true);
+        y += p.LineHeight(3.8);
+    }
+    if (!s.totals.empty())
+        y += 3;
     // A long line wraps within the page's width: the note in black, the warnings in red.
     const auto paragraph = [&](const std::string& text, bool bold, const QColor& colour) {
         QFont font = MmPainter::Font(bold);

@@ -455,5 +455,34 @@ TEST(FillSheet, WarningsAndNoPlan) {
     EXPECT_EQ(r.status, 2);
 }
 
+// The blending station's sheet: each step with its source and bank, the readings to expect, a
+// box to tick, the banks afterwards and the cost, in the units of the command line, all on the
+// page.
+TEST(BlendSheet, TheStationsPlanOnPaper) {
+    const std::string dir = TempDir();
+    const std::string pdf = dir + "/blend.pdf";
+    // EAN32 from a compressor into a cylinder with EAN32 left: one step, whatever the order.
+    const std::string fill =
+        " --start-o2 32 --target-o2 32 --target-he 0 --source 'o2=32;maximum=300;price=2'";
+    auto r = cli::Calc("blend --lang de --sep , --paper a4 --sheet " + pdf + fill);
+    ASSERT_EQ(r.status, 0) << r.out;
+    ExpectTexts(pdf, {"Füllblatt der Füllstation", "EAN32 (32 % O2, 0 % He) auf 200,0 bar",
+                      "Flasche 12,0 l", "Restgas 30 bar, 32 % O2, 0 % He", "Quelle 1: Kompressor",
+                      "32,0 % O2", "0,0 % He", "Quelle 1 (EAN32)", "Bank danach Kompressor",
+                      "Kosten gesamt", "O2 analysiert", "Unterschrift"});
+    const Page page = MediaBox(pdf);
+    ExpectInside(pdf, {{0, 0, page.width / kPtPerMm, page.height / kPtPerMm}}, 10, dir);
+
+    r = cli::Calc("blend --lang en --sep . --units imperial --paper letter --sheet " + pdf +
+                  " --start-o2 32 --target-o2 32 --target-he 0"
+                  " --source 'o2=32;maximum=4350;price=2'");
+    ASSERT_EQ(r.status, 0) << r.out;
+    ExpectTexts(pdf, {"Blending station fill sheet", "EAN32 (32 % O2, 0 % He) to 3000 psi",
+                      "residual gas 435 psi", "temperatures 68 °F / 68 °F", "source 1: compressor",
+                      "cost in all", "signature"});
+    const std::string text = Collapsed(Shell("pdftotext -layout " + pdf + " -"));
+    EXPECT_EQ(text.find(" bar"), std::string::npos) << text;
+}
+
 } // namespace
 } // namespace marivo
