@@ -41,7 +41,16 @@ TEST(BlendDefaults, AShopsBanksInTheUsersSeparatorAndUnits) {
     EXPECT_EQ(en.Volume_Edit, "77.4");
     EXPECT_EQ(en.TargetPressure_Edit, "3000");
     EXPECT_EQ(en.sources[2].Volume, "7.1");
-    EXPECT_EQ(en.sources[3].Price, "0.45");
+    EXPECT_EQ(en.sources[3].Price, "4.25");
+    // The same shop in either system: each default price per 100 cu ft is the metric one per
+    // 1000 l to the cent, not a tenth of it.
+    const BlendTexts metric = BlendDefaults(Twin::English, U'.');
+    for (std::size_t row = 0; row < 4; ++row) {
+        const double perThousandLitres = std::stod(metric.sources[row].Price);
+        const double per100CubicFeet = std::stod(en.sources[row].Price);
+        EXPECT_NEAR(per100CubicFeet, perThousandLitres * 100 * 28.316846592 / 1000, 0.005)
+            << "row " << row + 1;
+    }
 
     // The defaults read back as the shop they describe: two oxygen banks of 50 l, a helium
     // quad of 200 l, a compressor for air to 300 bar, the others no source.
@@ -197,7 +206,7 @@ TEST(CalculateBlend, ImperialEntriesAreTheMetricRequest) {
     EXPECT_NEAR(StoreDouble(LitresFromCubicFeet(100)) / 1000 * r.sources[0].price, 100, 1e-12);
     // A price per cu ft is 28,3 times the price per litre.
     EXPECT_NEAR((r.sources[0].price / 1000) * 28.316846592, 1.0, 1e-15);
-    EXPECT_NEAR(r.sources[3].price, 0.45 * 1000 / (100 * 28.316846592), 1e-15);
+    EXPECT_NEAR(r.sources[3].price, 4.25 * 1000 / (100 * 28.316846592), 1e-15);
 }
 
 // A shop's plan as the engine gives it: oxygen from the first bank, helium from the quad, air
