@@ -97,7 +97,7 @@ struct Printout {
     // The record's fields as top-level members after "shown" instead of a "values" object: a
     // command whose record has a published layout of its own (blend).
     bool valuesAtTop = false;
-    std::vector<JsonField> extra;  // what the window's result record does not hold
+    std::vector<JsonField> extra; // what the window's result record does not hold
     std::optional<FailureInfo> failure;
     std::vector<Warning> warnings; // on a failure, those that explain it
     WarningText warningText;

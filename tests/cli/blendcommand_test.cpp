@@ -45,11 +45,27 @@ TEST(MarivoCalcBlend, JsonHasThePlansKeysAndValues) {
     ASSERT_EQ(r.status, 0) << r.out;
     const JsonReply reply = ParseJson(r.out);
     // The plan's members at the top, in the published order, the command's own after them.
-    EXPECT_EQ(reply.keys,
-              (Keys{"shown", "steps", "total_cost", "settled_pressure", "o2", "he", "shortfall",
-                    "answer", "bleed_to", "short_source", "short_by", "nearest_o2", "nearest_he",
-                    "cost_per_source", "banks_after", "ideal", "compressibility", "extra",
-                    "error", "warnings", "units"}));
+    EXPECT_EQ(reply.keys, (Keys{"shown",
+                                "steps",
+                                "total_cost",
+                                "settled_pressure",
+                                "o2",
+                                "he",
+                                "shortfall",
+                                "answer",
+                                "bleed_to",
+                                "short_source",
+                                "short_by",
+                                "nearest_o2",
+                                "nearest_he",
+                                "cost_per_source",
+                                "banks_after",
+                                "ideal",
+                                "compressibility",
+                                "extra",
+                                "error",
+                                "warnings",
+                                "units"}));
     const QJsonObject& values = reply.object;
     const auto out = CalculateBlend(ShopTexts(Twin::English, U'.'), Twin::English, U'.');
     ASSERT_TRUE(out.values);
