@@ -660,7 +660,8 @@ std::string BlendWarningText(const Warning& w, Twin twin, DecimalSeparator sep, 
 
 std::string SourceName(const blend::Source& s, Twin twin, DecimalSeparator sep) {
     const auto shown = [](double x) { return std::round(x * 10) / 10; };
-    const double o2 = shown(s.o2), he = shown(s.he);
+    // Helium under 1 % as shown is a trace no blender names, as on the mix check's label.
+    const double o2 = shown(s.o2), he = shown(s.he) < 1 ? 0 : shown(s.he);
     if (o2 >= 100)
         return "O2";
     if (he >= 100)

@@ -401,6 +401,10 @@ TEST(SourceName, AsABlenderSaysIt) {
         {50, 50, "Heliox 50/50", "Heliox 50/50"},
         {18, 0, "Nitrox 18", "Nitrox 18"},
         {0, 0, "N2", "N2"},
+        // A trace of helium left from a trimix is not named.
+        {31.5, 0.4, "EAN31,5", "EAN31.5"},
+        {21, 0.94, "Luft", "Air"},
+        {21, 0.95, "Tx 21/1", "Tx 21/1"},
     };
     for (const auto& c : cases) {
         blend::Source s;
