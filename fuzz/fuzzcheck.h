@@ -42,13 +42,18 @@ std::string CheckAccurateFillPlan(std::string_view input);
 // The mix check: O2, He, max. and min. pO2, air pressure, gas temperature, fill pressure;
 // switch bit 1 counts oxygen as not narcotic. Holds its depth limits to safe rounding.
 std::string CheckMixCheck(std::string_view input);
+// The blending station: the cylinder's entries, then six rows of a source's entries; switch
+// bits 1 and 2 start the lines at the cylinder or at a later entry (13 each), both tick the
+// sixth row's booster. Each Calculate runs in metric and in imperial units: it never throws,
+// and either fails with a message before writing or writes every result control.
+std::string CheckBlend(std::string_view input);
 
 struct Target {
     const char* name; // of the fuzzer (fuzz_<name>) and of its corpus and reproducer folders
     Check check;
 };
 
-inline constexpr std::array<Target, 8> kTargets = {{
+inline constexpr std::array<Target, 9> kTargets = {{
     {"parse_number", CheckParseNumber},
     {"format_fixed", CheckFormatFixed},
     {"format_one_decimal", CheckFormatOneDecimal},
@@ -57,6 +62,7 @@ inline constexpr std::array<Target, 8> kTargets = {{
     {"calculate_fillplan", CheckFillPlan},
     {"calculate_fillplan_accurate", CheckAccurateFillPlan},
     {"calculate_mixcheck", CheckMixCheck},
+    {"calculate_blend", CheckBlend},
 }};
 
 } // namespace marivo::fuzz

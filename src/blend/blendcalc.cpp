@@ -49,10 +49,10 @@ std::string PressureText(double bar, UnitSystem units, DecimalSeparator sep) {
     return FormatFixed(PsiFromBar(Real(bar)), 18, 0, sep);
 }
 
-// A pressure to bleed down to, rounded down.
+// A pressure to bleed down to, rounded down: "37" bar where whole, else to the tenth.
 std::string PressureDownText(double bar, UnitSystem units, DecimalSeparator sep) {
     if (units == UnitSystem::Metric)
-        return FormatOneDecimal(TenthDown(Real(bar)), sep);
+        return FormatEntered(TenthDown(Real(bar)), sep);
     return FormatFixed(WholeDown(PsiFromBar(Real(bar))), 18, 0, sep);
 }
 
@@ -281,7 +281,13 @@ std::string AnswerText(const BlendValues& v, Twin twin, DecimalSeparator sep, Un
     case blend::Shortfall::SourceShort:
         if (p.shortSource >= v.request.sources.size())
             break;
-        return FillIn(w.sourceShort, {{"source", SourceLabel(v.rows[p.shortSource], w)},
+        // Where the mix cannot be made from the residual, the steps start from the bleed.
+        return (p.bleedFirst
+                    ? FillIn(w.bleed, {{"pressure", PressureDownText(p.bleedTo, units, sep)},
+                                       {"unit", unit}}) +
+                          " "
+                    : std::string()) +
+               FillIn(w.sourceShort, {{"source", SourceLabel(v.rows[p.shortSource], w)},
                                       {"gas", Name(v, p.shortSource, twin, sep)},
                                       {"short", GasText(p.shortBy, units, sep, true)},
                                       {"gasUnit", Unit(Quantity::FreeGas, units)},
@@ -337,14 +343,25 @@ MixLines MixLinesOf(double o2, double he, const BlendWords& w, DecimalSeparator 
     return lines;
 }
 
+// The step where the ideal-gas plan's reading lies furthest from the real one says it best.
 std::string IdealLine(const BlendValues& v, Twin twin, DecimalSeparator sep, UnitSystem units) {
     const blend::Plan& p = v.plan;
-    if (p.steps.empty() || p.ideal.empty())
+    const std::size_t count = std::min(p.steps.size(), p.ideal.size());
+    if (count == 0)
         return {};
+    std::size_t widest = 0;
+    for (std::size_t i = 1; i < count; ++i)
+        if (std::abs(p.ideal[i].fillTo - p.steps[i].fillTo) >
+            std::abs(p.ideal[widest].fillTo - p.steps[widest].fillTo))
+            widest = i;
     const BlendWords& w = BlendWordsOf(twin);
+    const blend::Step& step = p.steps[widest];
     return FillIn(p.compressibility >= 1 ? w.idealAbove : w.idealBelow,
-                  {{"ideal", PressureText(p.ideal.back().fillTo, units, sep)},
-                   {"real", PressureText(p.steps.back().fillTo, units, sep)},
+                  {{"n", std::to_string(widest + 1)},
+                   {"gas", step.source < v.request.sources.size() ? Name(v, step.source, twin, sep)
+                                                                  : std::string()},
+                   {"ideal", PressureText(p.ideal[widest].fillTo, units, sep)},
+                   {"real", PressureText(step.fillTo, units, sep)},
                    {"unit", Unit(Quantity::CylinderPressure, units)},
                    {"z", FormatFixed(Real(p.compressibility), 18, 3, sep)}});
 }
@@ -502,12 +519,22 @@ std::vector<Warning> BlendWarnings(const BlendValues& v) {
         if (s.source < sources.size() && sources[s.source].o2 > 40 &&
             (!richest || sources[s.source].o2 > sources[*richest].o2))
             richest = s.source;
-    if (richest)
+    if (richest) {
         warnings.push_back({WarningKind::OxygenClean,
                             {},
                             {{"source", index(*richest)},
                              {"o2", Extended(sources[*richest].o2)},
                              {"he", Extended(sources[*richest].he)}}});
+    } else {
+        // Or none of it, yet the content rises above 40 % (a rich residual topped up).
+        for (std::size_t i = 0; i < p.steps.size(); ++i)
+            if (p.steps[i].o2After > 40) {
+                warnings.push_back({WarningKind::OxygenClean,
+                                    "content",
+                                    {{"step", index(i)}, {"o2", Extended(p.steps[i].o2After)}}});
+                break;
+            }
+    }
     if (v.testPressure > 0) {
         double highest = p.startReading;
         for (const blend::Step& s : p.steps)
@@ -518,7 +545,9 @@ std::vector<Warning> BlendWarnings(const BlendValues& v) {
                  {},
                  {{"reading", Extended(highest)}, {"limit", Extended(v.testPressure)}}});
     }
-    if (v.workingPressure > 0 && !p.steps.empty() && p.settledPressure > v.workingPressure)
+    // The engine meets the target to a hundredth of a bar: a plan that fills a cylinder to its
+    // working pressure is not above it.
+    if (v.workingPressure > 0 && !p.steps.empty() && p.settledPressure > v.workingPressure + 0.01)
         warnings.push_back(
             {WarningKind::AboveWorkingPressure,
              {},
@@ -551,17 +580,15 @@ std::vector<Warning> BlendWarnings(const BlendValues& v) {
         if (limit && s.fillTo > *limit + 1e-9)
             askedAbove(s.source, s.fillTo, src.pressure ? "bank" : "compressor");
     }
+    // The engine names the sources a listed order asked for gas above their pressure.
+    for (std::size_t i : p.askedAbove)
+        if (i < sources.size())
+            askedAbove(i, sources[i].pressure.value_or(0), "equalised");
     if (p.shortfall == blend::Shortfall::SourceShort && p.shortSource < sources.size()) {
-        const std::size_t i = p.shortSource;
-        const blend::Source& src = sources[i];
-        const std::optional<double> after =
-            i < p.banksAfter.size() ? p.banksAfter[i] : std::optional<double>();
-        // Equal to a twentieth of a bar: no figure shown tells them apart.
-        if (src.pressure && after && p.shortPressure >= *after - 0.05)
-            askedAbove(i, p.shortPressure, "equalised");
-        else if (!src.pressure && src.maximum && p.shortPressure >= *src.maximum - 0.05)
-            askedAbove(i, p.shortPressure, "maximum");
-        if (src.o2 >= 100)
+        const blend::Source& src = sources[p.shortSource];
+        if (!src.pressure && src.maximum && p.shortPressure >= *src.maximum - 0.05)
+            askedAbove(p.shortSource, p.shortPressure, "maximum");
+        if (p.oxygenShort || (src.o2 >= 100 && src.he <= 0))
             warnings.push_back(
                 {WarningKind::OxygenBankShort, {}, {{"shortBy", Extended(p.shortBy)}}});
     }
@@ -594,6 +621,10 @@ std::string BlendWarningText(const Warning& w, Twin twin, DecimalSeparator sep, 
     };
     switch (w.kind) {
     case WarningKind::OxygenClean: {
+        if (w.subject == "content")
+            return FillIn(t.oxygenContent,
+                          {{"n", FormatFixed(Real(w.Number("step")) + Real(1), 18, 0, sep)},
+                           {"o2", ShareText(static_cast<double>(w.Number("o2")), sep)}});
         return FillIn(t.oxygenClean,
                       {{"gas", SourceName(MixOf(w), twin, sep)}, {"o2", share("o2")}});
     }
@@ -629,7 +660,8 @@ std::string BlendWarningText(const Warning& w, Twin twin, DecimalSeparator sep, 
 
 std::string SourceName(const blend::Source& s, Twin twin, DecimalSeparator sep) {
     const auto shown = [](double x) { return std::round(x * 10) / 10; };
-    const double o2 = shown(s.o2), he = shown(s.he);
+    // Helium under 1 % as shown is a trace no blender names, as on the mix check's label.
+    const double o2 = shown(s.o2), he = shown(s.he) < 1 ? 0 : shown(s.he);
     if (o2 >= 100)
         return "O2";
     if (he >= 100)

@@ -46,7 +46,7 @@ inline constexpr FieldTable<BlendTexts, 13> kBlendFields = {{
      &BlendTexts::StartPressure_Edit,
      Quantity::CylinderPressure,
      "start-pressure",
-     nullptr,
+     "pressure of the gas left in the cylinder, at the\nsettled temperature",
      {"Restdruck", "rest pressure"},
      {EntryValue::Number(30), EntryValue::Number(30)},
      {EntryValue::Number(435), EntryValue::Number(435)}},
@@ -62,7 +62,7 @@ inline constexpr FieldTable<BlendTexts, 13> kBlendFields = {{
      &BlendTexts::StartHe_Edit,
      Quantity::Share,
      "start-he",
-     "the gas left in the cylinder (at the settled\ntemperature)",
+     "the mix left in the cylinder",
      {"Restgas-He", "residual He"},
      {EntryValue::Number(0), EntryValue::Number(0)},
      {EntryValue::Number(0), EntryValue::Number(0)},
@@ -81,7 +81,7 @@ inline constexpr FieldTable<BlendTexts, 13> kBlendFields = {{
      &BlendTexts::TargetHe_Edit,
      Quantity::Share,
      "target-he",
-     nullptr,
+     "the mix wanted",
      {"Ziel-He", "target He"},
      {EntryValue::Number(35), EntryValue::Number(35)},
      {EntryValue::Number(35), EntryValue::Number(35)},
@@ -92,7 +92,7 @@ inline constexpr FieldTable<BlendTexts, 13> kBlendFields = {{
      &BlendTexts::TargetPressure_Edit,
      Quantity::CylinderPressure,
      "target-pressure",
-     "the mix wanted, its pressure at the settled\ntemperature",
+     "pressure of the full cylinder at the settled\ntemperature",
      {"Fülldruck", "fill pressure"},
      {EntryValue::Number(200), EntryValue::Number(200)},
      {EntryValue::Number(3000), EntryValue::Number(3000)}},
@@ -204,8 +204,9 @@ inline constexpr FieldTable<BlendSourceTexts, 7> kBlendSourceFields = {{
 
 // The shop's usual banks a window opens with, row by row (empty: no source): an oxygen bank of
 // two 50 l cylinders at 180 and 120 bar, a helium quad of 4 × 50 l at 200 bar, a compressor
-// for air up to 300 bar. Imperial: the same banks in psi and cu ft of water, rounded. The
-// prices are illustrative, what a shop might charge per 1000 l (per 100 cu ft).
+// for air up to 300 bar. Imperial: the same banks in psi and cu ft of water, rounded, and the
+// same prices per 100 cu ft (2831,7 l), to the cent. The prices are illustrative, what a shop
+// might charge per 1000 l.
 struct BlendSourceDefault {
     Extended o2, he;
     Extended pressure, maximum, volume; // 0: empty
@@ -218,10 +219,10 @@ inline constexpr BlendSourceDefault kBlendMetricSources[] = {
     {21, 0, 0, 300, 0, 1.5_x},
 };
 inline constexpr BlendSourceDefault kBlendImperialSources[] = {
-    {100, 0, 2600, 0, 1.8_x, 2.25_x},
-    {100, 0, 1750, 0, 1.8_x, 2.25_x},
-    {0, 100, 2900, 0, 7.1_x, 11.5_x},
-    {21, 0, 0, 4350, 0, 0.45_x},
+    {100, 0, 2600, 0, 1.8_x, 22.65_x},
+    {100, 0, 1750, 0, 1.8_x, 22.65_x},
+    {0, 100, 2900, 0, 7.1_x, 113.27_x},
+    {21, 0, 0, 4350, 0, 4.25_x},
 };
 
 } // namespace marivo

@@ -343,15 +343,21 @@ std::vector<Candidate> Station::Candidates(Model m, const Amounts& residual) con
                 levels[i].push_back(v);
     }
 
+    // How far the real gas can move a mix from where the ideal-gas amount puts it: by about
+    // the share by which the final amounts differ, doubled for safety.
+    const double slack =
+        m == Model::Real ? 2 * std::fabs(1 - FinalAmount(Model::Real, target_) / idealTotal) + 0.01
+                         : 0;
+
     const auto consider = [&](Candidate c) {
         if (!Solve(residual, idealTotal, c))
             return;
         if (m == Model::Real) {
             // Narrowed in ideal gas; only what is near the box is worth the real gas.
             for (int j = 0; j < c.count; ++j)
-                if (c.amounts[j] < -0.05 * c.total)
+                if (c.amounts[j] < -slack * c.total)
                     return;
-            if (!InBox(c.mix, 0.03))
+            if (!InBox(c.mix, slack))
                 return;
             // The final amount is the density of the mix it makes: a secant on the amount.
             const auto gap = [&] {
@@ -616,7 +622,8 @@ Sim Station::Steps(Model m, const Amounts& residual, const Candidate& c) const {
                 best = std::move(sim);
                 have = true;
             }
-        } else if (!have && (!haveShort || sim.shortBy < bestShort.shortBy * (1 - 1e-9))) {
+        } else if (!have && !haveShort) {
+            // Where no order works, the preferred one shows how far the fill gets.
             bestShort = std::move(sim);
             haveShort = true;
         }

@@ -17,11 +17,11 @@ constexpr BlendWords kGerman{
     "{pressure} {unit}.",
     "Diese Quellen ergeben das Ziel nicht; am nächsten kommt {o2} % O2, {he} % He.",
     "Sauerstoff wird nie geboostet: {source} ohne Booster eintragen.",
-    "Mit idealem Gas hielte der letzte Schritt bei {ideal} {unit} an, mit realem Gas bei "
+    "Mit idealem Gas hielte Schritt {n} ({gas}) bei {ideal} {unit} an, mit realem Gas bei "
     "{real} {unit}, denn der Realgasfaktor Z des Endmixes beim Zieldruck ist {z}: über 1 "
     "fasst die Flasche weniger als ideales Gas (Helium ist weniger kompressibel als ideales "
     "Gas, Sauerstoff mehr).",
-    "Mit idealem Gas hielte der letzte Schritt bei {ideal} {unit} an, mit realem Gas bei "
+    "Mit idealem Gas hielte Schritt {n} ({gas}) bei {ideal} {unit} an, mit realem Gas bei "
     "{real} {unit}, denn der Realgasfaktor Z des Endmixes beim Zieldruck ist {z}: unter 1 "
     "fasst die Flasche mehr als ideales Gas (Sauerstoff ist kompressibler als ideales Gas, "
     "Helium weniger).",
@@ -30,6 +30,7 @@ constexpr BlendWords kGerman{
     "{field}: O2 und He ergeben zusammen {value} %, mehr als 100 %",
     "Quelle {n}, {field}",
     "Die Flasche erhält {gas} ({o2} % O2): sie muss sauerstoffrein sein.",
+    "Die Flasche enthält nach Schritt {n} {o2} % O2: sie muss sauerstoffrein sein.",
     "Die warme Anzeige von {reading} {unit} liegt über dem Prüfdruck der Flasche, {limit} {unit}.",
     "Der Druck nach dem Abkühlen, {pressure} {unit}, liegt über dem Arbeitsdruck der Flasche, "
     "{limit} {unit}.",
@@ -37,8 +38,8 @@ constexpr BlendWords kGerman{
     "hat keinen Booster.",
     "{source} ({gas}) soll bis {pressure} {unit} füllen, der Kompressor gibt aber höchstens "
     "{bank} {unit}.",
-    "{source} ({gas}) steht auf {bank} {unit} und hat keinen Booster: sie füllt die Flasche nur "
-    "bis {pressure} {unit}, nicht höher.",
+    "{source} ({gas}) soll Gas geben, steht aber nur auf {bank} {unit} und hat keinen Booster: "
+    "über diesen Druck gibt sie der Flasche nichts.",
     "{source} ({gas}) soll höher füllen, als der Kompressor gibt: höchstens {bank} {unit}.",
     "Das Ziel braucht mehr Sauerstoff, als die Sauerstoffbank gibt: es fehlen {short} {gasUnit} "
     "Freigas.",
@@ -91,11 +92,11 @@ constexpr BlendWords kEnglish{
     "{unit} only.",
     "These sources cannot make the target; the nearest mix they make is {o2} % O2, {he} % He.",
     "Oxygen is never boosted: enter {source} without the booster.",
-    "An ideal-gas plan would stop the last step at {ideal} {unit} where real gas stops at "
+    "An ideal-gas plan would stop step {n} ({gas}) at {ideal} {unit} where real gas stops at "
     "{real} {unit}, because the final mix's compressibility factor Z at the target is {z}: "
     "above 1 the cylinder holds less than ideal gas would (helium is less compressible than "
     "ideal gas, oxygen more).",
-    "An ideal-gas plan would stop the last step at {ideal} {unit} where real gas stops at "
+    "An ideal-gas plan would stop step {n} ({gas}) at {ideal} {unit} where real gas stops at "
     "{real} {unit}, because the final mix's compressibility factor Z at the target is {z}: "
     "below 1 the cylinder holds more than ideal gas would (oxygen is more compressible than "
     "ideal gas, helium less).",
@@ -104,6 +105,7 @@ constexpr BlendWords kEnglish{
     "{field}: O2 and He add up to {value} %, more than 100 %",
     "source {n}, {field}",
     "The cylinder receives {gas} ({o2} % O2): it must be oxygen clean.",
+    "The cylinder holds {o2} % O2 after step {n}: it must be oxygen clean.",
     "The warm reading of {reading} {unit} lies above the cylinder's test pressure of {limit} "
     "{unit}.",
     "The settled pressure of {pressure} {unit} lies above the cylinder's working pressure of "
@@ -112,8 +114,8 @@ constexpr BlendWords kEnglish{
     "without a booster.",
     "{source} ({gas}) is asked to fill to {pressure} {unit} but the compressor gives "
     "{bank} {unit} at most.",
-    "{source} ({gas}) stands at {bank} {unit} without a booster: it fills the cylinder to "
-    "{pressure} {unit} and no higher.",
+    "{source} ({gas}) is asked for gas but stands at {bank} {unit} only, without a booster: it "
+    "gives the cylinder nothing above that pressure.",
     "{source} ({gas}) is asked to fill higher than the compressor gives: {bank} {unit} at most.",
     "The target needs more oxygen than the oxygen bank gives: {short} {gasUnit} of free gas "
     "short.",

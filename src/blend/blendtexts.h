@@ -30,11 +30,12 @@ struct BlendWords {
     std::string_view sharesOver;  // "{field}: O2 und He ergeben zusammen mehr als 100 %"
     std::string_view sourceField; // "Quelle {n}, {field}"
     std::string_view oxygenClean; // warnings
+    std::string_view oxygenContent;
     std::string_view aboveTest;
     std::string_view aboveWorking;
     std::string_view aboveBank;
     std::string_view aboveMaximum;
-    std::string_view bankEqualised;  // a bank short where it and the cylinder stand equal
+    std::string_view bankEqualised;  // a bank asked for gas above its pressure, as listed
     std::string_view maximumReached; // a compressor short at its maximum
     std::string_view oxygenShort;
     // The result lines' captions, in the order of the lines after the steps.

@@ -174,8 +174,8 @@ int RunBlend(const std::vector<std::string>& args) {
     const auto warningText = [&](const Warning& w) {
         return BlendWarningText(w, opts.twin, opts.sep, units);
     };
-    const int status = Report(
-        opts, out,
+    Printout printout = Collect(
+        out,
         [&](const CalcOutcome<BlendValues>& o) {
             // A step a line, its columns as the window's row; then the totals.
             std::string text;
@@ -244,6 +244,10 @@ int RunBlend(const std::vector<std::string>& args) {
             };
         },
         warningText);
+    // The plan's members stand at the top of the JSON object, as the blend command publishes
+    // them.
+    printout.valuesAtTop = true;
+    const int status = Print(opts, printout);
 #if MARIVO_CLI_WITH_QT
     return WritePdfAfter(
         status, parsed.Text("sheet", ""), [&](const QString& path, QString* error) {

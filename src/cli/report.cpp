@@ -273,13 +273,17 @@ std::string JsonLine(const Printout& p, const CommonOptions& opts) {
             members.push_back({n.name, JsonNumber(n.value)});
         warnings.push_back(JsonObject(members));
     }
-    return JsonObject(
-        {{"shown", ShownJson(p.shown)},
-         {"values", JsonObject(p.failure ? std::vector<JsonField>{} : p.values)},
-         {"extra", JsonObject(p.extra)},
-         {"error", error},
-         {"warnings", JsonArray(warnings)},
-         {"units", JsonString(opts.units == UnitSystem::Metric ? "metric" : "imperial")}});
+    std::vector<JsonField> members{{"shown", ShownJson(p.shown)}};
+    if (!p.valuesAtTop)
+        members.push_back({"values", JsonObject(p.failure ? std::vector<JsonField>{} : p.values)});
+    else if (!p.failure)
+        members.insert(members.end(), p.values.begin(), p.values.end());
+    members.push_back({"extra", JsonObject(p.extra)});
+    members.push_back({"error", error});
+    members.push_back({"warnings", JsonArray(warnings)});
+    members.push_back(
+        {"units", JsonString(opts.units == UnitSystem::Metric ? "metric" : "imperial")});
+    return JsonObject(members);
 }
 
 int Print(const CommonOptions& opts, const Printout& p) {

@@ -94,14 +94,18 @@ using WarningText = std::function<std::string(const Warning&)>;
 struct Printout {
     std::vector<ControlWrite> shown;
     std::vector<JsonField> values; // the result record; left out on a failure
-    std::vector<JsonField> extra;  // what the window's result record does not hold
+    // The record's fields as top-level members after "shown" instead of a "values" object: a
+    // command whose record has a published layout of its own (blend).
+    bool valuesAtTop = false;
+    std::vector<JsonField> extra; // what the window's result record does not hold
     std::optional<FailureInfo> failure;
     std::vector<Warning> warnings; // on a failure, those that explain it
     WarningText warningText;
     std::string plain; // the window's result area, printed without a failure
 };
 
-// {"shown": ..., "values": ..., "extra": ..., "error": ..., "warnings": [...]} on one line.
+// {"shown": ..., "values": ..., "extra": ..., "error": ..., "warnings": [...], "units": ...} on
+// one line; with valuesAtTop the record's members stand where "values" would.
 std::string JsonLine(const Printout& p, const CommonOptions& opts);
 
 // Prints the JSON line or, without --json, the result area and a "warning: " line for each

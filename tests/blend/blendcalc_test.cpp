@@ -41,7 +41,16 @@ TEST(BlendDefaults, AShopsBanksInTheUsersSeparatorAndUnits) {
     EXPECT_EQ(en.Volume_Edit, "77.4");
     EXPECT_EQ(en.TargetPressure_Edit, "3000");
     EXPECT_EQ(en.sources[2].Volume, "7.1");
-    EXPECT_EQ(en.sources[3].Price, "0.45");
+    EXPECT_EQ(en.sources[3].Price, "4.25");
+    // The same shop in either system: each default price per 100 cu ft is the metric one per
+    // 1000 l to the cent, not a tenth of it.
+    const BlendTexts metric = BlendDefaults(Twin::English, U'.');
+    for (std::size_t row = 0; row < 4; ++row) {
+        const double perThousandLitres = std::stod(metric.sources[row].Price);
+        const double per100CubicFeet = std::stod(en.sources[row].Price);
+        EXPECT_NEAR(per100CubicFeet, perThousandLitres * 100 * 28.316846592 / 1000, 0.005)
+            << "row " << row + 1;
+    }
 
     // The defaults read back as the shop they describe: two oxygen banks of 50 l, a helium
     // quad of 200 l, a compressor for air to 300 bar, the others no source.
@@ -197,7 +206,7 @@ TEST(CalculateBlend, ImperialEntriesAreTheMetricRequest) {
     EXPECT_NEAR(StoreDouble(LitresFromCubicFeet(100)) / 1000 * r.sources[0].price, 100, 1e-12);
     // A price per cu ft is 28,3 times the price per litre.
     EXPECT_NEAR((r.sources[0].price / 1000) * 28.316846592, 1.0, 1e-15);
-    EXPECT_NEAR(r.sources[3].price, 0.45 * 1000 / (100 * 28.316846592), 1e-15);
+    EXPECT_NEAR(r.sources[3].price, 4.25 * 1000 / (100 * 28.316846592), 1e-15);
 }
 
 // A shop's plan as the engine gives it: oxygen from the first bank, helium from the quad, air
@@ -282,7 +291,7 @@ TEST(BlendResultWrites, EveryControlInBothLanguagesAndUnits) {
     // About 20,4 g/mol at 6,65 bar and 4 °C: near 5,9 g/l.
     EXPECT_TRUE(density == "5,9 g/l" || density == "6,0 g/l") << density;
     EXPECT_EQ(Shown(de, "Ideal_L"),
-              "Mit idealem Gas hielte der letzte Schritt bei 208,7 bar an, mit realem Gas bei "
+              "Mit idealem Gas hielte Schritt 3 (Luft) bei 208,7 bar an, mit realem Gas bei "
               "221,5 bar, denn der Realgasfaktor Z des Endmixes beim Zieldruck ist 1,081: über 1 "
               "fasst die Flasche weniger als ideales Gas (Helium ist weniger kompressibel als "
               "ideales Gas, Sauerstoff mehr).");
@@ -303,9 +312,9 @@ TEST(BlendResultWrites, EveryControlInBothLanguagesAndUnits) {
               "source 1 (O2) 9.09 · source 3 (He) 192.13 · source 4 (Air) 7.61 · total 208.83");
     EXPECT_EQ(Shown(en, "Enddruck_L"), "2901 psi"); // 200,04 bar: 2901,3 psi
     EXPECT_EQ(Shown(en, "MOD_L"), "185 ft");
-    EXPECT_EQ(Shown(en, "Ideal_L").substr(0, 94),
-              "An ideal-gas plan would stop the last step at 3027 psi where real gas stops at 3213 "
-              "psi, becau");
+    EXPECT_EQ(Shown(en, "Ideal_L").substr(0, 95),
+              "An ideal-gas plan would stop step 3 (Air) at 3027 psi where real gas stops at 3213 "
+              "psi, because");
 }
 
 TEST(BlendResultWrites, TheAnswerWhereTheTargetIsOutOfReach) {
@@ -316,7 +325,7 @@ TEST(BlendResultWrites, TheAnswerWhereTheTargetIsOutOfReach) {
     };
     const Case cases[] = {
         // 37,06 bar are 537,5 psi: both rounded down, to be bled to.
-        {blend::Shortfall::Bleed, "Zuerst auf 37,0 bar ablassen, dann wie unten füllen.",
+        {blend::Shortfall::Bleed, "Zuerst auf 37 bar ablassen, dann wie unten füllen.",
          "First bleed down to 537 psi, then fill as below."},
         // 812,3 l missing: 813 l, 28,69 cu ft, 28,7, both up; 98,76 bar reached, 1432,4 psi.
         {blend::Shortfall::SourceShort,
@@ -345,6 +354,23 @@ TEST(BlendResultWrites, TheAnswerWhereTheTargetIsOutOfReach) {
             Shown(BlendResultWrites(v, Twin::English, U'.', UnitSystem::Imperial), "Antwort_L"),
             c.english);
     }
+    // A source short of a mix the residual cannot give: the bleed to empty comes first; a bleed
+    // to 37,96 bar stays at 37,9.
+    BlendValues first = ShopPlan();
+    first.plan.shortfall = blend::Shortfall::SourceShort;
+    first.plan.bleedFirst = true;
+    first.plan.bleedTo = 0;
+    first.plan.shortSource = 0;
+    first.plan.shortBy = 10;
+    first.plan.shortPressure = 40;
+    EXPECT_EQ(Shown(BlendResultWrites(first, Twin::German, U','), "Antwort_L"),
+              "Zuerst auf 0 bar ablassen, dann wie unten füllen. Quelle 1 (O2) reicht nicht: es "
+              "fehlen 10 l Freigas, sie füllt nur bis 40,0 bar.");
+    first.plan.shortfall = blend::Shortfall::Bleed;
+    first.plan.bleedTo = 37.96;
+    EXPECT_EQ(Shown(BlendResultWrites(first, Twin::German, U','), "Antwort_L"),
+              "Zuerst auf 37,9 bar ablassen, dann wie unten füllen.");
+
     // A refused plan has no steps: every control is still written, the totals say none.
     BlendValues v = ShopPlan();
     v.plan = {};
@@ -375,6 +401,10 @@ TEST(SourceName, AsABlenderSaysIt) {
         {50, 50, "Heliox 50/50", "Heliox 50/50"},
         {18, 0, "Nitrox 18", "Nitrox 18"},
         {0, 0, "N2", "N2"},
+        // A trace of helium left from a trimix is not named.
+        {31.5, 0.4, "EAN31,5", "EAN31.5"},
+        {21, 0.94, "Luft", "Air"},
+        {21, 0.95, "Tx 21/1", "Tx 21/1"},
     };
     for (const auto& c : cases) {
         blend::Source s;
@@ -419,6 +449,12 @@ TEST(BlendWarnings, WhatABlenderMustKnow) {
              v.plan.steps = {{3, 200, 1, std::nullopt, 50, 0, 0}};
          },
          {K::OxygenClean}},
+        {"EAN36 onto a residual of EAN80: the content above 40 %",
+         [](BlendValues& v) {
+             v.request.sources[3].o2 = 36;
+             v.plan.steps = {{3, 200, 1, std::nullopt, 40.1, 0, 0}};
+         },
+         {K::OxygenClean}},
         {"a warm reading above the test pressure",
          [](BlendValues& v) { v.testPressure = 221.4; },
          {K::OxygenClean, K::AboveTestPressure}},
@@ -447,13 +483,21 @@ TEST(BlendWarnings, WhatABlenderMustKnow) {
              v.plan.shortBy = 300;
          },
          {K::OxygenClean, K::OxygenBankShort}},
-        {"the helium quad falls short at a target above its pressure",
+        {"the helium quad falls short",
          [](BlendValues& v) {
-             v.request.targetPressure = 230;
              v.plan.shortfall = blend::Shortfall::SourceShort;
              v.plan.shortSource = 2;
-             v.plan.shortPressure = 175.56; // where the quad and the cylinder stand equal
          },
+         {K::OxygenClean}},
+        {"a compressor short at its maximum",
+         [](BlendValues& v) {
+             v.plan.shortfall = blend::Shortfall::SourceShort;
+             v.plan.shortSource = 3;
+             v.plan.shortPressure = 299.98;
+         },
+         {K::OxygenClean, K::SourceAboveItsPressure}},
+        {"the helium quad asked as listed above its pressure",
+         [](BlendValues& v) { v.plan.askedAbove = {2}; },
          {K::OxygenClean, K::SourceAboveItsPressure}},
     };
     for (const Case& c : cases) {
@@ -475,7 +519,7 @@ TEST(BlendWarningText, InTheWindowsLanguageAndUnits) {
     v.plan.shortfall = blend::Shortfall::SourceShort;
     v.plan.shortSource = 0;
     v.plan.shortBy = 283.1;
-    v.plan.shortPressure = 158.26; // the oxygen bank and the cylinder equal
+    v.plan.askedAbove = {0}; // listed where the cylinder stood above the oxygen bank
     const auto warnings = BlendWarnings(v);
     ASSERT_EQ(warnings.size(), 6u);
     const Lines de = {
@@ -485,25 +529,37 @@ TEST(BlendWarningText, InTheWindowsLanguageAndUnits) {
         "bar.",
         "Quelle 3 (He) soll bis 200,5 bar füllen, steht aber nur auf 200,0 bar und hat keinen "
         "Booster.",
-        "Quelle 1 (O2) steht auf 180,0 bar und hat keinen Booster: sie füllt die Flasche nur bis "
-        "158,3 bar, nicht höher.",
+        "Quelle 1 (O2) soll Gas geben, steht aber nur auf 180,0 bar und hat keinen Booster: über "
+        "diesen Druck gibt sie der Flasche nichts.",
         "Das Ziel braucht mehr Sauerstoff, als die Sauerstoffbank gibt: es fehlen 284 l Freigas."};
     // 221,5 bar: 3212,6 psi; 220 bar 3190,8; 200,04 bar 2901,3; 200,5 bar 2908,0; 200 bar
-    // 2900,8; 180 bar 2610,7, 158,26 bar 2295,3; 283,1 l 9,998 cu ft, up to 10,0.
+    // 2900,8; 180 bar 2610,7; 283,1 l 9,998 cu ft, up to 10,0.
     const Lines en = {
         "The cylinder receives O2 (100 % O2): it must be oxygen clean.",
         "The warm reading of 3213 psi lies above the cylinder's test pressure of 3191 psi.",
         "The settled pressure of 2901 psi lies above the cylinder's working pressure of 2901 psi.",
         "source 3 (He) is asked to fill to 2908 psi but stands at 2901 psi only, without a "
         "booster.",
-        "source 1 (O2) stands at 2611 psi without a booster: it fills the cylinder to 2295 psi "
-        "and no higher.",
+        "source 1 (O2) is asked for gas but stands at 2611 psi only, without a booster: it gives "
+        "the cylinder nothing above that pressure.",
         "The target needs more oxygen than the oxygen bank gives: 10.0 cu ft of free gas short."};
     for (std::size_t i = 0; i < warnings.size(); ++i) {
         EXPECT_EQ(BlendWarningText(warnings[i], Twin::German, U','), de[i]);
         EXPECT_EQ(BlendWarningText(warnings[i], Twin::English, U'.', UnitSystem::Imperial), en[i]);
     }
     EXPECT_STREQ(WarningKindName(WarningKind::SourceAboveItsPressure), "SourceAboveItsPressure");
+
+    // No oxygen received, yet a rich residual topped up holds 40,1 % after the second step.
+    BlendValues rich = ShopPlan();
+    rich.request.sources[3].o2 = 36;
+    rich.plan.steps = {{3, 100, 1, std::nullopt, 39.9, 0, 0},
+                       {3, 200, 1, std::nullopt, 40.06, 0, 0}};
+    const auto content = BlendWarnings(rich);
+    ASSERT_EQ(content.size(), 1u);
+    EXPECT_EQ(BlendWarningText(content[0], Twin::German, U','),
+              "Die Flasche enthält nach Schritt 2 40,1 % O2: sie muss sauerstoffrein sein.");
+    EXPECT_EQ(BlendWarningText(content[0], Twin::English, U'.'),
+              "The cylinder holds 40.1 % O2 after step 2: it must be oxygen clean.");
 }
 
 // Through CalculateBlend: the warnings come with the plan, and its writes are the plan's.
@@ -539,8 +595,8 @@ TEST(BlendFillSheet, TheStepsBanksAndCosts) {
     EXPECT_EQ(s.totals[5].value, "200,0 bar");
     // The bleed first, then the warnings as the window shows them.
     EXPECT_EQ(s.warnings,
-              (Lines{"Zuerst auf 37,0 bar ablassen, dann wie unten füllen.", "eine Warnung"}));
-    EXPECT_EQ(s.note.substr(0, 51), "Mit idealem Gas hielte der letzte Schritt bei 208,7");
+              (Lines{"Zuerst auf 37 bar ablassen, dann wie unten füllen.", "eine Warnung"}));
+    EXPECT_EQ(s.note.substr(0, 53), "Mit idealem Gas hielte Schritt 3 (Luft) bei 208,7 bar");
     EXPECT_EQ(s.footer, "17.12.2026 · Marivo");
 
     const FillSheet en =

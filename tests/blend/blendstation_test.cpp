@@ -264,6 +264,34 @@ std::vector<PlanCase> PlanCases() {
                          EXPECT_EQ(p.shortSource, 0u);
                          EXPECT_TRUE(p.oxygenShort);
                      }});
+    // The residual's helium rules the mix out and no bleed gets the oxygen in: the cylinder
+    // is emptied first, and the oxygen still falls short.
+    cases.push_back(
+        {"short even from an emptied cylinder",
+         Shifted(Fill(12, 50, 0, 232, {Bank(100, 0, 40, 20, 5), Compressor(21, 1)}), 50, 21, 35),
+         Shortfall::SourceShort,
+         {0},
+         [](const Request&, const Plan& p) {
+             EXPECT_TRUE(p.bleedFirst);
+             EXPECT_EQ(p.bleedTo, 0);
+             EXPECT_TRUE(p.oxygenShort);
+             EXPECT_NEAR(p.startReading, 0, 0.01);
+         }});
+    cases.push_back({"a compressor stops at its maximum",
+                     Fill(12, 32, 0, 200,
+                          {Bank(100, 0, 180, 50, 5),
+                           [] {
+                               Source s = Compressor(21, 1);
+                               s.maximum = 150;
+                               return s;
+                           }()}),
+                     Shortfall::SourceShort,
+                     {0, 1},
+                     [](const Request&, const Plan& p) {
+                         EXPECT_EQ(p.shortSource, 1u);
+                         EXPECT_NEAR(p.shortPressure, 150, 1e-9);
+                         EXPECT_FALSE(p.bleedFirst);
+                     }});
     // The boosted quad fills above its own 40 bar...
     cases.push_back(
         {"a boosted helium quad fills above its pressure",

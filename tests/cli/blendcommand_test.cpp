@@ -44,20 +44,29 @@ TEST(MarivoCalcBlend, JsonHasThePlansKeysAndValues) {
     const CalcRun r = Calc(std::string("blend --json --lang en --sep .") + kShop);
     ASSERT_EQ(r.status, 0) << r.out;
     const JsonReply reply = ParseJson(r.out);
-    EXPECT_EQ(reply.keys, (Keys{"shown", "values", "extra", "error", "warnings", "units"}));
-    const QJsonObject values = reply.object["values"].toObject();
-    // The values printed in this order, the first.
-    const std::size_t at = r.out.find("\"values\": {");
-    ASSERT_NE(at, std::string::npos);
-    const std::string printed = r.out.substr(at);
-    std::size_t last = 0;
-    for (const char* key : {"\"steps\"", "\"total_cost\"", "\"settled_pressure\"", "\"o2\"",
-                            "\"he\"", "\"answer\"", "\"ideal\""}) {
-        const std::size_t where = printed.find(key);
-        ASSERT_NE(where, std::string::npos) << key;
-        EXPECT_GT(where, last) << key;
-        last = where;
-    }
+    // The plan's members at the top, in the published order, the command's own after them.
+    EXPECT_EQ(reply.keys, (Keys{"shown",
+                                "steps",
+                                "total_cost",
+                                "settled_pressure",
+                                "o2",
+                                "he",
+                                "shortfall",
+                                "answer",
+                                "bleed_to",
+                                "short_source",
+                                "short_by",
+                                "nearest_o2",
+                                "nearest_he",
+                                "cost_per_source",
+                                "banks_after",
+                                "ideal",
+                                "compressibility",
+                                "extra",
+                                "error",
+                                "warnings",
+                                "units"}));
+    const QJsonObject& values = reply.object;
     const auto out = CalculateBlend(ShopTexts(Twin::English, U'.'), Twin::English, U'.');
     ASSERT_TRUE(out.values);
     const blend::Plan& p = out.values->plan;
@@ -110,7 +119,7 @@ TEST(MarivoCalcBlend, ImperialInAndOut) {
     const auto out = CalculateBlend(t, Twin::English, U'.', UnitSystem::Imperial);
     ASSERT_TRUE(out.values);
     const blend::Plan& p = out.values->plan;
-    const QJsonObject values = reply.object["values"].toObject();
+    const QJsonObject& values = reply.object;
     const QJsonArray steps = values["steps"].toArray();
     ASSERT_EQ(steps.size(), static_cast<qsizetype>(p.steps.size()));
     const double prices[] = {2.25, 11.5, 0.45};
@@ -190,7 +199,7 @@ TEST(MarivoCalcBlend, ErrorsAndExitStatus) {
     EXPECT_EQ(json.status, 1);
     const JsonReply reply = ParseJson(json.out);
     EXPECT_EQ(reply.object["error"].toObject()["field"].toString(), "Quelle2_Preis");
-    EXPECT_TRUE(reply.object["values"].toObject().isEmpty());
+    EXPECT_EQ(reply.keys, (Keys{"shown", "extra", "error", "warnings", "units"}));
 
     const CalcRun help = Calc("blend --help");
     EXPECT_EQ(help.status, 0);

@@ -184,7 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RandomRun{"fillplan", CheckFillPlan, 10, 4000},
                     RandomRun{"fillplan_plans", CheckFillPlan, 10, 4000, true},
                     RandomRun{"fillplan_accurate", CheckAccurateFillPlan, 12, 3000, true},
-                    RandomRun{"mixcheck", CheckMixCheck, 7, 6000}),
+                    RandomRun{"mixcheck", CheckMixCheck, 7, 6000},
+                    RandomRun{"blend", CheckBlend, 20, 2000}),
     [](const testing::TestParamInfo<RandomRun>& param) { return std::string(param.param.name); });
 
 } // namespace
