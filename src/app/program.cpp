@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "bestmix/tgw1form.h"
+#include "blend/tbs1form.h"
 #include "correction/tkr1form.h"
 #include "fillplan/tfp1form.h"
 #include "mixcheck/tmc1form.h"
@@ -66,8 +67,12 @@ void Program::CreateCalculators() {
     kr1e_f = new Tkr1e_f;
     mc1_f = new Tmc1_f;
     mc1e_f = new Tmc1e_f;
-    hf1_f->setCalculatorWindows({gw1_f, gw1e_f, fp1_f, fp1e_f, kr1_f, kr1e_f, mc1_f, mc1e_f});
-    // The fill plan's target and the mix correction's mix open the mix check of their language.
+    bs1_f = new Tbs1_f;
+    bs1e_f = new Tbs1e_f;
+    hf1_f->setCalculatorWindows(
+        {gw1_f, gw1e_f, fp1_f, fp1e_f, kr1_f, kr1e_f, mc1_f, mc1e_f, bs1_f, bs1e_f});
+    // The fill plan's target, the mix correction's mix and the blending station's final mix open
+    // the mix check of their language.
     const auto checkIn = [](Tmc1Form* check) {
         return [check](const QString& o2, const QString& he, const QString& fillPressure) {
             ShowWindow(check);
@@ -78,16 +83,21 @@ void Program::CreateCalculators() {
         QObject::connect(from, &Tfp1Form::checkMix, to, checkIn(to));
     for (auto [from, to] : {std::pair<Tkr1Form*, Tmc1Form*>{kr1_f, mc1_f}, {kr1e_f, mc1e_f}})
         QObject::connect(from, &Tkr1Form::checkMix, to, checkIn(to));
+    for (auto [from, to] : {std::pair<Tbs1Form*, Tmc1Form*>{bs1_f, mc1_f}, {bs1e_f, mc1e_f}})
+        QObject::connect(from, &Tbs1Form::checkMix, to, checkIn(to));
     // The menu's shortcuts also live in every calculator window, so they work there even
     // while the main window is minimised.
     for (QWidget* w : {static_cast<QWidget*>(gw1_f), static_cast<QWidget*>(fp1_f),
                        static_cast<QWidget*>(kr1_f), static_cast<QWidget*>(fp1e_f),
                        static_cast<QWidget*>(gw1e_f), static_cast<QWidget*>(kr1e_f),
-                       static_cast<QWidget*>(mc1_f), static_cast<QWidget*>(mc1e_f)})
+                       static_cast<QWidget*>(mc1_f), static_cast<QWidget*>(mc1e_f),
+                       static_cast<QWidget*>(bs1_f), static_cast<QWidget*>(bs1e_f)})
         w->addActions(hf1_f->menuActions());
 }
 
 Program::~Program() {
+    delete bs1e_f;
+    delete bs1_f;
     delete mc1e_f;
     delete mc1_f;
     delete kr1e_f;

@@ -11,9 +11,11 @@ class Tkr1_f;
 class Tkr1e_f;
 class Tmc1_f;
 class Tmc1e_f;
+class Tbs1_f;
+class Tbs1e_f;
 
 // The windows of the program, created in their fixed order and living until the end: the
-// seven of the design, then the mix check's two.
+// seven of the design, then the mix check's two and the blending station's two.
 class Program {
 public:
     // Immediately: all seven windows exist when the constructor returns.
@@ -27,7 +29,7 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    bool calculatorsCreated() const { return mc1e_f != nullptr; }
+    bool calculatorsCreated() const { return bs1e_f != nullptr; }
 
     Thf1_f* hf1_f = nullptr;
     Tgw1_f* gw1_f = nullptr;
@@ -38,6 +40,8 @@ public:
     Tkr1e_f* kr1e_f = nullptr;
     Tmc1_f* mc1_f = nullptr;
     Tmc1e_f* mc1e_f = nullptr;
+    Tbs1_f* bs1_f = nullptr;
+    Tbs1e_f* bs1e_f = nullptr;
 
 private:
     void CreateCalculators();

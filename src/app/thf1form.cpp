@@ -128,6 +128,8 @@ Thf1_f::Thf1_f() {
     Mixkorrektur1 = MakeAction(this, "Mixkorrektur1", Q(kMenuCorrection), Qt::CTRL | Qt::Key_K);
     // Ctrl+T: no entry field uses it (unlike A, C, V, X, Z, Y, and K and U on X11).
     Mixpruefung1 = MakeAction(this, "Mixpruefung1", Q(kMenuMixCheck), Qt::CTRL | Qt::Key_T);
+    // Ctrl+L: no entry field uses it either.
+    Mischstation1 = MakeAction(this, "Mischstation1", Q(kMenuBlend), Qt::CTRL | Qt::Key_L);
     Beenden1 = MakeAction(this, "Beenden1", Q(kMenuClose), Qt::CTRL | Qt::Key_B);
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
@@ -169,11 +171,12 @@ Thf1_f::Thf1_f() {
     connect(blenda2, &QAction::triggered, this, Guarded([this] { blenda2Click(); }));
     connect(Mixkorrektur1, &QAction::triggered, this, Guarded([this] { Mixkorrektur1Click(); }));
     connect(Mixpruefung1, &QAction::triggered, this, Guarded([this] { Mixpruefung1Click(); }));
+    connect(Mischstation1, &QAction::triggered, this, Guarded([this] { Mischstation1Click(); }));
     connect(Beenden1, &QAction::triggered, this, Guarded([this] { Beenden1Click(); }));
 }
 
 QList<QAction*> Thf1_f::menuActions() const {
-    return {Gaswahl1, blenda2, Mixkorrektur1, Mixpruefung1, Beenden1};
+    return {Gaswahl1, blenda2, Mixkorrektur1, Mixpruefung1, Mischstation1, Beenden1};
 }
 
 // One column of the about block's table: what a handler writes, nullptr where the label keeps
@@ -253,6 +256,9 @@ void Thf1_f::Mixkorrektur1Click() {
 }
 void Thf1_f::Mixpruefung1Click() {
     ShowCalculator(windows_.mc1_f, windows_.mc1e_f);
+}
+void Thf1_f::Mischstation1Click() {
+    ShowCalculator(windows_.bs1_f, windows_.bs1e_f);
 }
 void Thf1_f::Beenden1Click() {
     close();

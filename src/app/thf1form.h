@@ -27,6 +27,8 @@ struct CalculatorWindows {
     QWidget* kr1e_f = nullptr;
     QWidget* mc1_f = nullptr;
     QWidget* mc1e_f = nullptr;
+    QWidget* bs1_f = nullptr;
+    QWidget* bs1e_f = nullptr;
 };
 
 // The main window: title, version, language choice, about block and the menu.
@@ -54,6 +56,8 @@ public:
     QAction *Gaswahl1, *blenda2, *Mixkorrektur1, *Beenden1;
     // Beyond the design: the mix check.
     QAction* Mixpruefung1;
+    // Beyond the design: the blending station.
+    QAction* Mischstation1;
     // Beyond the design: the system of units, for the whole program until it ends.
     QMenu* Einheiten1;
     QAction *Metrisch1, *Imperial1;
@@ -68,6 +72,7 @@ private:
     void blenda2Click();
     void Mixkorrektur1Click();
     void Mixpruefung1Click();
+    void Mischstation1Click();
     void Beenden1Click();
     void ShowUnitSystem(UnitSystem units);
 

@@ -27,6 +27,7 @@ inline constexpr std::string_view kMenuGasChoice = "Gaswahl";
 inline constexpr std::string_view kMenuFillPlan = "BLENDA";
 inline constexpr std::string_view kMenuCorrection = "Mixkorrektur";
 inline constexpr std::string_view kMenuMixCheck = "Mixprüfung";
+inline constexpr std::string_view kMenuBlend = "Mischstation";
 inline constexpr std::string_view kMenuClose = "beenden / close";
 
 inline constexpr MainWindowTexts kMainGermanTexts{

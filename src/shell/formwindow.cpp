@@ -159,6 +159,10 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FormWindow::SetResultControls(std::initializer_list<QWidget*> results) {
+    SetResultControls(std::vector<QWidget*>(results));
+}
+
+void FormWindow::SetResultControls(const std::vector<QWidget*>& results) {
     for (QWidget* w : results)
         results_.push_back({w, {}, {}});
     const auto isResult = [this](const QWidget* w) {

@@ -83,6 +83,7 @@ protected:
     // ended in an error box or with a message instead of an answer (WriteKind::Message), they
     // keep their texts but are drawn and described as out of date until a Calculate succeeds.
     void SetResultControls(std::initializer_list<QWidget*> results);
+    void SetResultControls(const std::vector<QWidget*>& results);
     void ShowCalculation(const std::vector<ControlWrite>& shown,
                          const std::optional<FailureInfo>& failure);
 

@@ -5,6 +5,9 @@
 #include "bestmix/bestmixfields.h"
 #include "bestmix/bestmixtexts.h"
 #include "bestmix/bestmixwarnings.h"
+#include "blend/blendcalc.h"
+#include "blend/blendfields.h"
+#include "blend/blendwindowtexts.h"
 #include "common/failure.h"
 #include "common/fields.h"
 #include "common/programtexts.h"
@@ -202,6 +205,29 @@ val MixCheck(const val& entries, Twin twin, DecimalSeparator sep, UnitSystem uni
     return r;
 }
 
+// The blending station's entries: the cylinder's by the field table, each source row's by its
+// own, the order by its two buttons.
+BlendTexts BlendEntries(const val& entries) {
+    BlendTexts texts;
+    for (const EntryField<BlendTexts>& f : kBlendFields)
+        texts.*f.text = Text(entries, f.control);
+    texts.order = Checked(entries, "Order_Listed") ? blend::Order::Listed : blend::Order::Automatic;
+    for (std::size_t i = 0; i < kBlendSourceRows; ++i) {
+        for (const EntryField<BlendSourceTexts>& f : kBlendSourceFields)
+            texts.sources[i].*f.text = Text(entries, SourceControl(i, f.control).c_str());
+        texts.sources[i].Boost = Checked(entries, SourceControl(i, "Booster").c_str());
+    }
+    return texts;
+}
+
+val Blend(const val& entries, Twin twin, DecimalSeparator sep, UnitSystem units) {
+    const auto out = CalculateBlend(BlendEntries(entries), twin, sep, units);
+    val r = Reply(out, [&](const Warning& w) { return BlendWarningText(w, twin, sep, units); });
+    // The final mix can be checked once there is a plan for it.
+    r.set("handover", out.values.has_value() && !out.values->plan.steps.empty());
+    return r;
+}
+
 // Fixed texts, entry defaults, offered values, check states and what a screen reader says of
 // each control ([name, description]) of one window.
 struct WindowSetup {
@@ -254,6 +280,7 @@ val MainSetup(Twin twin) {
     s.Label("blenda2", kMenuFillPlan);
     s.Label("Mixkorrektur1", kMenuCorrection);
     s.Label("Mixpruefung1", kMenuMixCheck);
+    s.Label("Mischstation1", kMenuBlend);
     s.Label("outOfDate", OutOfDateNote(twin));
     const SeparatorChoiceTexts& sep = SeparatorChoiceTextsOf(twin);
     s.Label("separator", sep.caption);
@@ -505,11 +532,81 @@ val MixCheckSetup(Twin twin, DecimalSeparator sep, UnitSystem units) {
     return s.Done();
 }
 
+// The captions that name a unit, for `units`.
+void BlendUnitLabels(WindowSetup& s, Twin twin, UnitSystem units) {
+    const BlendCaptions c = BlendCaptionsOf(twin, units);
+    for (auto [name, text] : {std::pair{"Volume_L", &c.volume},
+                              {"WorkingPressure_L", &c.workingPressure},
+                              {"TestPressure_L", &c.testPressure},
+                              {"StartPressure_L", &c.startPressure},
+                              {"StartO2_L", &c.startO2},
+                              {"StartHe_L", &c.startHe},
+                              {"TargetO2_L", &c.targetO2},
+                              {"TargetHe_L", &c.targetHe},
+                              {"TargetPressure_L", &c.targetPressure},
+                              {"FillTemperature_L", &c.fillTemperature},
+                              {"SettledTemperature_L", &c.settledTemperature},
+                              {"ToleranceO2_L", &c.toleranceO2},
+                              {"ToleranceHe_L", &c.toleranceHe},
+                              {"O2_H", &c.o2},
+                              {"He_H", &c.he},
+                              {"Druck_H", &c.pressure},
+                              {"Max_H", &c.maximum},
+                              {"Volumen_H", &c.sourceVolume},
+                              {"Booster_H", &c.boost},
+                              {"Min_H", &c.minimum},
+                              {"Preis_H", &c.price},
+                              {"Quelle_H", &c.stepSource},
+                              {"FuellenBis_H", &c.fillTo},
+                              {"Freigas_H", &c.freeGas},
+                              {"BankDanach_H", &c.bankAfter},
+                              {"Analyse_H", &c.readings},
+                              {"Kosten_H", &c.cost},
+                              {"Ideal_H", &c.ideal}})
+        s.Label(name, *text);
+}
+
+val BlendSetup(Twin twin, DecimalSeparator sep, UnitSystem units) {
+    WindowSetup s;
+    const BlendWindowTexts& t = BlendWindowTextsOf(twin);
+    s.Label("caption", t.caption);
+    for (auto [name, text] : {std::pair{"Titel_L", t.title},
+                              {"Flasche_L", t.cylinderHeading},
+                              {"Quellen_L", t.sourcesHeading},
+                              {"Schritte_L", t.resultsHeading},
+                              {"Ergebnis_L", t.totalsHeading},
+                              {"Order_L", t.order},
+                              {"Order_Auto", t.automatic},
+                              {"Order_Listed", t.asListed},
+                              {"Berechnen_Button", t.calculateButton},
+                              {"Mix_Button", t.mixButton},
+                              {"Schliessen_Button", t.closeButton}})
+        s.Label(name, text);
+    BlendUnitLabels(s, twin, units);
+    // The totals' captions, named after their lines: Enddruck_C beside Enddruck_L.
+    const std::vector<std::string> captions = BlendResultCaptions(twin, sep);
+    const char* lines[] = {"Antwort", "Kosten", "Banken", "Enddruck", "Endmix",
+                           "MOD",     "END",    "Dichte", "Ideal"};
+    for (std::size_t i = 0; i < captions.size() && i < std::size(lines); ++i)
+        s.Label((std::string(lines[i]) + "_C").c_str(), captions[i]);
+    const BlendTexts d = BlendDefaults(twin, sep, units);
+    for (const EntryField<BlendTexts>& f : kBlendFields)
+        s.Value(f.control, d.*f.text);
+    s.checked.set("Order_Auto", d.order == blend::Order::Automatic);
+    s.checked.set("Order_Listed", d.order == blend::Order::Listed);
+    for (std::size_t i = 0; i < kBlendSourceRows; ++i) {
+        for (const EntryField<BlendSourceTexts>& f : kBlendSourceFields)
+            s.Value(SourceControl(i, f.control).c_str(), d.sources[i].*f.text);
+        s.checked.set(SourceControl(i, "Booster"), d.sources[i].Boost);
+    }
+    return s.Done();
+}
+
 } // namespace
 
-// The window `form` ("main", "gaschoice", "fillplan", "correction", "mixcheck") as it opens in
-// `lang` with the page's decimal separator `sep`, which Marivo's own texts follow, in `units`
-// ("metric", "imperial").
+// The window `form` ("main", "gaschoice", "fillplan", "correction", "mixcheck", "blend") as it
+// opens in `lang` with the page's decimal separator `sep`, which Marivo's own texts follow, in
+// `units` ("metric", "imperial").
 val Setup(const std::string& form, const std::string& lang, const std::string& sep,
           const std::string& units) {
     const Twin twin = TwinOf(lang);
@@ -523,6 +620,8 @@ val Setup(const std::string& form, const std::string& lang, const std::string& s
         return CorrectionSetup(twin, s, u);
     if (form == "mixcheck")
         return MixCheckSetup(twin, s, u);
+    if (form == "blend")
+        return BlendSetup(twin, s, u);
     return MainSetup(twin);
 }
 
@@ -539,6 +638,8 @@ val Calculate(const std::string& form, const std::string& lang, const std::strin
         return FillPlan(entries, twin, s, u);
     if (form == "mixcheck")
         return MixCheck(entries, twin, s, u);
+    if (form == "blend")
+        return Blend(entries, twin, s, u);
     return Correction(entries, twin, s, u);
 }
 
@@ -564,12 +665,22 @@ val FillPlanModelBoxesAfter(const std::string& clicked, bool checkBox1, bool che
 // The mix a button of the fill plan (Mix_Button) or the mix correction (Gemessen_Button,
 // Gewuenscht_Button) hands to the mix check: {o2, he}, an empty he keeping the mix check's own.
 // The page's mix check has no fill pressure: it serves only the printed label.
+// The blending station's Mix_Button hands over its plan's final mix, planned from the entries
+// in `units`; none where they give no plan.
 val MixEntriesFor(const std::string& form, const std::string& button, const val& entries,
-                  const std::string& sep) {
-    const MixEntries mix =
-        form == "fillplan" ? TargetMixEntries(FillPlanEntries(entries))
-                           : CorrectionMixEntries(CorrectionEntries(entries),
-                                                  button == "Gewuenscht_Button", SeparatorOf(sep));
+                  const std::string& sep, const std::string& units) {
+    MixEntries mix;
+    if (form == "blend") {
+        const auto out = CalculateBlend(BlendEntries(entries), Twin::English, SeparatorOf(sep),
+                                        UnitSystemOf(units));
+        if (out.values && !out.values->plan.steps.empty())
+            mix = BlendMixEntries(*out.values, SeparatorOf(sep), UnitSystemOf(units));
+    } else {
+        mix = form == "fillplan"
+                  ? TargetMixEntries(FillPlanEntries(entries))
+                  : CorrectionMixEntries(CorrectionEntries(entries), button == "Gewuenscht_Button",
+                                         SeparatorOf(sep));
+    }
     val r = val::object();
     r.set("o2", mix.o2);
     r.set("he", mix.he);
@@ -630,6 +741,17 @@ val ConvertEntries(const std::string& form, const val& entries, const std::strin
         const CylinderTexts cylinder = ConvertedCylinder(typed, from, to, s);
         set("ComboBox3", typed.size, cylinder.size);
         set(kWorkingPressureField, typed.working, cylinder.working);
+    }
+    if (form == "blend") {
+        // As the windows: the cylinder's rating goes with its working pressure.
+        const BlendTexts typed = BlendEntries(entries);
+        const BlendTexts after = ConvertedBlendTexts(typed, from, to, s);
+        for (const EntryField<BlendTexts>& f : kBlendFields)
+            set(f.control, typed.*f.text, after.*f.text);
+        for (std::size_t i = 0; i < kBlendSourceRows; ++i)
+            for (const EntryField<BlendSourceTexts>& f : kBlendSourceFields)
+                set(SourceControl(i, f.control), typed.sources[i].*f.text,
+                    after.sources[i].*f.text);
     }
     return changed;
 }

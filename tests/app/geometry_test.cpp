@@ -3,6 +3,7 @@
 // control. The check walks whatever the window shows, so controls added later are covered.
 #include "shell/calculatorwindows.h"
 
+#include "blend/tbs1form.h"
 #include "mixcheck/tmc1form.h"
 
 #include <QAbstractButton>
@@ -229,6 +230,8 @@ private slots:
     void heliairHint();
     void mixCheck_data();
     void mixCheck();
+    void blendingStation_data();
+    void blendingStation();
 };
 
 void GeometryTest::mainWindow_data() {
@@ -431,6 +434,41 @@ void GeometryTest::mixCheck() {
     QVERIFY2(f.boxes.isEmpty(), qPrintable(f.boxes.join("\n")));
     const QStringList problems = Overlaps(w);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+}
+
+void GeometryTest::blendingStation_data() {
+    QTest::addColumn<Twin>("twin");
+    QTest::addColumn<bool>("imperial");
+    for (bool imperial : {false, true})
+        AddTwins(imperial ? "blending station imperial" : "blending station metric",
+                 [&](const QByteArray& row, Twin twin) { QTest::newRow(row) << twin << imperial; });
+}
+
+// The station as it opens, and with its plan: the longest captions are the imperial ones.
+void GeometryTest::blendingStation() {
+    QFETCH(Twin, twin);
+    QFETCH(bool, imperial);
+    ProgramFixture f;
+    MarivoApplication::instance()->setUnitSystem(imperial ? UnitSystem::Imperial
+                                                          : UnitSystem::Metric);
+    struct Metric {
+        ~Metric() { MarivoApplication::instance()->setUnitSystem(UnitSystem::Metric); }
+    } restore;
+    Thf1_f* main = f.program->hf1_f;
+    QVERIFY(ProgramFixture::Activate(main));
+    Press(twin == Twin::German ? main->RadioButton1 : main->RadioButton2);
+    QTest::keyClick(main, Qt::Key_L, Qt::ControlModifier);
+    Tbs1Form* w =
+        twin == Twin::German ? static_cast<Tbs1Form*>(f.program->bs1_f) : f.program->bs1e_f;
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QStringList problems = Overlaps(w);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+    Press(w->Berechnen_Button);
+    ProgramFixture::Settle();
+    problems = Overlaps(w);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+    // Everything fits the window at its design size, 1200 x 780, as on a screen of 1280 x 800.
+    QVERIFY(QRect(0, 0, 1200, 780).contains(w->childrenRect()));
 }
 
 int main(int argc, char** argv) {

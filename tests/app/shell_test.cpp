@@ -3,6 +3,7 @@
 #include "app/programmain.h"
 #include "app/thf1form.h"
 #include "bestmix/tgw1form.h"
+#include "blend/tbs1form.h"
 #include "correction/tkr1form.h"
 #include "fillplan/tfp1form.h"
 #include "mixcheck/tmc1form.h"
@@ -121,13 +122,15 @@ void ShellTest::startUpState() {
     QVERIFY(main->RadioButton1->isChecked());
     for (QWidget* w : std::initializer_list<QWidget*>{
              f.program->gw1_f, f.program->fp1_f, f.program->kr1_f, f.program->fp1e_f,
-             f.program->gw1e_f, f.program->kr1e_f, f.program->mc1_f, f.program->mc1e_f})
+             f.program->gw1e_f, f.program->kr1e_f, f.program->mc1_f, f.program->mc1e_f,
+             f.program->bs1_f, f.program->bs1e_f})
         QVERIFY(!w->isVisible());
     QStringList captions;
     for (QAction* a : main->menuActions())
         captions << a->text() + " " + a->shortcut().toString();
-    QCOMPARE(captions, (QStringList{"Gaswahl Ctrl+G", "BLENDA Ctrl+M", "Mixkorrektur Ctrl+K",
-                                    "Mixprüfung Ctrl+T", "beenden / close Ctrl+B"}));
+    QCOMPARE(captions,
+             (QStringList{"Gaswahl Ctrl+G", "BLENDA Ctrl+M", "Mixkorrektur Ctrl+K",
+                          "Mixprüfung Ctrl+T", "Mischstation Ctrl+L", "beenden / close Ctrl+B"}));
     main->Gaswahl1->trigger();
     QVERIFY(f.program->gw1_f->isVisible());
     QCOMPARE(f.program->gw1_f->windowTitle(), QStringLiteral("GASWAHL"));
@@ -423,9 +426,9 @@ void ShellTest::unitsMenu() {
     QVERIFY(!main->Imperial1->isChecked());
     // Closing stays last in the bar.
     const QList<QAction*> bar = main->menuBar()->actions();
-    QCOMPARE(bar.size(), 6);
-    QCOMPARE(bar[4], main->Einheiten1->menuAction());
-    QCOMPARE(bar[5], main->Beenden1);
+    QCOMPARE(bar.size(), 7);
+    QCOMPARE(bar[5], main->Einheiten1->menuAction());
+    QCOMPARE(bar[6], main->Beenden1);
 
     Press(main->RadioButton2);
     QCOMPARE(main->Einheiten1->title(), QStringLiteral("Units"));

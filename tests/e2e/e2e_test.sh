@@ -307,6 +307,20 @@ fill_plan() { # LANG
     close_calculator BLENDA 592 324
 }
 
+# Blending station: Enter in the cylinder's volume plans the shop's banks it opens with; the
+# oxygen comes from the emptier bank, to 45,0 bar, in both twins.
+blending_station() { # LANG
+    local title=Mischstation
+    [ "$1" = en ] && title="Blending station"
+    open_calculator ctrl+l "$title"
+    click 56 100 # the cylinder's volume
+    xdotool key Return
+    expect_field "$1 blending station: first step fills to" 204 530 "45,0 bar"
+    expect_field "$1 blending station: last step fills to" 204 582 "200,0 bar"
+    expect_colour "$1 blending station title" 24 4 300 36 "${navy[@]}" 20
+    close_calculator "$title" 1093 52
+}
+
 env LC_ALL=de_DE.UTF-8 "$marivo" >"$tmp/marivo.log" 2>&1 &
 marivo_pid=$!
 wait_for_window MARIVO
@@ -319,6 +333,7 @@ for lang in de en; do
     correction "$lang" # first: its results tell the twins apart
     gas_choice "$lang"
     fill_plan "$lang"
+    blending_station "$lang"
 done
 
 # Ctrl+B ends the program, with exit status 0.

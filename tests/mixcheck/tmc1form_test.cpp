@@ -1,3 +1,4 @@
+#include "shell/savedfiles.h"
 #include "shell/windowtest.h"
 
 #include "app/thf1form.h"
@@ -67,26 +68,6 @@ int PixelsOf(QWidget* widget, const QColor& color) {
         for (int x = 0; x < image.width(); ++x)
             count += QColor(image.pixel(x, y)) == color;
     return count;
-}
-
-// Answers the save dialog the next button opens by pressing its Save button: the file name it
-// suggests, in the directory it opens in (the working directory), as a person takes it.
-void AcceptSaveDialog(int tries = 250) {
-    QTimer::singleShot(20, [tries] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        auto* buttons = dialog ? dialog->findChild<QDialogButtonBox*>() : nullptr;
-        QAbstractButton* save = buttons ? buttons->button(QDialogButtonBox::Save) : nullptr;
-        if (buttons && !save)
-            save = buttons->button(QDialogButtonBox::Open); // the dialog relabels it
-        if (!save || !save->isVisible() || !save->isEnabled()) {
-            if (tries > 0)
-                AcceptSaveDialog(tries - 1);
-            else
-                std::fprintf(stderr, "no save dialog to answer\n");
-            return;
-        }
-        QTest::mouseClick(save, Qt::LeftButton);
-    });
 }
 
 // Answers the print dialog the next button opens as a person prints to a file: picks the last
@@ -162,14 +143,6 @@ QList<PdfWord> WordsOf(const QString& path) {
         words.append({m.captured(3), {m.captured(1).toDouble(), m.captured(2).toDouble()}});
     }
     return words;
-}
-
-// The text of a PDF, as pdftotext reads it.
-QString PdfText(const QString& path) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
 }
 
 } // namespace

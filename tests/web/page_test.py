@@ -485,6 +485,85 @@ class GermanPage(PageCase):
         self.until(lambda: self.driver.find_elements(By.ID, "Tmc1e_f"), "English twin")
         self.assertEqual(self.value("Tmc1e_f", "MinTiefe_L"), "minimum depth at min. pO2")
 
+    def test_blending_station_as_marivo_calc(self):
+        """The shop's banks the station opens with, planned as marivo-calc plans them; the final
+        mix handed to the mix check."""
+        self.open()
+        link = self.driver.find_element(By.ID, "nav-blend")
+        self.assertEqual(link.text, "Mischstation")
+        self.driver.find_element(By.ID, "Mischstation1").click()
+        self.until(lambda: self.driver.find_elements(By.ID, "Tbs1_f"), "blending station from the menu")
+        form = "Tbs1_f"
+        self.assertEqual(self.value(form, "Titel_L"), "Mischstation")
+        self.assertFalse(self.el(form, "Mix_Button").is_displayed())
+        self.enter(form, "Volume_Edit")
+        reply = calc("blend", "--lang", "de", "--sep", ",")
+        self.assertShown(form, reply)
+        self.assertEqual(self.value(form, "Schritt1_Quelle"), "Quelle 2 (O2)")
+        self.assertEqual(self.value(form, "MOD_C"), "MOD bei pO2 1,4 bar")
+        self.assertFalse(self.stale(form))
+        # Leftover trimix in row 5, boosted: typed in, and the plan changes as marivo-calc's.
+        self.retype(form, "Quelle5_O2", "18")
+        self.retype(form, "Quelle5_He", "45")
+        self.retype(form, "Quelle5_Druck", "100")
+        self.retype(form, "Quelle5_Volumen", "50")
+        self.assertTrue(self.stale(form))
+        self.enter(form, "Quelle5_Volumen")
+        default_sources = ("o2=100;pressure=180;volume=50;price=8", "o2=100;pressure=120;volume=50;price=8",
+                           "o2=0;he=100;pressure=200;volume=200;price=40", "o2=21;maximum=300;price=1,5",
+                           "o2=18;he=45;pressure=100;volume=50")
+        reply = calc("blend", "--lang", "de", "--sep", ",",
+                     *[a for src in default_sources for a in ("--source", src)])
+        self.assertShown(form, reply)
+        # The oxygen bank boosted, clicked: refused with the answer, no mix to hand over.
+        self.el(form, "Quelle1_Booster").click()
+        self.enter(form, "Volume_Edit")
+        self.assertNotEqual(self.value(form, "Antwort_L"), "")
+        self.assertEqual(self.value(form, "Schritt1_Quelle"), "")
+        self.assertFalse(self.el(form, "Mix_Button").is_displayed())
+        self.el(form, "Quelle1_Booster").click()
+        self.enter(form, "Volume_Edit")
+        self.assertEqual(self.value(form, "Antwort_L"), "")
+        button = self.el(form, "Mix_Button")
+        self.assertEqual(button.text, "Zur Mixprüfung")
+        button.click()
+        self.until(lambda: self.driver.find_elements(By.ID, "Tmc1_f"), "mix check from the station")
+        self.until(lambda: self.value("Tmc1_f", "Name_Edit") != "", "the final mix checked")
+        o2, he = self.value("Tmc1_f", "O2_Edit"), self.value("Tmc1_f", "He_Edit")
+        self.assertIn(f"{o2} % O2, {he} % He", reply["shown"]["Endmix_L"])
+        self.assertShown("Tmc1_f", calc("check", "--lang", "de", "--sep", ",", "--o2", o2, "--he", he))
+
+    def test_blending_station_field_that_is_no_number(self):
+        self.open("Tbs1_f")
+        form = "Tbs1_f"
+        self.retype(form, "Quelle2_Druck", "12O")
+        self.enter(form, "Quelle2_Druck")
+        reply = calc("blend", "--lang", "de", "--sep", ",", "--source", "o2=100;pressure=180;volume=50;price=8",
+                     "--source", "o2=100;pressure=12O;volume=50;price=8")
+        self.assertEqual(self.error_box(), reply["error"]["message"])
+        self.close_error_box()
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"), "Quelle2_Druck")
+        self.assertEqual(self.driver.execute_script(
+            "const e = document.activeElement; return e.selectionEnd - e.selectionStart"), 3)
+
+    def test_blending_station_in_imperial_units(self):
+        """Psi, cu ft of water for a bank, prices per 100 cu ft, as marivo-calc has them; switched
+        back, the entries are metric again and the plan out of date."""
+        self.open("Tbs1e_f&units=imperial")
+        form = "Tbs1e_f"
+        self.assertEqual(self.value(form, "Volume_L"), "Rated capacity (cu ft)")
+        self.assertEqual(self.value(form, "Volumen_H"), "Water capacity\n(cu ft)")
+        self.assertEqual(self.value(form, "Preis_H"), "Price per\n100 cu ft")
+        self.enter(form, "Volume_Edit")
+        self.assertShown(form, calc("blend", "--lang", "en", "--sep", ",", "--units", "imperial"))
+        self.assertIn("psi", self.value(form, "Schritt1_FuellenBis"))
+        price = self.value(form, "Quelle3_Preis")
+        Select(self.driver.find_element(By.ID, "units")).select_by_value("metric")
+        self.until(lambda: self.value(form, "TargetPressure_L") == "Target pressure (bar)", "bar again")
+        self.assertTrue(self.stale(form))
+        self.assertNotEqual(self.value(form, "Quelle3_Preis"), price)
+        self.assertEqual(self.value(form, "Volumen_H"), "Water volume\n(l)")
+
     def test_language_switch(self):
         self.open("Tgw1_f")
         self.driver.find_element(By.ID, "language").click()

@@ -4,6 +4,7 @@
 #include "app/program.h"
 #include "app/thf1form.h"
 #include "bestmix/tgw1form.h"
+#include "blend/tbs1form.h"
 #include "correction/tkr1form.h"
 #include "fillplan/tfp1form.h"
 #include "mixcheck/tmc1form.h"
@@ -213,6 +214,18 @@ int main(int argc, char** argv) {
              Activate(p.mc1e_f);
              p.mc1e_f->Pruefen_Button->click();
              return p.mc1e_f;
+         }},
+        // A shop's day at the blending station as it opens: trimix 21/35 from a 30 bar rest,
+        // the oxygen cascaded from the emptier of its two banks first.
+        {"blend-en.png",
+         [](Program& p) {
+             Activate(p.hf1_f);
+             p.hf1_f->RadioButton2->click();
+             p.hf1_f->Mischstation1->trigger();
+             Tbs1Form* w = p.bs1e_f;
+             Activate(w);
+             w->Berechnen_Button->click();
+             return w;
          }},
         // The same in imperial units: 110 ft, 39 °F, a fill pressure in psi. The last picture:
         // the system chosen holds until the program ends.

@@ -9,6 +9,7 @@
     Tfp1_f: ["fillplan", "de"], Tfp1e_f: ["fillplan", "en"],
     Tkr1_f: ["correction", "de"], Tkr1e_f: ["correction", "en"],
     Tmc1_f: ["mixcheck", "de"], Tmc1e_f: ["mixcheck", "en"],
+    Tbs1_f: ["blend", "de"], Tbs1e_f: ["blend", "en"],
   };
   const NAME = {
     main: { de: "Thf1_f", en: "Thf1_f" },
@@ -16,6 +17,7 @@
     fillplan: { de: "Tfp1_f", en: "Tfp1e_f" },
     correction: { de: "Tkr1_f", en: "Tkr1e_f" },
     mixcheck: { de: "Tmc1_f", en: "Tmc1e_f" },
+    blend: { de: "Tbs1_f", en: "Tbs1e_f" },
   };
   const view = document.getElementById("view");
   const built = {};  // form name -> its element, kept with its entries while another is shown
@@ -110,7 +112,8 @@
         if (r.checked) setLanguage(r.value);
       }));
       for (const [id, f] of [["Gaswahl1", "gaschoice"], ["blenda2", "fillplan"],
-                             ["Mixkorrektur1", "correction"], ["Mixpruefung1", "mixcheck"]]) {
+                             ["Mixkorrektur1", "correction"], ["Mixpruefung1", "mixcheck"],
+                             ["Mischstation1", "blend"]]) {
         const link = root.querySelector("#" + id);
         link.href = address(NAME[f][language]);
         link.addEventListener("click", e => {
@@ -226,7 +229,7 @@
     };
     // A mix handed to the mix check of the same language, which checks it at once.
     root.querySelectorAll("button.handover").forEach(button => button.addEventListener("click", () => {
-      const mix = core.mixEntries(form, button.id, entries(), separator);
+      const mix = core.mixEntries(form, button.id, entries(), separator, units);
       const name = NAME.mixcheck[lang];
       go(name);
       show(name);
@@ -312,7 +315,8 @@
     document.documentElement.lang = language;
     for (const [id, f, label] of [["nav-main", "main", null], ["nav-gaschoice", "gaschoice", "Gaswahl1"],
                                   ["nav-fillplan", "fillplan", "blenda2"], ["nav-correction", "correction", "Mixkorrektur1"],
-                                  ["nav-mixcheck", "mixcheck", "Mixpruefung1"]]) {
+                                  ["nav-mixcheck", "mixcheck", "Mixpruefung1"],
+                                  ["nav-blend", "blend", "Mischstation1"]]) {
       const link = document.getElementById(id);
       if (label) link.textContent = main.labels[label];
       link.href = address(NAME[f][language]);
