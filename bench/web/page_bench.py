@@ -41,6 +41,26 @@ try:
                          for i, v in zip(ids, values))
         return script + f"document.querySelector('#Tgw1_f #HeliAIrChB').checked = {str(heliair).lower()};"
 
+    def blend():
+        """A script that types the blending station's hardest known case: six different gases,
+        the cylinder nearly full of the wrong mix, a bleed to be found."""
+        values = {"Volume_Edit": "28,7", "WorkingPressure_Edit": "", "TestPressure_Edit": "",
+                  "StartPressure_Edit": "216,9", "StartO2_Edit": "30,85", "StartHe_Edit": "32,12",
+                  "TargetO2_Edit": "18,74", "TargetHe_Edit": "44,82",
+                  "TargetPressure_Edit": "260,2", "FillTemperature_Edit": "43,75",
+                  "SettledTemperature_Edit": "25,27"}
+        rows = (("32,8", "34,36", "174,4", "", "291,2", "49,47"),
+                ("21", "0", "82,69", "", "224,3", "21,28"),
+                ("17,31", "14,53", "230,5", "", "193,3", "29,26"),
+                ("29,9", "3,15", "155,9", "", "333,8", "44,24"),
+                ("34,56", "16,83", "", "", "", "6,16"),
+                ("0", "100", "172,6", "", "391,8", "22,36"))
+        for n, row in enumerate(rows, 1):
+            for entry, v in zip(("O2", "He", "Druck", "Max", "Volumen", "Preis"), row):
+                values[f"Quelle{n}_{entry}"] = v
+        return "".join(f"document.querySelector('#Tbs1_f #{i}').value = '{v}';"
+                       for i, v in values.items())
+
     for form, setup, name in (
             ("Tgw1_f", "", "gas choice (with density)"),
             # The best mix's slowest inputs: each adjustment loop runs up to its cap of a
@@ -58,7 +78,9 @@ try:
             ("Tfp1_f", "", "fill plan, classic"),
             ("Tfp1_f", "document.querySelector('#Tfp1_f #CheckBox2').click();",
              "fill plan, GERG-2008"),
-            ("Tkr1_f", "", "mix correction"), ("Tmc1_f", "", "mix check (EAN32)")):
+            ("Tkr1_f", "", "mix correction"), ("Tmc1_f", "", "mix check (EAN32)"),
+            ("Tbs1_f", "", "blending station, the shop's banks"),
+            ("Tbs1_f", blend(), "blending station, six gases and a bleed")):
         driver.get("about:blank")
         driver.get("file://" + PAGE + "#" + form)
         WebDriverWait(driver, 30, poll_frequency=0.01).until(
