@@ -213,6 +213,17 @@ struct Case {
     UnitSystem units = UnitSystem::Metric; // switched to after opening
 };
 
+// The system of units the test's windows open in, metric again afterwards for the next test.
+struct UnitsInForce {
+    explicit UnitsInForce(bool imperial) {
+        MarivoApplication::instance()->setUnitSystem(imperial ? UnitSystem::Imperial
+                                                              : UnitSystem::Metric);
+    }
+    ~UnitsInForce() { MarivoApplication::instance()->setUnitSystem(UnitSystem::Metric); }
+    UnitsInForce(const UnitsInForce&) = delete;
+    UnitsInForce& operator=(const UnitsInForce&) = delete;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Case)
@@ -415,11 +426,7 @@ void GeometryTest::mixCheck() {
     QFETCH(bool, imperial);
     QFETCH(Texts, typed);
     ProgramFixture f;
-    MarivoApplication::instance()->setUnitSystem(imperial ? UnitSystem::Imperial
-                                                          : UnitSystem::Metric);
-    struct Metric {
-        ~Metric() { MarivoApplication::instance()->setUnitSystem(UnitSystem::Metric); }
-    } restore;
+    const UnitsInForce units(imperial);
     Thf1_f* main = f.program->hf1_f;
     QVERIFY(ProgramFixture::Activate(main));
     Press(twin == Twin::German ? main->RadioButton1 : main->RadioButton2);
@@ -449,11 +456,7 @@ void GeometryTest::blendingStation() {
     QFETCH(Twin, twin);
     QFETCH(bool, imperial);
     ProgramFixture f;
-    MarivoApplication::instance()->setUnitSystem(imperial ? UnitSystem::Imperial
-                                                          : UnitSystem::Metric);
-    struct Metric {
-        ~Metric() { MarivoApplication::instance()->setUnitSystem(UnitSystem::Metric); }
-    } restore;
+    const UnitsInForce units(imperial);
     Thf1_f* main = f.program->hf1_f;
     QVERIFY(ProgramFixture::Activate(main));
     Press(twin == Twin::German ? main->RadioButton1 : main->RadioButton2);
