@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <span>
 
 namespace marivo::gas {
@@ -181,8 +182,10 @@ public:
         for (int i = 0; i < kFluids; ++i) {
             if (x[i] == 0)
                 continue;
-            for (const Term& t : kFluid[i].terms)
+            for (const Term& t : kFluid[i].terms) {
                 terms_[count_++] = {x[i] * t.n * std::exp(t.t * logTau), t.d, t.c};
+                usesC_[t.c] = true;
+            }
         }
     }
 
@@ -195,6 +198,11 @@ public:
             std::array<double, 8> delta{1};
             for (std::size_t k = 1; k < delta.size(); ++k)
                 delta[k] = delta[k - 1] * (density / reducingDensity_);
+            // exp(-δ^c) once for each c the terms use: the same value every term would take.
+            std::array<double, 8> decay{};
+            for (std::size_t k = 1; k < decay.size(); ++k)
+                if (usesC_[k])
+                    decay[k] = std::exp(-delta[k]);
             for (int k = 0; k < count_; ++k) {
                 const Scaled& s = terms_[k];
                 double value = s.a * delta[s.d];
@@ -203,7 +211,7 @@ public:
                     second += value * s.d * (s.d - 1);
                 } else {
                     const double cdc = s.c * delta[s.c];
-                    value *= std::exp(-delta[s.c]);
+                    value *= decay[s.c];
                     const double m = s.d - cdc;
                     first += value * m;
                     second += value * (m * (m - 1) - s.c * cdc);
@@ -226,6 +234,7 @@ private:
     double reducingDensity_ = 0;
     std::array<Scaled, kMaxTerms> terms_{};
     int count_ = 0;
+    std::array<bool, 8> usesC_{};
 };
 
 void CheckPressure(double pressure) {
@@ -268,12 +277,33 @@ double MolarMass(const GasComposition& x) {
     return sum;
 }
 
+// The isotherms asked last, kept: a cascade asks the same bank's gas and a growing cylinder's
+// at many densities in turn, and the temperature factors cost far more than a state. An entry
+// is the very isotherm the constructor gives, so every state is the same to the last bit.
+const Isotherm& IsothermOf(double temperature, const GasComposition& x) {
+    struct Entry {
+        double temperature;
+        GasComposition composition;
+        Isotherm isotherm;
+    };
+    constexpr std::size_t kKept = 4;
+    thread_local std::array<std::optional<Entry>, kKept> kept;
+    thread_local std::size_t next = 0;
+    for (const std::optional<Entry>& e : kept)
+        if (e && e->temperature == temperature && e->composition == x)
+            return e->isotherm;
+    std::optional<Entry>& slot = kept[next];
+    next = (next + 1) % kKept;
+    slot.emplace(Entry{temperature, x, Isotherm(temperature, x)});
+    return slot->isotherm;
+}
+
 GasState StateAt(double temperature, double molarDensity, const GasComposition& x) {
     CheckTemperature(temperature);
     if (!(molarDensity >= 0) || !std::isfinite(molarDensity))
         throw DensityOutOfRange();
     // At absurd densities the terms overflow; such a state is none.
-    const GasState s = Isotherm(temperature, x).At(molarDensity);
+    const GasState s = IsothermOf(temperature, x).At(molarDensity);
     if (!std::isfinite(s.Pressure) || !std::isfinite(s.Compressibility) ||
         !std::isfinite(s.PressureSlope))
         throw DensityOutOfRange();
@@ -285,7 +315,7 @@ double MolarDensity(double temperature, double pressure, const GasComposition& x
     CheckPressure(pressure);
     if (pressure == 0)
         return 0;
-    const Isotherm isotherm(temperature, x);
+    const Isotherm& isotherm = IsothermOf(temperature, x);
 
     // Upwards from zero density, starting at the ideal gas, until the pressure is passed:
     // the first crossing on a rising isotherm is the gas-like root.
