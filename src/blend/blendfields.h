@@ -24,7 +24,8 @@ inline constexpr FieldTable<BlendTexts, 13> kBlendFields = {{
      &BlendTexts::WorkingPressure_Edit,
      Quantity::CylinderPressure,
      "working-pressure",
-     "working pressure of the cylinder (imperial units:\nthe one its capacity is rated at)",
+     "working pressure of the cylinder (default 200, 3000 psi;\nempty: none; imperial units: the "
+     "one its capacity is\nrated at, needed)",
      {"Arbeitsdruck", "working pressure"},
      {EntryValue::Number(200), EntryValue::Number(200)},
      {EntryValue::Number(3000), EntryValue::Number(3000)},
@@ -35,7 +36,7 @@ inline constexpr FieldTable<BlendTexts, 13> kBlendFields = {{
      &BlendTexts::TestPressure_Edit,
      Quantity::CylinderPressure,
      "test-pressure",
-     "test pressure of the cylinder (empty: none)",
+     "test pressure of the cylinder (default 300, 5000 psi;\nempty: none)",
      {"Prüfdruck", "test pressure"},
      {EntryValue::Number(300), EntryValue::Number(300)},
      {EntryValue::Number(5000), EntryValue::Number(5000)},
