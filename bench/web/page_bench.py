@@ -58,8 +58,11 @@ try:
         for n, row in enumerate(rows, 1):
             for entry, v in zip(("O2", "He", "Druck", "Max", "Volumen", "Preis"), row):
                 values[f"Quelle{n}_{entry}"] = v
-        return "".join(f"document.querySelector('#Tbs1_f #{i}').value = '{v}';"
-                       for i, v in values.items())
+        # Typed in the page's separator, as its tolerance field shows it.
+        return ("const sep = document.querySelector('#Tbs1_f #ToleranceO2_Edit').value"
+                ".replace(/[0-9]/g, '') || ',';" +
+                "".join(f"document.querySelector('#Tbs1_f #{i}').value = '{v}'.replace(',', sep);"
+                        for i, v in values.items()))
 
     for form, setup, name in (
             ("Tgw1_f", "", "gas choice (with density)"),
